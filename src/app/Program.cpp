@@ -1,0 +1,36 @@
+#include "app/Program.h"
+
+#include "crosscountry/Register.h"
+#include "flightcomputer/Register.h"
+#include "navdb/Register.h"
+#include "planningforms/Register.h"
+#include "platform/AppState.h"
+#include "platform/Fonts.h"
+#include "platform/WindowRegistry.h"
+#include "shell/Register.h"
+
+#include <QApplication>
+
+namespace trelkin {
+
+void registerAllWindows(WindowRegistry& registry) {
+    registerShellWindows(registry);
+    registerFlightComputerWindows(registry);
+    registerNavDbWindows(registry);
+    registerCrossCountryWindows(registry);
+    registerPlanningFormsWindows(registry);
+}
+
+void startProgram(const std::filesystem::path& programFolder) {
+    // Windows come and go; only "Exit to Windows" ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    WindowRegistry& registry = windows();
+    registry.closeAll();
+    registry.clearRegistrations();
+    AppState::setProgramFolder(programFolder);
+    registerAllWindows(registry);
+    registry.show("Form1");
+}
+
+} // namespace trelkin

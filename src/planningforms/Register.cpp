@@ -1,0 +1,11 @@
+#include "planningforms/Register.h"
+
+#include "platform/WindowRegistry.h"
+
+namespace trelkin {
+
+void registerPlanningFormsWindows(WindowRegistry& registry) {
+    (void)registry;
+}
+
+} // namespace trelkin

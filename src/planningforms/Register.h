@@ -1,0 +1,6 @@
+#pragma once
+namespace trelkin {
+class WindowRegistry;
+// Makes the windows of this subsystem known to the registry by name.
+void registerPlanningFormsWindows(WindowRegistry& registry);
+} // namespace trelkin

@@ -1,0 +1,164 @@
+#include "platform/Controls.h"
+
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace trelkin {
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
+
+void ImageBox::setPicture(const QImage& image) {
+    picture_ = image;
+    refresh();
+}
+
+void ImageBox::setStretch(bool stretch) {
+    stretch_ = stretch;
+    refresh();
+}
+
+void ImageBox::refresh() {
+    if (picture_.isNull()) {
+        clear();
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(picture_);
+    if (stretch_ && !size().isEmpty()) pixmap = pixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setPixmap(pixmap);
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, int width,
+                         Qt::PenStyle style)
+    : QWidget(parent), color_(color), width_(width), style_(style) {
+    const QPoint a(px(x1), px(y1)), b(px(x2), px(y2));
+    const int margin = width / 2 + 1;
+    const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+    setGeometry(box);
+    from_ = a - box.topLeft();
+    to_ = b - box.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(color_, width_, width_ == 1 ? style_ : Qt::SolidLine));
+    painter.drawLine(from_, to_);
+}
+
+namespace {
+template <class W>
+W* placed(W* widget, const QString& name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    widget->setGeometry(twipsRect(left, top, width, height));
+    return widget;
+}
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height) {
+    auto* label = placed(new QLabel(text, parent), name, left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+ClickLabel* makeClickLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                           int height) {
+    auto* label = placed(new ClickLabel(text, parent), name, left, top, width, height);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                       int height) {
+    return placed(new QLineEdit(text, parent), name, left, top, width, height);
+}
+
+QPlainTextEdit* makeMultiLineBox(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    return placed(new QPlainTextEdit(parent), name, left, top, width, height);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height) {
+    auto* button = placed(new QPushButton(caption, parent), name, left, top, width, height);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                         int height) {
+    return placed(new QRadioButton(caption, parent), name, left, top, width, height);
+}
+
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height) {
+    return placed(new QCheckBox(caption, parent), name, left, top, width, height);
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height) {
+    return placed(new QGroupBox(caption, parent), name, left, top, width, height);
+}
+
+QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                         bool sorted) {
+    auto* list = placed(new QListWidget(parent), name, left, top, width, height);
+    list->setProperty("caseBlindSorted", sorted);
+    return list;
+}
+
+ImageBox* makeImage(QWidget* parent, const QString& name, const QImage& picture, int left, int top, int width,
+                    int height) {
+    auto* image = placed(new ImageBox(parent), name, left, top, width, height);
+    image->setPicture(picture);
+    return image;
+}
+
+void addSortedLine(QListWidget* list, const QString& line) {
+    int row = 0;
+    while (row < list->count() && QString::compare(list->item(row)->text(), line, Qt::CaseInsensitive) <= 0) ++row;
+    list->insertItem(row, line);
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+void setBackColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setTransparent(QWidget* widget) {
+    widget->setAutoFillBackground(false);
+    widget->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void setLettering(QWidget* widget, const QString& family, double pointSize, bool bold, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    widget->setFont(font);
+}
+
+} // namespace trelkin

@@ -1,0 +1,96 @@
+#pragma once
+// The controls that windows are built from, each created with its object name and its
+// place in twips, so that window code reads like the layout it follows and tests find
+// every control by name.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace trelkin {
+
+// A label that reports clicks (the feature labels, list captions).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// An image control: shows a picture, optionally stretched to its size, reports clicks.
+class ImageBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+    void setPicture(const QImage& image);
+    QImage picture() const { return picture_; }
+    void setStretch(bool stretch);
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void refresh();
+    QImage picture_;
+    bool stretch_ = true;
+};
+
+// A line control: a straight line between two points of its container, in twips.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    LineControl(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, int width = 1,
+                Qt::PenStyle style = Qt::SolidLine);
+    QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_, to_;
+    QColor color_;
+    int width_;
+    Qt::PenStyle style_;
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height);
+ClickLabel* makeClickLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                           int height);
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                       int height);
+QPlainTextEdit* makeMultiLineBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                         int height);
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height);
+// `sorted`: kept in order without regard to case, as the original sorted list does.
+QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                         bool sorted = false);
+ImageBox* makeImage(QWidget* parent, const QString& name, const QImage& picture, int left, int top, int width,
+                    int height);
+
+// Adds a line to a list box that keeps the original's case-blind sorted order.
+void addSortedLine(QListWidget* list, const QString& line);
+
+// Colours and fonts set the way layouts state them.
+void setTextColor(QWidget* widget, const QColor& color);
+void setBackColor(QWidget* widget, const QColor& color); // opaque background
+void setTransparent(QWidget* widget);
+void setLettering(QWidget* widget, const QString& family, double pointSize, bool bold = false, bool italic = false);
+
+} // namespace trelkin

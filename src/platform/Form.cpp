@@ -1,0 +1,81 @@
+#include "platform/Form.h"
+
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace trelkin {
+
+namespace {
+// Outer size less the client: borders and caption of a fixed single-border window,
+// and the menu bar when there is one.
+constexpr int kBorderTwips = 90;
+constexpr int kCaptionTwips = 405;
+constexpr int kMenuTwips = 300;
+} // namespace
+
+Form::Form(const QString& name, const QString& caption, int widthTwips, int heightTwips, FormStyle style)
+    : QMainWindow(nullptr), style_(style) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (style.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (style.closeBox) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+
+    clientWidthTwips_ = widthTwips - kBorderTwips;
+    clientHeightTwips_ = heightTwips - kCaptionTwips - (style.hasMenu ? kMenuTwips : 0);
+    client_ = new QWidget(this);
+    client_->setObjectName(name + "_client");
+    client_->setFixedSize(twipsSize(clientWidthTwips_, clientHeightTwips_));
+    if (style.background.isValid()) {
+        client_->setAutoFillBackground(true);
+        QPalette p = client_->palette();
+        p.setColor(QPalette::Window, style.background);
+        client_->setPalette(p);
+    }
+    setCentralWidget(client_);
+    if (style.hasMenu) menuBar()->setObjectName(name + "_menu");
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QMenu* Form::addMenu(const QString& name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* Form::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* Form::addMenuSeparator(QMenu* menu, const QString& name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+void Form::forceClose() {
+    forced_ = true;
+    close();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (!style_.closeBox && !forced_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!closedSent_) {
+        closedSent_ = true;
+        emit closed(this);
+    }
+}
+
+} // namespace trelkin

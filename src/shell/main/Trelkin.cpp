@@ -1,0 +1,257 @@
+#include "shell/main/Trelkin.h"
+
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+#include "shell/Artwork.h"
+
+#include <QMenu>
+#include <QRadioButton>
+
+namespace trelkin {
+
+namespace {
+
+struct MenuRow {
+    const char* control; // the menu item; a separator when `caption` is null
+    const char* caption;
+    const char* opens;
+};
+
+struct Menu {
+    const char* control;
+    const char* caption;
+    std::initializer_list<MenuRow> rows;
+};
+
+const Menu kMenus[] = {
+    {"trelkinf", "&Trelkin Functions",
+     {{"wc", "Wind Correction", "Form100"},
+      {"dapge", "Density Altitude", "Form30"},
+      {"apge", "Airspeed", "Form40"},
+      {"hi1", nullptr, nullptr},
+      {"cpge", "Calculator", "Calculator"},
+      {"hi2", nullptr, nullptr},
+      {"exit01", "Exit", "Form32"}}},
+    {"ccpge", "&Cross Country",
+     {{"rppge", "Route Plan", "Form14"},
+      {"ftpge", "Flight Track", "Form201"},
+      {"macmap", "Macro Map", "Form800"},
+      {"hi3", nullptr, nullptr},
+      {"uscpge", "U.S. Cities", "Form37"},
+      {"regroutes", "Regular Routes", "Form43"},
+      {"ttagft", "Time to Altitude", "Form45"}}},
+    {"ndpge", "&Navigational Data",
+     {{"aptpge", "Airport Data", "Form2"}, {"nadpge", "Nav Aid Data", "Form5"}, {"dmpge", "Data Map", "Form17"}}},
+    {"cccpge", "C&onversions",
+     {{"ac1", "Aviation Conversions # 1", "Form20"},
+      {"ac2", "Aviation Conversions # 2", "Form8"},
+      {"kj1", nullptr, nullptr},
+      {"wcconv", "Wx Conversions", "Form64"},
+      {"lgmt", "Time (Local/GMT)", "Form35"}}},
+    {"schpge", "&Search",
+     {{"sfapge", "States for Airports", "Form3"},
+      {"scnpeg", "States for Nav Aids", "Form6"},
+      {"aptscna", "Airports Near a City", "Form7"}}},
+    {"pfpgh", "&Planning Forms",
+     {{"fpform", "Flight Plan", "Form22"},
+      {"kp1", nullptr, nullptr},
+      {"enrouteplan", "Enroute Plan", "Form23"},
+      {"kp2", nullptr, nullptr},
+      {"wxchecklist", "Wx Checklist", "Form26"},
+      {"wxcurrent", "Wx Current", "Form27"},
+      {"wxforecast", "Wx Forecast", "Form28"},
+      {"kp3", nullptr, nullptr},
+      {"weight", "Weight/Balance", "Form29"},
+      {"kp4", nullptr, nullptr},
+      {"opcst", "Operating Costs", "Form700"}}},
+    {"options", "Op&tions",
+     {{"preferences", "Preferences", "Form501"},
+      {"kl1", nullptr, nullptr},
+      {"madpge", "Modify Airport Data", "form301"},
+      {"mndara", "Modify Nav Data", "Form302"},
+      {"kl2", nullptr, nullptr},
+      {"updateaptdata", "Up Date Airport Data", "Form620"},
+      {"upnavdata", "Up Date Nav Data", "Form601"}}},
+    {"hlppge", "&General Information",
+     {{"intropge", "Introduction", "Form4"},
+      {"trelkinfunc", "Trelkin Functions", "Form12"},
+      {"routepge", "Route Plan", "Form34"},
+      {"datanavform", "Nav Data", "Form15"},
+      {"conhelp", "Conversions", "Form10"},
+      {"datamaplll", "Data Map", "Form21"},
+      {"flghttrck", "Flight Track", "Form31"},
+      {"frmpge", "Forms", "Form24"},
+      {"searchpge", "Search", "Form16"}}},
+};
+
+struct Button {
+    const char* control;
+    const char* caption;
+    const char* opens;
+    bool hourglassPointer; // "arrow and hourglass"; otherwise "arrow and question mark"
+};
+
+const Button kButtons[] = {
+    {"Command1", "Wind", "Form100", false},         {"Command2", "DenAlt", "Form30", false},
+    {"Command3", "Airspeed", "Form40", false},      {"Command4", "Airports", "Form2", true},
+    {"Command6", "Nav Aids", "Form5", true},        {"Command12", "Search", "Form7", true},
+    {"Command10", "Cities", "Form37", true},        {"Command7", "Flight Track", "Form201", true},
+    {"Command8", "Route Plan", "Form14", true},     {"Command11", "Data Map", "Form17", true},
+    {"Command9", "Conversions", "Form20", false},   {"Command5", "Exit", "Form32", false},
+};
+
+struct FeatureLabel {
+    const char* control;
+    const char* caption;
+    const char* opens;
+};
+
+const FeatureLabel kFeatureLabels[] = {
+    {"Label3", "Trelkin", "Form12"},          {"Label4", "Cross Country", "Form31"},
+    {"Label5", "Navigational Data", "Form15"}, {"Label6", "Conversions", "Form10"},
+    {"Label7", "Search", "Form16"},            {"Label8", "Planning Forms", "Form24"},
+    {"Label9", "General Information", "Form4"},
+};
+
+// Layout, in twips of the client area.
+constexpr int kPictureWidth = 7692;
+constexpr int kPictureHeight = 5412;
+constexpr int kRightLeft = 7740;
+constexpr int kRightWidth = 1692;
+constexpr int kButtonTop = 240;
+constexpr int kButtonPitch = 360;
+constexpr int kButtonHeight = 330;
+constexpr int kFrameHeight = kButtonTop + 11 * kButtonPitch + kButtonHeight + 90;
+constexpr int kStripHeight = 420;
+
+} // namespace
+
+Trelkin::Trelkin()
+    : Form("Trelkin", " Trelkin+ Flight Planning Utilities", 9564, 6168,
+           FormStyle{.closeBox = false, .minimizeBox = true, .hasMenu = true, .background = QColor(192, 192, 192)}) {
+    buildMenus();
+    buildPictures();
+    buildButtons();
+    timer1_ = new Timer(this, "Timer1", 0, false);
+    timer2_ = new Timer(this, "Timer2", 1000, false);
+    connect(timer1_, &Timer::tick, this, &Trelkin::Timer1_Timer);
+    connect(timer2_, &Timer::tick, this, &Trelkin::Timer2_Timer);
+}
+
+void Trelkin::buildMenus() {
+    for (const Menu& m : kMenus) {
+        QMenu* menu = addMenu(m.control, m.caption);
+        for (const MenuRow& row : m.rows) {
+            if (!row.caption) {
+                addMenuSeparator(menu, row.control);
+                continue;
+            }
+            QAction* item = addMenuItem(menu, row.control, row.caption);
+            const QString opens = row.opens;
+            // An entry whose window has not been built yet stays disabled.
+            item->setEnabled(windows().isRegistered(opens));
+            connect(item, &QAction::triggered, this, [this, opens] { entry_Click(opens); });
+        }
+    }
+}
+
+void Trelkin::buildPictures() {
+    auto* picture1 = makeImage(client(), "Picture1", {}, 0, 0, kPictureWidth, kPictureHeight);
+    picture1->setPicture(artwork::mainBackdrop(picture1->size()));
+
+    auto* title = makeLabel(picture1, "Label1", "TRELKIN+ FLIGHT PLANNING UTILITIES", 0, 150, kPictureWidth, 500);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(title, "MS Sans Serif", 18, true);
+    setTextColor(title, QColor(255, 0, 0));
+
+    new LineControl(picture1, 600, 700, kPictureWidth - 600, 700, Qt::white, 2);
+
+    auto* image1 = makeImage(picture1, "Image1", {}, 240, 2700, 600, 600);
+    image1->setPicture(artwork::smallImage1(image1->size()));
+    auto* image2 = makeImage(picture1, "Image2", {}, 240, 2700, 600, 600);
+    image2->setPicture(artwork::smallImage2(image2->size()));
+
+    // The feature labels, stacked at the lower left, each opening its information text.
+    int top = 3360;
+    for (const FeatureLabel& f : kFeatureLabels) {
+        auto* label = makeClickLabel(picture1, f.control, f.caption, 240, top, 2600, 240);
+        setLettering(label, "MS Sans Serif", 9.75, true);
+        setTextColor(label, QColor(255, 255, 0));
+        setTransparent(label);
+        label->setCursor(Qt::WhatsThisCursor);
+        const QString opens = f.opens;
+        connect(label, &ClickLabel::clicked, this, [this, opens] { entry_Click(opens); });
+        top += 240;
+    }
+
+    auto* picture3 = makeImage(client(), "Picture3", {}, 0, kPictureHeight - kStripHeight, kPictureWidth, kStripHeight);
+    picture3->setPicture(artwork::mainBottomStrip(picture3->size()));
+
+    const int pictureTop = kFrameHeight + 60;
+    auto* picture2 = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, 1452);
+    picture2->setPicture(artwork::mainLowerRight(picture2->size()));
+    auto* image3 = makeImage(client(), "Image3", {}, kRightLeft, pictureTop, kRightWidth, 1452);
+    image3->setPicture(artwork::mainStartupImage(image3->size()));
+    image3->hide();
+}
+
+void Trelkin::buildButtons() {
+    auto* frame = makeFrame(client(), "Frame1", "Functions", kRightLeft, 0, kRightWidth, kFrameHeight);
+    setTextColor(frame, QColor(255, 0, 0));
+    int top = kButtonTop;
+    for (const Button& b : kButtons) {
+        auto* button = makeButton(frame, b.control, b.caption, 120, top, kRightWidth - 240, kButtonHeight);
+        setTextColor(button, Qt::black);
+        button->setCursor(b.hourglassPointer ? Qt::BusyCursor : Qt::WhatsThisCursor);
+        const QString opens = b.opens;
+        button->setEnabled(windows().isRegistered(opens));
+        connect(button, &QPushButton::clicked, this, [this, opens] { entry_Click(opens); });
+        top += kButtonPitch;
+    }
+}
+
+void Trelkin::load() {
+    // The loading screen first, then the about box, whose load step starts our timers.
+    windows().show("Form33");
+    windows().show("Form13");
+}
+
+void Trelkin::entry_Click(const QString& opens) {
+    silently([&] {
+        // The route plan opened from here always searches the FAA database files.
+        if (opens == "Form14") windows().control<QRadioButton>("Form14", "Option1")->setChecked(true);
+        windows().show(opens);
+    });
+}
+
+void Trelkin::Timer1_Timer() {
+    // End of start-up: the three start-up windows go, the lower-right picture returns.
+    silently([&] {
+        windows().close("Form33");
+        findChild<QWidget*>("Image3")->hide();
+        findChild<QWidget*>("Picture2")->show();
+        windows().close("Form13");
+        windows().close("Form1");
+        timer1_->setEnabled(false);
+    });
+}
+
+void Trelkin::Timer2_Timer() {
+    silently([&] {
+        for (const FeatureLabel& f : kFeatureLabels) findChild<QWidget*>(f.control)->hide();
+        findChild<QWidget*>("Image1")->show();
+        findChild<QWidget*>("Image2")->hide();
+        ++step_;
+        if (step_ >= 8) {
+            step_ = 0;
+            return;
+        }
+        findChild<QWidget*>(kFeatureLabels[step_ - 1].control)->show();
+        if (step_ % 2 == 0) findChild<QWidget*>("Image2")->show();
+    });
+}
+
+} // namespace trelkin

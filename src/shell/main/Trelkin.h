@@ -1,0 +1,45 @@
+#pragma once
+// The main window: eight menus, twelve buttons and seven cycling feature labels, each
+// opening one tool or information window.
+#include "platform/Form.h"
+
+#include <QString>
+
+class QPushButton;
+
+namespace trelkin {
+
+class ImageBox;
+class ClickLabel;
+class Timer;
+
+class Trelkin : public Form {
+    Q_OBJECT
+public:
+    Trelkin();
+    void load() override;
+
+    // One entry of the menus, the buttons or the feature labels.
+    struct Entry {
+        const char* control;  // the control's name
+        const char* caption;
+        const char* opens;    // the window it shows
+    };
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+    int featureStep() const { return step_; }
+
+private:
+    void buildMenus();
+    void buildButtons();
+    void buildPictures();
+    // The effect of every entry: show the window it names (the route plan on "FAA Data").
+    void entry_Click(const QString& opens);
+
+    Timer* timer1_ = nullptr;
+    Timer* timer2_ = nullptr;
+    int step_ = 0;
+};
+
+} // namespace trelkin

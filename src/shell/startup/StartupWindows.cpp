@@ -1,0 +1,74 @@
+#include "shell/startup/StartupWindows.h"
+
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Timer.h"
+#include "platform/WindowRegistry.h"
+#include "shell/Artwork.h"
+#include "shell/Maker.h"
+
+namespace trelkin {
+
+Form1::Form1() : Form("Form1", "USA FAA Data  Base", 3216, 1440, FormStyle{.background = Qt::white}) {
+    const int w = clientWidthTwips();
+    auto* picture = makeImage(client(), "Image1", {}, 60, 60, 1000, clientHeightTwips() - 120);
+    picture->setPicture(artwork::startupPicture(picture->size()));
+    auto* label = makeLabel(client(), "Label1", "Trelkin+ Navigation", 1140, 300, w - 1200, 360);
+    label->setAlignment(Qt::AlignCenter);
+    setLettering(label, "MS Sans Serif", 9.75, true);
+    setBackColor(label, QColor(255, 255, 0));
+}
+
+void Form1::load() {
+    silently([&] {
+        windows().show("Trelkin");
+        // The start-up image stands in for the lower-right picture while starting.
+        windows().control<QWidget>("Trelkin", "Picture2")->hide();
+        windows().control<QWidget>("Trelkin", "Image3")->show();
+        // Shown again so that they stand in front of the main window.
+        windows().show("Form33");
+        windows().show("Form13");
+    });
+}
+
+Form33::Form33()
+    : Form("Form33", "Welcome to Trelkin+   (Beta Version)", 7584, 5028, FormStyle{.background = QColor(0, 0, 128)}) {
+    auto* picture = makeImage(client(), "Image1", {}, 0, 0, clientWidthTwips(), clientHeightTwips());
+    picture->setPicture(artwork::loadingPicture(picture->size()));
+    auto* line1 = makeLabel(picture, "Label1", "TRELKIN+ FLIGHT UTILITIES", 0, 1800, clientWidthTwips(), 400);
+    line1->setAlignment(Qt::AlignCenter);
+    setLettering(line1, "MS Sans Serif", 12, true);
+    setTextColor(line1, Qt::white);
+    auto* line2 = makeLabel(picture, "Label2", "ONE MOMENT LOADING UTILITIES", 0, 2300, clientWidthTwips(), 300);
+    line2->setAlignment(Qt::AlignCenter);
+    setLettering(line2, "MS Sans Serif", 9.75, true);
+    setTextColor(line2, Qt::white);
+}
+
+Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.background = Qt::white}) {
+    const int w = clientWidthTwips();
+    auto* heading = makeLabel(client(), "Label1", "Trelkin+ Software Developed by", 0, 30, w, 200);
+    heading->setAlignment(Qt::AlignHCenter);
+    const char* lines[] = {maker::kName, maker::kPostalBox, maker::kTown, maker::kNotice};
+    int top = 240;
+    int n = 2;
+    for (const char* text : lines) {
+        auto* line = makeLabel(client(), QString("Label%1").arg(n++), text, 0, top, w, 190);
+        line->setAlignment(Qt::AlignHCenter);
+        if (text == maker::kNotice) setTextColor(line, QColor(255, 0, 0));
+        top += 170;
+    }
+}
+
+void Form13::load() {
+    silently([&] {
+        windows().control<QLabel>("Form33", "Label2")->setText("TRELKIN+ FILES LOADED");
+        auto* timer1 = windows().control<Timer>("Trelkin", "Timer1");
+        auto* timer2 = windows().control<Timer>("Trelkin", "Timer2");
+        timer1->setEnabled(true);
+        timer2->setEnabled(true);
+        timer1->setInterval(10000);
+    });
+}
+
+} // namespace trelkin

@@ -1,0 +1,58 @@
+#include "support/ProgramFixture.h"
+
+#include "app/Program.h"
+#include "common/FileText.h"
+
+#include <QApplication>
+
+namespace trelkin::testing {
+
+void ProgramFixture::SetUp() {
+    ASSERT_TRUE(folder_.isValid());
+    auto m = std::make_unique<RecordingMessages>();
+    auto t = std::make_unique<ManualTimers>();
+    auto c = std::make_unique<FixedClock>(QDateTime(QDate(2026, 7, 4), QTime(9, 30, 0)));
+    auto r = std::make_unique<ScriptedRandom>(std::vector<double>{0.25, 0.75, 0.5});
+    auto e = std::make_unique<RecordingExit>();
+    messages = m.get();
+    timers = t.get();
+    clock = c.get();
+    random = r.get();
+    exits = e.get();
+    Services::setMessages(std::move(m));
+    Services::setTimers(std::move(t));
+    Services::setClock(std::move(c));
+    Services::setRandom(std::move(r));
+    Services::setExit(std::move(e));
+}
+
+void ProgramFixture::start() { startProgram(folder()); }
+
+void ProgramFixture::TearDown() {
+    windows().closeAll();
+    settle();
+    windows().clearRegistrations();
+    Services::reset();
+}
+
+void ProgramFixture::writeFile(const std::string& name, const std::string& content) const {
+    writeFileAtomically(folder() / name, content);
+}
+
+std::string ProgramFixture::readFile(const std::string& name) const { return readWholeFile(folder() / name); }
+
+bool ProgramFixture::fileExists(const std::string& name) const { return std::filesystem::exists(folder() / name); }
+
+void ProgramFixture::copyShippedFile(const std::string& name) const {
+    std::filesystem::copy_file(std::filesystem::path(TRELKIN_PROGRAM_DIR) / name, folder() / name,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void ProgramFixture::settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace trelkin::testing

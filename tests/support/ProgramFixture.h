@@ -1,0 +1,50 @@
+#pragma once
+// A test fixture that starts the whole program in-process against a temporary program
+// folder, with every service replaced by a test double.
+#include "platform/TestServices.h"
+#include "platform/WindowRegistry.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace trelkin::testing {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces the services and starts the program in the temporary folder. Tests that
+    // want files in place first call writeFile() or copyShippedFile(), then start().
+    void start();
+
+    std::filesystem::path folder() const { return folder_.path().toStdString(); }
+    void writeFile(const std::string& name, const std::string& content) const;
+    std::string readFile(const std::string& name) const;
+    bool fileExists(const std::string& name) const;
+    // Copies one of the files the program ships (from the build's program folder).
+    void copyShippedFile(const std::string& name) const;
+
+    // Lets queued events run (deferred deletions, posted events).
+    static void settle();
+
+    template <class T>
+    T* control(const QString& form, const QString& name) {
+        return windows().control<T>(form, name);
+    }
+
+    RecordingMessages* messages = nullptr;
+    ManualTimers* timers = nullptr;
+    FixedClock* clock = nullptr;
+    ScriptedRandom* random = nullptr;
+    RecordingExit* exits = nullptr;
+
+private:
+    QTemporaryDir folder_;
+};
+
+} // namespace trelkin::testing
