@@ -51,17 +51,14 @@ std::string formatWithDigits(double value, int digits) {
             std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
             text = buffer;
         } else if (exponent >= digits && exponent < 20) {
-            std::snprintf(buffer, sizeof buffer, "%.0f", value);
-            text = buffer;
-            // Digits beyond the significant ones are noise of the binary value: zero them.
-            int seen = 0;
-            for (char& c : text) {
-                if (std::isdigit(static_cast<unsigned char>(c))) {
-                    if (seen >= digits) c = '0';
-                    ++seen;
-                }
-            }
-            return text;
+            // A whole number wider than the significant digits: the rounded digits of the
+            // mantissa followed by zeros.
+            std::string plain = value < 0 ? "-" : "";
+            for (size_t i = 0; i < e; ++i)
+                if (std::isdigit(static_cast<unsigned char>(text[i]))) plain += text[i];
+            const size_t shown = plain.size() - (value < 0 ? 1 : 0);
+            plain.append(static_cast<size_t>(exponent + 1) - shown, '0');
+            return plain;
         } else {
             return text; // keep the exponent form for extreme magnitudes
         }
