@@ -1,11 +1,17 @@
 #include "crosscountry/Register.h"
 
+#include "crosscountry/flightlog/Form630.h"
+#include "crosscountry/routeplan/Form14.h"
 #include "platform/WindowRegistry.h"
 
 namespace trelkin {
 
 void registerCrossCountryWindows(WindowRegistry& registry) {
     (void)registry;
+    registry.registerWindow("Form630", [] { return new Form630; });
+    registry.registerWindow("Form14", [] { return new Form14; });
+    registry.registerWindow("Form47", [] { return new Form47; });
+    registry.registerWindow("Form34", [] { return new Form34; });
 }
 
 } // namespace trelkin

@@ -61,6 +61,12 @@ QAction* Form::addMenuSeparator(QMenu* menu, const QString& name) {
     return action;
 }
 
+QAction* Form::addMenuCommand(const QString& name, const QString& caption) {
+    QAction* action = menuBar()->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
 void Form::forceClose() {
     forced_ = true;
     close();

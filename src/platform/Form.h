@@ -38,6 +38,8 @@ public:
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
     QAction* addMenuSeparator(QMenu* menu, const QString& name);
+    // A command standing directly on the menu bar, acting at once when clicked.
+    QAction* addMenuCommand(const QString& name, const QString& caption);
 
     bool canClose() const { return style_.closeBox; }
     // Ends this window for good: used by "Exit to Windows" to close even a window

@@ -2,6 +2,7 @@
 // A test fixture that starts the whole program in-process against a temporary program
 // folder, with every service replaced by a test double.
 #include "platform/TestServices.h"
+#include "support/QtPrinters.h"
 #include "platform/WindowRegistry.h"
 
 #include <QTemporaryDir>

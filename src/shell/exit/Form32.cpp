@@ -10,38 +10,55 @@
 
 namespace trelkin {
 
+namespace {
+// The bird's picture, in pixels; the image control shows it at this size.
+constexpr QSize kBirdSize(48, 24);
+constexpr int kBirdWidthTwips = 720;
+constexpr int kBirdHeightTwips = 360;
+} // namespace
+
 Form32::Form32()
     : Form("Form32", "Yellowstone In July", 9576, 6816, FormStyle{.closeBox = false, .minimizeBox = true}) {
     const int w = clientWidthTwips(), h = clientHeightTwips();
-    auto* photo = makeImage(client(), "Image1", {}, 0, 0, w, h);
-    photo->setPicture(artwork::exitPhotograph(photo->size()));
+    photo_ = makeImage(client(), "Image1", {}, 0, 0, w, h);
+    photo_->setPicture(artwork::exitPhotograph(photo_->size()));
 
-    auto* title = makeLabel(photo, "Label5", "TRELKIN+ FLIGHT PLANNING WIN95/NT UTILITIES", 0, 2400, w, 360);
-    title->setAlignment(Qt::AlignHCenter);
+    // The maker's name and address at the upper left, where the sky is deepest.
+    struct Line {
+        const char* name;
+        const char* text;
+    };
+    const Line address[] = {{"Label1", maker::kName}, {"Label3", maker::kPostalBox}, {"Label4", maker::kTown}};
+    int top = 120;
+    for (const Line& line : address) {
+        auto* label = makeLabel(photo_, line.name, line.text, 180, top, 4200, 225);
+        setLettering(label, "MS Sans Serif", 8.25, true);
+        setTextColor(label, Qt::white);
+        top += 225;
+    }
+
+    // The title stands on the bank of cloud that the photograph has across its sky.
+    auto* title = makeLabel(photo_, "Label5", "TRELKIN+ FLIGHT PLANNING WIN95/NT UTILITIES", 0, 1560, w, 360);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setLettering(title, "MS Sans Serif", 12, true);
     setTextColor(title, QColor(255, 0, 0));
-    const char* address[] = {maker::kName, maker::kPostalBox, maker::kTown};
-    int top = 120;
-    int n = 1;
-    for (const char* line : address) {
-        auto* label = makeLabel(photo, QString("Label%1").arg(n == 2 ? 3 : n == 3 ? 4 : 1), line, 180, top, 4000, 220);
-        setTextColor(label, Qt::white);
-        setLettering(label, "MS Sans Serif", 8.25, true);
-        top += 220;
-        ++n;
-    }
-    auto* notice = makeLabel(photo, "Label2", "", 0, h - 300, w, 260);
+
+    auto* notice = makeLabel(photo_, "Label2", "", 0, h - 300, w, 260);
     notice->setAlignment(Qt::AlignHCenter);
     setLettering(notice, "MS Sans Serif", 8.25, false, true);
     setTextColor(notice, QColor(255, 255, 0));
 
-    bird_ = makeImage(photo, "main", artwork::bird({48, 24}, false), 0, 0, 720, 360);
-    closeWings_ = makeImage(photo, "CloseWings", artwork::bird({48, 24}, false), 0, 0, 720, 360);
-    openWings_ = makeImage(photo, "OpenWings", artwork::bird({48, 24}, true), 0, 0, 720, 360);
+    // The two wing pictures are kept in hidden images; the flying bird takes its picture
+    // from them on every tick.
+    closeWings_ = makeImage(photo_, "CloseWings", artwork::bird(kBirdSize, false), 0, 0, kBirdWidthTwips,
+                            kBirdHeightTwips);
+    openWings_ = makeImage(photo_, "OpenWings", artwork::bird(kBirdSize, true), 0, 0, kBirdWidthTwips,
+                           kBirdHeightTwips);
     closeWings_->hide();
     openWings_->hide();
+    bird_ = makeImage(photo_, "main", closeWings_->picture(), 0, 0, kBirdWidthTwips, kBirdHeightTwips);
 
-    auto* exit = makeButton(photo, "Command1", "Exit to Windows", w - 2100, h - 800, 1800, 400);
+    auto* exit = makeButton(photo_, "Command1", "Exit to Windows", w - 2160, h - 840, 1860, 420);
     connect(exit, &QPushButton::clicked, this, &Form32::Command1_Click);
 
     timer1_ = new Timer(this, "Timer1", 450, true);
@@ -49,10 +66,8 @@ Form32::Form32()
 }
 
 void Form32::placeBird() {
-    // Positions run from 0 to 1000 across and down the window.
-    const int x = birdLeft_ * client()->width() / 1000;
-    const int y = birdTop_ * client()->height() / 1000;
-    bird_->move(x, y);
+    // The window's drawing scale runs from 0 to 1000 across and down.
+    bird_->move(birdLeft_ * photo_->width() / 1000, birdTop_ * photo_->height() / 1000);
 }
 
 void Form32::load() {
@@ -73,8 +88,10 @@ void Form32::Timer1_Timer() {
 
 void Form32::Command1_Click() {
     // Ends the program at once: every window closes, nothing is saved, nothing is asked.
-    windows().closeAll();
-    Services::exit().exitProgram();
+    silently([&] {
+        windows().closeAll();
+        Services::exit().exitProgram();
+    });
 }
 
 } // namespace trelkin

@@ -23,6 +23,7 @@ public:
 
 private:
     void placeBird();
+    ImageBox* photo_ = nullptr;
     ImageBox* bird_ = nullptr;
     ImageBox* openWings_ = nullptr;
     ImageBox* closeWings_ = nullptr;

@@ -1,0 +1,114 @@
+#include "common/Coordinates.h"
+
+#include "common/Failure.h"
+#include "common/NumberText.h"
+
+#include <cctype>
+
+namespace trelkin {
+
+namespace {
+
+// Position (from 0) of the first `letter`, compared without regard to case, or npos.
+size_t findLetterAnyCase(std::string_view text, char letter) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (size_t i = 0; i < text.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(text[i])) == upper) return i;
+    return std::string_view::npos;
+}
+
+std::string twoDigits(long long value) {
+    std::string text = std::to_string(value);
+    return value < 10 ? "0" + text : text;
+}
+
+struct CutCoordinate {
+    long long degrees;
+    long long minutes;
+    double minutesExact; // (value - degrees) x 60 before it is cut
+};
+
+CutCoordinate cutCoordinate(double value) {
+    CutCoordinate c{};
+    c.degrees = intFloor(value);
+    c.minutesExact = (value - static_cast<double>(c.degrees)) * 60;
+    c.minutes = intFloor(c.minutesExact);
+    return c;
+}
+
+// The seconds cut to four decimals: Int(seconds x 10000) x 0.0001. The cut, not a
+// rounding, is what shows 116.05 degrees as 59.9999 seconds.
+double cutSeconds(const CutCoordinate& c) {
+    const double seconds = (c.minutesExact - static_cast<double>(c.minutes)) * 60;
+    return static_cast<double>(intFloor(seconds * 10000)) * 0.0001;
+}
+
+} // namespace
+
+double degMinHundredthsToDegrees(double degrees, double minutes, double hundredths) {
+    return degrees + (minutes + hundredths * 0.01) / 60;
+}
+
+DegMinHundredths CoordinateParts::boxes() const {
+    return {degreeText, minuteText, formatNumber(hundredths)};
+}
+
+CoordinateParts parseCoordinateText(std::string_view text, char letter) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        throw Failure("coordinate without \"-\": \"" + std::string(text) + "\"");
+    const size_t mark = findLetterAnyCase(text, letter);
+    // The seconds start three characters after the first "-" (two minute digits and the
+    // second "-"); a letter before that leaves no room for them.
+    const size_t secondsStart = dash + 4;
+    if (mark == std::string_view::npos || mark < secondsStart)
+        throw Failure("coordinate without its " + std::string(1, letter) + ": \"" + std::string(text) + "\"");
+
+    CoordinateParts parts;
+    parts.degreeText = std::string(text.substr(0, dash));
+    parts.minuteText = std::string(text.substr(dash + 1, 2));
+    parts.secondsText = std::string(text.substr(secondsStart, mark - secondsStart));
+
+    const double degrees = parseNumber(parts.degreeText);
+    const double minutes = parseNumber(parts.minuteText);
+    const double seconds = parseNumber(parts.secondsText);
+    parts.hundredths = seconds * 100 / 60;
+    parts.decimalDegrees = degrees + (minutes + parts.hundredths / 100) / 60;
+    return parts;
+}
+
+std::string formatCoordinateText(double decimalDegrees, char letter) {
+    const CutCoordinate c = cutCoordinate(decimalDegrees);
+    return std::to_string(c.degrees) + "-" + twoDigits(c.minutes) + "-" + formatNumber(cutSeconds(c)) + letter;
+}
+
+CoordinateBoxes formatCoordinateBoxes(double decimalDegrees) {
+    const CutCoordinate c = cutCoordinate(decimalDegrees);
+    return {std::to_string(c.degrees), std::to_string(c.minutes), formatNumber(cutSeconds(c))};
+}
+
+std::string formatCoordinateTextWholeSeconds(double decimalDegrees, char letter) {
+    const CutCoordinate c = cutCoordinate(decimalDegrees);
+    const long long seconds = intFloor((c.minutesExact - static_cast<double>(c.minutes)) * 60);
+    return std::to_string(c.degrees) + "-" + twoDigits(c.minutes) + "-" + std::to_string(seconds) + letter;
+}
+
+MagneticVariation parseMagneticVariation(std::string_view text, VariationSign convention) {
+    MagneticVariation result;
+    if (convention == VariationSign::Heading) {
+        const size_t e = findLetterAnyCase(text, 'E');
+        const size_t w = findLetterAnyCase(text, 'W');
+        if (e != std::string_view::npos) result.degrees = -static_cast<double>(parseSingle(text.substr(0, e)));
+        if (w != std::string_view::npos) result.degrees = static_cast<double>(parseSingle(text.substr(0, w)));
+        result.valid = (e != std::string_view::npos) != (w != std::string_view::npos);
+        return result;
+    }
+    const size_t e = text.find('E');
+    const size_t w = text.find('W');
+    if (e != std::string_view::npos) result.degrees = parseNumber(text.substr(0, e));
+    if (w != std::string_view::npos) result.degrees = -parseNumber(text.substr(0, w));
+    result.valid = true;
+    return result;
+}
+
+} // namespace trelkin

@@ -1,0 +1,45 @@
+#pragma once
+// The four runway lists of an airport record, taken apart.
+//
+// A runway list is the runway count, then ";" and one value per runway, with no ";" at
+// the end: "2;09/27;18/36" for the identifications, "2;2000;3500" for the lengths. The
+// four lists of an airport hold their values in the same runway order. An airport
+// without runways holds the count 0 alone.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace trelkin {
+
+// Runways in slots 1 to count (slot 0 is never used), at most 25. Slots past the count
+// hold empty texts, so slot 1 of an airport without runways reads as "".
+struct RunwayList {
+    static constexpr int maxRunways = 25;
+    int count = 0;
+    std::array<std::string, maxRunways + 1> ids;
+    std::array<std::string, maxRunways + 1> lengths;
+    std::array<std::string, maxRunways + 1> widths;
+    std::array<std::string, maxRunways + 1> surfaces;
+};
+
+// Takes the four lists apart. The count and where it ends are read from the
+// identifications list and the same number of characters is cut from all four. A list
+// whose first ";" is missing or stands first is no runway at all. Values keep their
+// blanks. Throws Failure for a count that is not a whole number from 0 to 25 or a list
+// that holds fewer values than its count.
+RunwayList splitRunwayLists(std::string_view ids, std::string_view lengths, std::string_view widths,
+                            std::string_view surfaces);
+
+// The slot of the longest runway: the first of the greatest lengths, read in single
+// precision; slot 1 when no length is above 0 (also when there is no runway). Throws
+// Failure for a length that is not a number.
+int longestRunway(const RunwayList& runways);
+
+// The heading in degrees of a runway identification's first end: the compass words N,
+// NE, E, SE, S, SW, W, NW at 45-degree steps (N is 360), otherwise ten times the number
+// formed by the end's first two characters ("18L/36R" gives 180, "4/22" gives 40). An
+// identification without "/" ("H1") or starting with it gives 0. Throws Failure when the
+// first two characters are not a number ("4L/22R", "ALL/WAY").
+double runwayEndHeading(std::string_view identification);
+
+} // namespace trelkin

@@ -1,0 +1,54 @@
+#pragma once
+// How a window sends a leg to the flight log: the wind correction window, the route plan
+// and the regular routes all call sendLegToFlightLog() from their "To Flight Log" button.
+// It reaches the log only through the window registry and the log's controls, so it is
+// header-only and a window of any subsystem can use it without linking the log's code.
+#include "crosscountry/flightlog/FlightLogRow.h"
+#include "platform/Grid.h"
+#include "platform/Services.h"
+#include "platform/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace trelkin::flightlog {
+
+inline constexpr const char* kFlightLogForm = "Form630";
+inline constexpr const char* kLogFullMessage = "Flight Log Limited to 20 Legs";
+
+// Shows the flight log (creating it on first use), writes the leg into the row that
+// `legBox` ("Leg No.") names, writes the three totals over every leg in the log, then
+// puts the next leg number into `legBox`. A number above 20 writes row 20 after the
+// message "Flight Log Limited to 20 Legs". `makeRow` builds the leg's cells for the row
+// actually written. Throws Failure (the leg box not holding a number); what was written
+// before the failure stays. The caller's trap beeps and shows its message; the caller
+// also decides about the hourglass.
+inline void sendLegToFlightLog(QLineEdit* legBox, TotalsStyle style,
+                               const std::function<FlightLogRow(int leg)>& makeRow) {
+    windows().show(kFlightLogForm);
+    const LegNumber leg = legNumberFromBox(legBox->text().toStdString());
+    if (leg.capped) Services::messages().show(kLogFullMessage);
+
+    const auto cells = makeRow(leg.row).cells(leg.row);
+    auto* grid = windows().control<Grid>(kFlightLogForm, "Grid1");
+    grid->setRow(leg.row);
+    for (int c = 0; c < kColumns; ++c) {
+        grid->setCol(c);
+        grid->setText(QString::fromStdString(cells[static_cast<size_t>(c)]));
+    }
+
+    std::vector<std::pair<std::string, std::string>> distanceAndTime;
+    for (int r = 1; r <= kLegs && r < grid->rows(); ++r)
+        distanceAndTime.emplace_back(grid->textMatrix(r, kDistanceColumn).toStdString(),
+                                     grid->textMatrix(r, kTimeColumn).toStdString());
+    const FlightLogTotals totals = computeTotals(distanceAndTime, style);
+    windows().control<QLabel>(kFlightLogForm, "Label1")->setText(QString::fromStdString(totals.distanceLine));
+    windows().control<QLabel>(kFlightLogForm, "Label2")->setText(QString::fromStdString(totals.timeLine));
+    windows().control<QLabel>(kFlightLogForm, "Label3")->setText(QString::fromStdString(totals.speedLine));
+
+    legBox->setText(QString::number(nextLegNumber(leg.row)));
+}
+
+} // namespace trelkin::flightlog

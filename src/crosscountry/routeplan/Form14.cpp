@@ -1,0 +1,367 @@
+#include "crosscountry/routeplan/Form14.h"
+
+#include "common/Coordinates.h"
+#include "common/NavDatabase.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+#include "crosscountry/flightlog/FlightLogProducer.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/Services.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kLoadMessage = "Possible data file problem; check files form14.dat and crft.dat for problems";
+constexpr const char* kAirportMessage =
+    "Unanticipated Error Please Check Input Apt_2.Dat File or Generate Cross Country Track Data File Using the Cross "
+    "Country Planner Function";
+constexpr const char* kNavAidMessage =
+    "Unanticipated Error Please Check Input Nav_2 File or Generate Cross Country Track Data File Using the Cross "
+    "Country Planner Function";
+constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Lat/Lon Coordinate Values";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+// The trap of most handlers here: a beep, one message, the pointer back to normal (the
+// WaitCursor of the handler sees to that).
+auto beepAndShow(const char* message) {
+    return [message](const std::exception&) {
+        Services::messages().beep();
+        Services::messages().show(message);
+    };
+}
+
+} // namespace
+
+void writeRoutePlanArrival(const std::string& latitude, const std::string& longitude) {
+    const DegMinHundredths lat = parseCoordinateText(latitude, 'N').boxes();
+    const DegMinHundredths lon = parseCoordinateText(longitude, 'W').boxes();
+    auto set = [](const char* name, const std::string& text) {
+        windows().control<QLineEdit>("Form14", name)->setText(q(text));
+    };
+    set("Text10", lat.degrees);
+    set("Text11", lat.minutes);
+    set("Text12", lat.hundredths);
+    set("Text7", lon.degrees);
+    set("Text8", lon.minutes);
+    set("Text9", lon.hundredths);
+}
+
+Form14::Form14()
+    : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
+    QWidget* c = client();
+    auto row = [&](int top, const char* caption, const char* name, std::initializer_list<int> lat,
+                   std::initializer_list<int> lon) {
+        makeLabel(c, QString("Caption_") + name, caption, 60, top + 30, 1250, 240);
+        makeTextBox(c, name, name, 1320, top, 1700, 285);
+        makeLabel(c, QString("Lat_") + name, "Latitude", 3680, top + 30, 650, 240);
+        const int latLeft[] = {4340, 4780, 5160}, latWidth[] = {420, 360, 420};
+        int i = 0;
+        for (int n : lat) {
+            const QString box = QString("Text%1").arg(n);
+            makeTextBox(c, box, box, latLeft[i], top, latWidth[i], 285);
+            ++i;
+        }
+        makeLabel(c, QString("North_") + name, "North", 5620, top + 30, 480, 240);
+        makeLabel(c, QString("Lon_") + name, "Longitude", 6140, top + 30, 780, 240);
+        const int lonLeft[] = {6930, 7430, 7810}, lonWidth[] = {480, 360, 420};
+        i = 0;
+        for (int n : lon) {
+            const QString box = QString("Text%1").arg(n);
+            makeTextBox(c, box, box, lonLeft[i], top, lonWidth[i], 285);
+            ++i;
+        }
+        makeLabel(c, QString("West_") + name, "West", 8270, top + 30, 450, 240);
+    };
+    row(60, "Departure Point", "Text14", {4, 5, 6}, {1, 2, 3});
+    row(420, "Arrival Point", "Text13", {10, 11, 12}, {7, 8, 9});
+    // The arrival's variation sits at the end of its name box.
+    box(13)->setGeometry(box(13)->geometry().adjusted(0, 0, -(550 + 40) / 15, 0));
+    makeTextBox(c, "Text15", "Text15", 2440, 420, 580, 285);
+
+    auto* header = makeLabel(c, "Label7", " Identifyer   True Course    Distance   Var", 60, 800, 5500, 220);
+    setLettering(header, "MS Sans Serif", 8.25, true);
+    list_ = makeListBox(c, "List1", 60, 1020, 5500, 840);
+    connect(list_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    auto* navData = makeFrame(c, "Frame2", "Nav Data", 5640, 760, 2000, 1180);
+    airspeedLabel_ = makeLabel(navData, "Label9", "Airspeed (mph)", 100, 270, 1150, 240);
+    makeTextBox(navData, "Text16", "Text16", 1260, 240, 640, 285);
+    makeLabel(navData, "Label10", "Wnd Dir", 100, 570, 1150, 240);
+    makeTextBox(navData, "Text17", "Text17", 1260, 540, 640, 285);
+    makeLabel(navData, "Label11", "Wnd Vel (kts)", 100, 870, 1150, 240);
+    makeTextBox(navData, "Text18", "Text18", 1260, 840, 640, 285);
+
+    auto* files = makeFrame(c, "Frame1", "Select Data File", 7720, 760, 1650, 820);
+    makeOption(files, "Option1", "FAA Data", 120, 250, 1400, 250);
+    trackData_ = makeOption(files, "Option2", "Track Data", 120, 520, 1400, 250);
+
+    makeLabel(c, "Label12", "Leg No.", 7720, 1680, 700, 240);
+    makeTextBox(c, "Text19", "Text19", 8440, 1650, 600, 285);
+
+    makeLabel(c, "Label8", "Searching Data Base", 60, 1930, 1600, 220);
+    status_ = new StatusStrip(c, "Picture1", 1700, 1900, 3860, 240);
+    status_->setForeColor(paletteColor(5));
+    status_->setDrawWidth(17);
+
+    auto button = [&](const char* name, const char* caption, int left, int width, void (Form14::*handler)()) {
+        auto* b = makeButton(c, name, caption, left, 2180, width, 360);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button("Command2", "Add Airport", 60, 1300, &Form14::Command2_Click);
+    button("Command3", "Add Nav Aid", 1400, 1300, &Form14::Command3_Click);
+    button("Command1", "Calculate Navigational Parameters", 2740, 2820, &Form14::Command1_Click);
+    button("Command4", "To Flight Log", 5640, 2000, &Form14::Command4_Click);
+
+    connect(addMenuCommand("trns", "&Transfer Arrival  Data to Departure"), &QAction::triggered, this,
+            &Form14::trns_Click);
+    QAction* city = addMenuCommand("cd", "&City Data");
+    city->setEnabled(windows().isRegistered("Form39"));
+    connect(city, &QAction::triggered, this, &Form14::cd_Click);
+    connect(addMenuCommand("dlg", "&Delete Selected List Line"), &QAction::triggered, this, &Form14::dlg_Click);
+    connect(addMenuCommand("hhp", "&Help"), &QAction::triggered, this, &Form14::hhp_Click);
+}
+
+QLineEdit* Form14::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
+
+// The track files only when "Track Data" is chosen; with neither option chosen yet (a
+// window opened by a writer of its boxes) the database is searched.
+bool Form14::trackData() const { return trackData_->isChecked(); }
+
+void Form14::load() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            box(15)->setText("16E");
+            box(13)->setText("Input Arrival Point");
+
+            const DeparturePointRecord departure = readDeparturePoint(AppState::file("form14.dat"));
+            box(4)->setText(q(formatSingle(departure.latitudeDegrees)));
+            box(5)->setText(q(formatSingle(departure.latitudeMinutes)));
+            box(6)->setText(q(formatSingle(departure.latitudeHundredths)));
+            box(1)->setText(q(formatSingle(departure.longitudeDegrees)));
+            box(2)->setText(q(formatSingle(departure.longitudeMinutes)));
+            box(3)->setText(q(formatSingle(departure.longitudeHundredths)));
+
+            box(10)->setText("42");
+            box(11)->setText("54");
+            box(12)->setText("80");
+            box(7)->setText("112");
+            box(8)->setText("35");
+            box(9)->setText("70");
+
+            const AircraftProfile profile = readAircraftProfile(AppState::file("crft.dat"));
+            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
+            airspeedLabel_->setText(q(routeplan::airspeedLabel(a21_)));
+            box(16)->setText(q(formatSingle(parseSingle(profile.cruiseSpeed))));
+
+            const HomeLocation home = readHomeLocation(AppState::file("loc.dat"), 5);
+            box(14)->setText(q(home.departureIdentifier));
+            box(17)->setText(q(formatSingle(parseSingle(home.defaultWindDirection))));
+            box(18)->setText(q(formatSingle(parseSingle(home.defaultWindSpeed))));
+
+            box(19)->setText("1");
+        },
+        beepAndShow(kLoadMessage));
+}
+
+void Form14::fillArrival(const std::string& latitude, const std::string& longitude) {
+    writeRoutePlanArrival(latitude, longitude);
+}
+
+void Form14::Command2_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const auto file = AppState::file(trackData() ? "apt.trk" : "apt_2.dat");
+            const std::string key = trim(s(box(13)->text()));
+            ScanProgress progress(*status_, 25, 5100);
+            const auto found = findAirportPosition(file, key, [&] { progress.step(); });
+            status_->cls();
+            if (!found) {
+                box(13)->setText("* * *");
+                status_->showLine(q("No Airport Data Found for " + key));
+                return;
+            }
+            box(15)->setText(q(found->magneticVariation));
+            box(13)->setText(q(found->identifier + " (Apt)"));
+            fillArrival(found->latitude, found->longitude);
+        },
+        beepAndShow(kAirportMessage));
+}
+
+void Form14::Command3_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const auto file = AppState::file(trackData() ? "nav.trk" : "nav_2.dat");
+            auto* pickList = windows().control<QListWidget>("Form47", "List1");
+            pickList->clear();
+            status_->cls();
+            const std::string key = trim(s(box(13)->text()));
+            ScanProgress progress(*status_, 25, 2700, 1);
+            const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
+            for (const auto& m : matches)
+                pickList->addItem(q(m.identifier + " Lat = " + m.latitude + " Lon = " + m.longitude +
+                                    " Mv = " + m.magneticVariation));
+            if (!matches.empty()) {
+                const auto& last = matches.back();
+                box(15)->setText(q(last.magneticVariation));
+                box(13)->setText(q(last.identifier + " (Nav Aid)"));
+                fillArrival(last.latitude, last.longitude);
+            }
+            status_->cls();
+            if (matches.empty()) {
+                box(13)->setText("* * *");
+                status_->showLine(q("No Navigational Data found for " + key));
+            }
+            if (matches.size() > 1) windows().show("Form47");
+        },
+        beepAndShow(kNavAidMessage));
+}
+
+routeplan::LegInputs Form14::inputs() const {
+    routeplan::LegInputs in;
+    auto t = [&](int n) { return s(box(n)->text()); };
+    in.departure = {t(4), t(5), t(6), t(1), t(2), t(3)};
+    in.arrival = {t(10), t(11), t(12), t(7), t(8), t(9)};
+    in.departureName = t(14);
+    in.arrivalName = t(13);
+    in.variation = t(15);
+    in.airspeed = t(16);
+    in.windDirection = t(17);
+    in.windSpeed = t(18);
+    in.distanceUnits = a21_;
+    return in;
+}
+
+void Form14::Command1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const routeplan::LegInputs in = inputs();
+            const routeplan::CourseStep course = routeplan::courseStep(in);
+            setTextColor(list_, paletteColor(1));
+            for (const auto& line : course.lines) list_->addItem(q(line));
+            // The leg is taken over only once the wind solution has succeeded too.
+            routeplan::WindStep wind = routeplan::windStep(in, course);
+            leg_ = std::move(wind.result);
+            for (const auto& line : wind.lines) list_->addItem(q(line));
+        },
+        beepAndShow(kCalculateMessage));
+}
+
+void Form14::Command4_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            const std::string from = s(box(14)->text());
+            const std::string to = s(box(13)->text());
+            flightlog::sendLegToFlightLog(box(19), flightlog::TotalsStyle::EnrouteDistance,
+                                          [&](int) { return routeplan::flightLogRow(from, to, leg_); });
+        },
+        beepAndShow("An Error Occured"));
+}
+
+void Form14::trns_Click() {
+    box(1)->setText(box(7)->text());
+    box(2)->setText(box(8)->text());
+    box(3)->setText(box(9)->text());
+    box(4)->setText(box(10)->text());
+    box(5)->setText(box(11)->text());
+    box(6)->setText(box(12)->text());
+    box(14)->setText(box(13)->text());
+}
+
+void Form14::cd_Click() {
+    WaitCursor hourglass;
+    guarded([&] { windows().show("Form39"); }, [](const std::exception&) { Services::messages().beep(); });
+}
+
+void Form14::dlg_Click() {
+    QListWidgetItem* selected = list_->currentItem();
+    if (!selected || !selected->isSelected()) {
+        Services::messages().beep();
+        Services::messages().show("No List Item Selected");
+        return;
+    }
+    delete list_->takeItem(list_->row(selected));
+}
+
+void Form14::hhp_Click() {
+    silently([&] { windows().show("Form34"); });
+}
+
+void Form14::List1_Click() {
+    silently([&] {
+        if (QListWidgetItem* item = list_->currentItem()) status_->showLine(item->text());
+    });
+}
+
+Form47::Form47() : Form("Form47", "Multiple Nav IDs Found", 5484, 1200) {
+    auto* list = makeListBox(client(), "List1", 60, 30, clientWidthTwips() - 120, 460);
+    auto* caption = makeLabel(client(), "Label1", "Click on ID to Select Data", 60, 520, clientWidthTwips() - 120, 240);
+    caption->setAlignment(Qt::AlignHCenter);
+    connect(list, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+}
+
+void Form47::List1_Click() {
+    guarded(
+        [&] {
+            auto* item = findChild<QListWidget*>("List1")->currentItem();
+            require(item != nullptr, "no line");
+            const std::string line = s(item->text());
+            const size_t lat = line.find(" Lat = ");
+            const size_t lon = line.find(" Lon = ");
+            const size_t mv = line.find(" Mv = ");
+            require(lat != std::string::npos && lon != std::string::npos && mv != std::string::npos && lat < lon &&
+                        lon < mv,
+                    "not a navigation-aid line");
+            const std::string identifier = trim(line.substr(0, lat));
+            const std::string latitude = trim(line.substr(lat + 7, lon - lat - 7));
+            const std::string longitude = trim(line.substr(lon + 7, mv - lon - 7));
+            // The variation is the four characters after " Mv =": at most three shown.
+            const std::string variation = trim(line.substr(mv + 5, 4));
+            writeRoutePlanArrival(latitude, longitude);
+            windows().control<QLineEdit>("Form14", "Text15")->setText(q(variation));
+            windows().control<QLineEdit>("Form14", "Text13")->setText(q(identifier + " (Nav Aid)"));
+        },
+        beepAndShow("An Unanticipated Error Occured"));
+}
+
+Form34::Form34() : Form("Form34", "Course and Distance", 7200, 4200, FormStyle{.background = Qt::white}) {
+    const int w = clientWidthTwips();
+    auto* title = makeLabel(client(), "Label1", "COURSE AND DISTANCE", 0, 90, w, 300);
+    title->setAlignment(Qt::AlignHCenter);
+    setLettering(title, "MS Sans Serif", 9.75, true);
+    setTextColor(title, QColor(255, 0, 0));
+    auto* text = makeLabel(
+        client(), "Label2",
+        "The course and distance function is easly to use once you have exercised it a few times.  The departure "
+        "airport defaults to the home airport entered on the preference form; it is changed with the preference "
+        "function's Up Date Preferences command.  Type the identifier of an airport or navigation aid into the "
+        "arrival box and press Add Airport or Add Nav Aid; cities are taken through the City Data menu.  A search "
+        "fills in the latitude and longitude and, for airports and navigation aids, the magnetic variation, or these "
+        "values can be typed in directly.  The Transfer menu moves the arrival point into the departure point so "
+        "that legs can be chained, and Calculate Navigational Parameters gives the course, distance, heading, ground "
+        "speed and time between the two lat/long entries.  IT SHOULD BE NOTED THAT THE LATITUDE AND LONGITUDE ON THIS "
+        "FORM ARE INPUT AS DEGREES MINUTES AND 100 DECIMAL MINUTES.  THIS IS THE SAME FORMAT FOUND IN AOPA'S AIRPORT "
+        "DIRECTORY",
+        240, 480, w - 480, clientHeightTwips() - 600);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(text, "MS Sans Serif", 7.8, true);
+}
+
+} // namespace trelkin

@@ -1,0 +1,72 @@
+#pragma once
+// The route plan ("Course and Distance"): one leg from the departure point to an arrival
+// looked up in the database or the planner's track files, with its wind solution, listed
+// and handed to the flight log.
+#include "crosscountry/routeplan/RouteLeg.h"
+#include "platform/Form.h"
+
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QLabel;
+
+namespace trelkin {
+
+class StatusStrip;
+
+class Form14 : public Form {
+    Q_OBJECT
+public:
+    Form14();
+    void load() override;
+
+    void Command2_Click(); // Add Airport
+    void Command3_Click(); // Add Nav Aid
+    void Command1_Click(); // Calculate Navigational Parameters
+    void Command4_Click(); // To Flight Log
+    void trns_Click();
+    void cd_Click();
+    void dlg_Click();
+    void hhp_Click();
+    void List1_Click();
+
+    int distanceUnits() const { return a21_; }
+    const std::optional<routeplan::LegResult>& lastLeg() const { return leg_; }
+
+private:
+    QLineEdit* box(int number) const;
+    routeplan::LegInputs inputs() const;
+    bool trackData() const;
+    void fillArrival(const std::string& latitude, const std::string& longitude);
+
+    int a21_ = 0; // distance units read at load
+    std::optional<routeplan::LegResult> leg_;
+    QListWidget* list_ = nullptr;
+    StatusStrip* status_ = nullptr;
+    QLabel* airspeedLabel_ = nullptr;
+    QRadioButton* trackData_ = nullptr;
+};
+
+// "Multiple Nav IDs Found": the navigation aids sharing the typed identifier; a click
+// puts one into the route plan's arrival.
+class Form47 : public Form {
+    Q_OBJECT
+public:
+    Form47();
+    void List1_Click();
+};
+
+// The route plan's help text.
+class Form34 : public Form {
+    Q_OBJECT
+public:
+    Form34();
+};
+
+// The arrival boxes of the route plan filled from a latitude ("N") and a longitude ("W")
+// coordinate text. Throws Failure when a text does not parse.
+void writeRoutePlanArrival(const std::string& latitude, const std::string& longitude);
+
+} // namespace trelkin

@@ -1,0 +1,96 @@
+#include "crosscountry/routeplan/RouteLeg.h"
+
+#include "common/CourseDistance.h"
+#include "common/NumberText.h"
+#include "common/WindTriangle.h"
+
+namespace trelkin::routeplan {
+
+namespace {
+
+double degrees(const std::string& d, const std::string& m, const std::string& h) {
+    return parseNumber(d) + (parseNumber(m) + parseNumber(h) * 0.01) / 60.0;
+}
+
+std::string whole(double value) { return formatNumber(value); }
+
+} // namespace
+
+std::string airspeedLabel(int distanceUnits) { return distanceUnits == 0 ? "Airspeed (mph)" : "Airspeed (kts)"; }
+
+CourseStep courseStep(const LegInputs& in) {
+    const double depLat = degrees(in.departure.latDegrees, in.departure.latMinutes, in.departure.latHundredths);
+    const double depLon = degrees(in.departure.lonDegrees, in.departure.lonMinutes, in.departure.lonHundredths);
+    const double arrLat = degrees(in.arrival.latDegrees, in.arrival.latMinutes, in.arrival.latHundredths);
+    const double arrLon = degrees(in.arrival.lonDegrees, in.arrival.lonMinutes, in.arrival.lonHundredths);
+
+    const CourseDistance leg = courseAndDistance(depLat, depLon, arrLat, arrLon, in.distanceUnits);
+    CourseStep step;
+    step.course = halfUpRound(leg.course);
+    step.distance = halfUpRound(leg.distance);
+    const std::string variation = trim(in.variation);
+    step.lines = {
+        in.departureName + " to " + in.arrivalName,
+        "     True Course = " + whole(step.course),
+        std::string("     ") + (in.distanceUnits == 0 ? "Distance (Staute Miles) = " : "Distance (Nautical Miles) = ") +
+            whole(step.distance),
+        "     Magnetic Variation = " + variation,
+    };
+    return step;
+}
+
+WindStep windStep(const LegInputs& in, const CourseStep& course) {
+    const float airspeed = parseSingle(in.airspeed);
+    const float windKnots = parseSingle(in.windSpeed);
+    const float windDirection = parseSingle(in.windDirection);
+    // In statute mode the wind, always typed in knots, becomes mph, unrounded.
+    const double windSpeed = in.distanceUnits == 0 ? windKnots * 1.15 : static_cast<double>(windKnots);
+    const std::string variation = trim(in.variation);
+
+    const WindSolution wind = windTriangle(airspeed, course.course, windSpeed, windDirection, course.distance,
+                                           exactPi());
+    WindStep step;
+    LegResult& r = step.result;
+    r.course = whole(course.course);
+    r.distance = whole(course.distance);
+    r.variation = variation;
+    r.airspeed = formatSingle(airspeed);
+    r.windDirection = formatSingle(windDirection);
+    r.windSpeed = formatNumber(windSpeed);
+    r.heading = magneticHeadingText(course.course, variation, wind.correctionAngle, HeadingSum::ThroughText);
+    r.correction = whole(-static_cast<double>(intFloor(wind.correctionAngle + 0.5)));
+    r.groundSpeed = whole(static_cast<double>(intFloor(wind.groundSpeed + 0.5)));
+    r.time = whole(static_cast<double>(intFloor(wind.legMinutes + 0.5)));
+
+    const char* speedWords = in.distanceUnits == 0 ? "Ground Speed (mph)    = " : "Ground Speed (kts)    = ";
+    step.lines = {
+        "     Wind Correction Angle = " + r.correction,
+        "     Magnetic Heading      = " + r.heading,
+        std::string("     ") + speedWords + r.groundSpeed,
+        "     Enroute Time          = " + r.time,
+        "END OF LEG DATA",
+        " ",
+    };
+    return step;
+}
+
+flightlog::FlightLogRow flightLogRow(const std::string& from, const std::string& to,
+                                     const std::optional<LegResult>& leg) {
+    flightlog::FlightLogRow row;
+    row.from = from;
+    row.to = to;
+    if (!leg) return row;
+    row.trueCourse = leg->course;
+    row.distance = leg->distance;
+    row.variation = leg->variation;
+    row.airspeed = leg->airspeed;
+    row.windDirection = leg->windDirection;
+    row.windSpeed = leg->windSpeed;
+    row.groundSpeed = leg->groundSpeed;
+    row.windCorrection = leg->correction;
+    row.heading = leg->heading;
+    row.time = leg->time;
+    return row;
+}
+
+} // namespace trelkin::routeplan

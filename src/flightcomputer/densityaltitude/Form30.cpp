@@ -1,0 +1,160 @@
+#include "flightcomputer/densityaltitude/Form30.h"
+
+#include "common/Atmosphere.h"
+#include "common/NumberText.h"
+#include "flightcomputer/densityaltitude/DensityPictures.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <string>
+
+namespace trelkin {
+
+namespace {
+
+constexpr int kWidth = 8175;
+constexpr int kHeight = 5415;
+
+// Where the drifting picture starts, and where it starts over once it has crossed.
+constexpr double kDriftStartX = 2000;
+constexpr double kDriftStartY = 2200;
+constexpr double kDriftEndX = 7500;
+constexpr double kDriftStep = 100; // twips per tick at most, across and down
+
+// The pictures in the lower right, all four in the same place.
+constexpr int kPictureLeft = 4200;
+constexpr int kPictureTop = 1200;
+constexpr int kPictureWidth = 3600;
+constexpr int kPictureHeight = 2760;
+
+QString starred(double feet) {
+    return QString::fromStdString(" * " + std::to_string(intFloor(feet + 0.5)) + " * ");
+}
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+} // namespace
+
+Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle{.hasMenu = true}) {
+    // The menu bar's one entry acts at once, without a drop-down of its own.
+    QAction* wx = menuBar()->addAction("&Wx Conversions");
+    wx->setObjectName("WXcnvs");
+    wx->setEnabled(windows().isRegistered("Form64"));
+    connect(wx, &QAction::triggered, this, &Form30::WXcnvs_Click);
+
+    auto* title = makeLabel(client(), "Label6", "DENSITY ALTITUDE", 240, 120, 3600, 360);
+    setLettering(title, "MS Sans Serif", 12, true);
+    setTextColor(title, QColor(0, 0, 128));
+
+    const char* captions[] = {"Altitude", "in Hg", "Temp F", "RH %"};
+    QLineEdit** boxes[] = {&text1_, &text2_, &text3_, &text4_};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 720 + i * 540;
+        makeLabel(client(), QString("Label%1").arg(i + 1), captions[i], 360, top + 45, 1440, 255);
+        *boxes[i] = makeTextBox(client(), QString("Text%1").arg(i + 1), "", 1920, top, 1500, 315);
+    }
+
+    auto* calculate = makeButton(client(), "Command1", "Calculate", 360, 2940, 3060, 420);
+    connect(calculate, &QPushButton::clicked, this, &Form30::Command1_Click);
+
+    label5_ = makeLabel(client(), "Label5", "", 360, 3540, 3060, 420);
+    label5_->setAlignment(Qt::AlignCenter);
+    setLettering(label5_, "MS Sans Serif", 12, true);
+    setTextColor(label5_, QColor(192, 0, 0));
+
+    const QSize pictureSize = twipsSize(kPictureWidth, kPictureHeight);
+    auto picture = [&](const char* name, const QImage& image) {
+        return makeImage(client(), name, image, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    };
+    image5_ = picture("Image5", densitypictures::waitingPicture(pictureSize));
+    image1_ = picture("Image1", densitypictures::bandPicture(0, pictureSize));
+    image3_ = picture("Image3", densitypictures::bandPicture(1, pictureSize));
+    image4_ = picture("Image4", densitypictures::bandPicture(2, pictureSize));
+
+    drift_ = {kDriftStartX, kDriftStartY};
+    image2_ = makeImage(client(), "Image2", densitypictures::driftingPicture(twipsSize(600, 300)),
+                        static_cast<int>(drift_.x()), static_cast<int>(drift_.y()), 600, 300);
+    image2_->raise();
+
+    timer1_ = new Timer(this, "Timer1", 100, true);
+    connect(timer1_, &Timer::tick, this, &Form30::Timer1_Timer);
+}
+
+void Form30::load() {
+    guarded(
+        [&] {
+            image1_->hide();
+            image3_->hide();
+            image4_->hide();
+            image5_->show();
+            text1_->setText("6500");
+            text2_->setText("29.92");
+            text3_->setText("35");
+            text4_->setText("30");
+        },
+        [](const std::exception&) { Services::messages().beep(); });
+}
+
+void Form30::showBand(float densityAltitude) {
+    image5_->hide();
+    // Exactly 5000 ft belongs to the lowest band, so that every result shows a picture.
+    const int band = densityAltitude <= 5000.0f ? 0 : densityAltitude <= 8000.0f ? 1 : 2;
+    image1_->setVisible(band == 0);
+    image3_->setVisible(band == 1);
+    image4_->setVisible(band == 2);
+}
+
+void Form30::Command1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            DensityAltitudeInput input;
+            input.elevationFeet = parseSingle(textOf(text1_));
+            input.altimeterInHg = parseSingle(textOf(text2_));
+            input.temperatureF = parseSingle(textOf(text3_));
+            input.humidity = parseSingle(textOf(text4_)) * 0.01;
+            const DensityAltitudeResult result = DensityAltitude(input, AirModel::Humid, kDensityAltitudeConstants);
+            if (result.end == IterationEnd::FlatSecant) {
+                Services::messages().show(kNotConvergedMessage, {.title = "Trelkin+"});
+                // The first guess is shown; the pictures keep the band they showed.
+                label5_->setText(starred(result.firstGuessFeet));
+                return;
+            }
+            const QString line = starred(result.feet);
+            showBand(static_cast<float>(result.feet));
+            label5_->setText(line);
+        },
+        [](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show("Unanticipated Error Check Input Numbers");
+        });
+}
+
+void Form30::Timer1_Timer() {
+    guarded(
+        [&] {
+            double x = drift_.x() + kDriftStep * Services::random().next();
+            double y = drift_.y() + kDriftStep * Services::random().next();
+            if (x > kDriftEndX) {
+                x = kDriftStartX;
+                y = kDriftStartY;
+            }
+            if (y > kHeight) y = kHeight;
+            drift_ = {x, y};
+            image2_->move(px(static_cast<int>(intFloor(x))), px(static_cast<int>(intFloor(y))));
+        },
+        [](const std::exception&) { Services::messages().beep(); });
+}
+
+void Form30::WXcnvs_Click() {
+    silently([] { windows().show("Form64"); });
+}
+
+} // namespace trelkin

@@ -1,0 +1,27 @@
+#pragma once
+// "Airport Surface Calculations": an airport's density altitude and the crosswind on one
+// of its runways. It has no menu entry: the runway and elevation lines of the database
+// and planner lists write its title (Label3), elevation (Text1) and runway (Text5) and
+// show it.
+#include "platform/Form.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace trelkin {
+
+class Form38 : public Form {
+    Q_OBJECT
+public:
+    Form38();
+    void load() override;
+
+    void Command1_Click(); // "Calculate DenAlt"
+    void Command2_Click(); // "Calculate": the crosswind component
+
+private:
+    QLabel* label3_ = nullptr;
+    QLineEdit* text_[9] = {}; // Text1 to Text8 at their numbers
+};
+
+} // namespace trelkin

@@ -1,0 +1,144 @@
+// Starts the program in-process against a scratch copy of its folder, with the test
+// services in place (no message box blocks, timers move only when told), then opens
+// every window the program knows by name and saves one PNG of each.
+//
+//   trelkin_screenshots <program folder> <output folder>
+#include "app/Program.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace fs = std::filesystem;
+using namespace trelkin;
+
+namespace {
+
+// The program's files without the program itself: it is not needed to show windows.
+void copyProgramFolder(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(target);
+        else if (entry.is_regular_file() && entry.path().filename() != "trelkin") fs::copy_file(entry.path(), target);
+    }
+}
+
+// The headless platform says on every raise that it cannot raise windows; that is no news.
+void quietHeadlessNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+class Shooter {
+public:
+    Shooter(QDir out, RecordingMessages& messages) : out_(std::move(out)), messages_(messages) {}
+
+    // Shows the window, lets `meanwhile` run (time passing, say), lets the window paint
+    // and saves it as <file>.png.
+    void shoot(const QString& name, const QString& file, const std::function<void()>& meanwhile = {}) {
+        const size_t before = messages_.messages.size();
+        try {
+            Form* form = windows().show(name);
+            if (meanwhile) meanwhile();
+            settle();
+            const QPixmap picture = form->grab();
+            const QString path = out_.filePath(file + ".png");
+            if (picture.isNull() || !picture.save(path)) {
+                std::fprintf(stderr, "%s: could not save %s\n", qPrintable(name), qPrintable(path));
+                ++failures_;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());
+            ++failures_;
+        }
+        // A window that cannot find its files says so in a message: worth knowing, no fault.
+        for (size_t i = before; i < messages_.messages.size(); ++i)
+            std::printf("%s said: %s\n", qPrintable(name), qPrintable(messages_.messages[i].text));
+    }
+    void shoot(const QString& name, const std::function<void()>& meanwhile = {}) { shoot(name, name, meanwhile); }
+    int failures() const { return failures_; }
+
+private:
+    QDir out_;
+    RecordingMessages& messages_;
+    int failures_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHeadlessNotes);
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <program folder> <output folder>\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir scratch;
+    QDir out(QString::fromLocal8Bit(argv[2]));
+    if (!scratch.isValid() || !out.mkpath(".")) {
+        std::fprintf(stderr, "cannot prepare the folders\n");
+        return 2;
+    }
+    // Pictures of windows that no longer exist would only mislead.
+    for (const QString& old : out.entryList({"*.png"}, QDir::Files)) out.remove(old);
+    const fs::path folder = scratch.path().toStdString();
+    try {
+        copyProgramFolder(fs::path(argv[1]), folder);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot copy the program folder: %s\n", e.what());
+        return 2;
+    }
+
+    auto messages = std::make_unique<RecordingMessages>();
+    auto timers = std::make_unique<ManualTimers>();
+    RecordingMessages& said = *messages;
+    ManualTimers& time = *timers;
+    Services::setMessages(std::move(messages));
+    Services::setTimers(std::move(timers));
+    Services::setClock(std::make_unique<FixedClock>(QDateTime(QDate(2026, 7, 4), QTime(9, 30, 0))));
+    Services::setRandom(std::make_unique<ScriptedRandom>(std::vector<double>{0.25, 0.75, 0.5}));
+    Services::setExit(std::make_unique<RecordingExit>());
+
+    startProgram(folder);
+    settle();
+    Shooter shooter(out, said);
+
+    // The start-up windows live only for the first ten seconds.
+    for (const char* name : {"Form1", "Form33", "Form13"}) shooter.shoot(name);
+    shooter.shoot("Trelkin", "Trelkin_startup");
+    time.advance(12000); // start-up over, the feature labels part way through their cycle
+    shooter.shoot("Trelkin");
+
+    const QStringList skip{"Form1", "Form33", "Form13", "Trelkin"};
+    for (const QString& name : windows().registeredNames()) {
+        if (skip.contains(name)) continue;
+        if (name == "Form32") shooter.shoot(name, [&] { time.advance(450 * 15); }); // the bird on its way
+        else shooter.shoot(name);
+        windows().close(name);
+        settle();
+    }
+
+    windows().closeAll();
+    settle();
+    Services::reset();
+    std::printf("screenshots in %s\n", qPrintable(out.absolutePath()));
+    return shooter.failures() == 0 ? 0 : 1;
+}
