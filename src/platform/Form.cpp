@@ -38,7 +38,15 @@ Form::Form(const QString& name, const QString& caption, int widthTwips, int heig
         client_->setPalette(p);
     }
     setCentralWidget(client_);
-    if (style.hasMenu) menuBar()->setObjectName(name + "_menu");
+    if (style.hasMenu) {
+        menuBar()->setObjectName(name + "_menu");
+        // The menu bars were laid out for a narrow bitmap font: keep the items tight so
+        // that every menu fits across the fixed window.
+        menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 3px; }");
+        QFont font = menuBar()->font();
+        font.setPointSizeF(7.5);
+        menuBar()->setFont(font);
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

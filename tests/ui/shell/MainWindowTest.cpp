@@ -40,6 +40,12 @@ TEST_F(MainWindowTest, HasItsEightMenusAndFortyTwoCommandsInOrder) {
     EXPECT_EQ(commands.first(), "wc");
     EXPECT_EQ(commands.last(), "searchpge");
     EXPECT_EQ(mainWindow()->windowTitle(), " Trelkin+ Flight Planning Utilities");
+
+    // All eight fit across the fixed window, none folded away behind an overflow arrow.
+    mainWindow()->show();
+    QMenuBar* bar = mainWindow()->menuBar();
+    for (QAction* menuAction : bar->actions())
+        EXPECT_LE(bar->actionGeometry(menuAction).right(), bar->width()) << menuAction->text().toStdString();
 }
 
 TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisabled) {
