@@ -29,10 +29,10 @@ constexpr double kDriftEndX = 7500;
 constexpr double kDriftStep = 100; // twips per tick at most, across and down
 
 // The pictures in the lower right, all four in the same place.
-constexpr int kPictureLeft = 4200;
-constexpr int kPictureTop = 1200;
+constexpr int kPictureLeft = 4320;
+constexpr int kPictureTop = 1980;
 constexpr int kPictureWidth = 3600;
-constexpr int kPictureHeight = 2760;
+constexpr int kPictureHeight = 2600;
 
 QString starred(double feet) {
     return QString::fromStdString(" * " + std::to_string(intFloor(feet + 0.5)) + " * ");
@@ -53,18 +53,20 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
     setLettering(title, "MS Sans Serif", 12, true);
     setTextColor(title, QColor(0, 0, 128));
 
+    // The boxes and the result stand above the aeroplane's path, which starts 2200 twips
+    // down and only ever goes further down.
     const char* captions[] = {"Altitude", "in Hg", "Temp F", "RH %"};
     QLineEdit** boxes[] = {&text1_, &text2_, &text3_, &text4_};
     for (int i = 0; i < 4; ++i) {
-        const int top = 720 + i * 540;
-        makeLabel(client(), QString("Label%1").arg(i + 1), captions[i], 360, top + 45, 1440, 255);
-        *boxes[i] = makeTextBox(client(), QString("Text%1").arg(i + 1), "", 1920, top, 1500, 315);
+        const int left = 240 + i * 1440;
+        makeLabel(client(), QString("Label%1").arg(i + 1), captions[i], left, 600, 1260, 255);
+        *boxes[i] = makeTextBox(client(), QString("Text%1").arg(i + 1), "", left, 870, 1260, 315);
     }
 
-    auto* calculate = makeButton(client(), "Command1", "Calculate", 360, 2940, 3060, 420);
+    auto* calculate = makeButton(client(), "Command1", "Calculate", 6120, 780, 1800, 420);
     connect(calculate, &QPushButton::clicked, this, &Form30::Command1_Click);
 
-    label5_ = makeLabel(client(), "Label5", "", 360, 3540, 3060, 420);
+    label5_ = makeLabel(client(), "Label5", "", 240, 1440, 5580, 420);
     label5_->setAlignment(Qt::AlignCenter);
     setLettering(label5_, "MS Sans Serif", 12, true);
     setTextColor(label5_, QColor(192, 0, 0));

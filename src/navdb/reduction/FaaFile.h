@@ -17,9 +17,9 @@
 
 namespace trelkin {
 
-// Hands out the lines of a file, line ends (LF or CR LF) removed. A line longer than
-// the prefix that the caller keeps is handed out cut to that prefix; the last line
-// need not end with a line end.
+// Hands out the lines of a file, line ends (LF or CR LF) removed; the last line need
+// not end with a line end. A line that runs across two blocks of the file is handed out
+// with its first `keep` characters only (or a few more): no record needs the rest.
 class FaaLineReader {
 public:
     // `keep`: the number of characters of each line the caller needs (the longest

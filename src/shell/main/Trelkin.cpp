@@ -169,13 +169,13 @@ void Trelkin::buildPictures() {
 
     new LineControl(picture1, 600, 700, kPictureWidth - 600, 700, Qt::white, 2);
 
-    auto* image1 = makeImage(picture1, "Image1", {}, 240, 2700, 600, 600);
+    auto* image1 = makeImage(picture1, "Image1", {}, 240, 2520, 600, 600);
     image1->setPicture(artwork::smallImage1(image1->size()));
-    auto* image2 = makeImage(picture1, "Image2", {}, 240, 2700, 600, 600);
+    auto* image2 = makeImage(picture1, "Image2", {}, 240, 2520, 600, 600);
     image2->setPicture(artwork::smallImage2(image2->size()));
 
     // The feature labels, stacked at the lower left, each opening its information text.
-    int top = 3360;
+    int top = 3180;
     for (const FeatureLabel& f : kFeatureLabels) {
         auto* label = makeClickLabel(picture1, f.control, f.caption, 240, top, 2600, 240);
         setLettering(label, "MS Sans Serif", 9.75, true);
