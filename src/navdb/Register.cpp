@@ -1,6 +1,8 @@
 #include "navdb/Register.h"
 
 #include "navdb/FaaReductionWindow.h"
+#include "navdb/lookup/Form2.h"
+#include "navdb/lookup/Form5.h"
 #include "platform/WindowRegistry.h"
 
 namespace trelkin {
@@ -8,6 +10,9 @@ namespace trelkin {
 void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form620", [] { return new Form620; });
     registry.registerWindow("Form601", [] { return new Form601; });
+    registry.registerWindow("Form2", [] { return new Form2; });
+    registry.registerWindow("Form5", [] { return new Form5; });
+    registry.registerWindow("Form55", [] { return new Form55; });
     (void)registry;
 }
 

@@ -49,9 +49,14 @@ void paintScene(QImage& image, const Scene& scene) {
     p.drawPolygon(near);
 
     if (scene.hazeAlpha > 0) {
+        // The haze thickens towards the ground.
         QColor veil = scene.skyBottom;
+        QLinearGradient haze(0, h * 0.2, 0, h * 0.68);
+        veil.setAlpha(0);
+        haze.setColorAt(0, veil);
         veil.setAlpha(scene.hazeAlpha);
-        p.fillRect(QRectF(0, h * 0.25, w, h * 0.45), veil);
+        haze.setColorAt(1, veil);
+        p.fillRect(QRectF(0, h * 0.2, w, h * 0.48), haze);
     }
 
     p.fillRect(QRectF(0, h * 0.66, w, h * 0.34), scene.ground);

@@ -1,0 +1,263 @@
+#include "navdb/lookup/Form2.h"
+
+#include "common/CompassLine.h"
+#include "common/NavDatabase.h"
+#include "common/NumberText.h"
+#include "common/RunwayList.h"
+#include "common/Settings.h"
+#include "common/SurfaceLine.h"
+#include "navdb/lookup/SurfaceHandoff.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/PictureBox.h"
+#include "platform/Services.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+
+#include <initializer_list>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kLoadMessage = "Possible Data Input Error; Check Data File";
+constexpr const char* kLookupMessage = "Unanticipated Error Please Check Input File Data.Dat";
+constexpr const char* kSelectionMessage = "Possible Selection Error";
+constexpr const char* kNotFound = "Airport ID Not Found";
+constexpr const char* kOrientationCaption = "A Runway Orientation";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+struct BoxPlace {
+    int number;
+    const char* caption;
+};
+
+} // namespace
+
+Form2::Form2() : Form("Form2", "U.S. Airport Data", 10200, 5400, FormStyle{.hasMenu = true}) {
+    QWidget* c = client();
+    constexpr int kPitch = 420, kBoxHeight = 315;
+
+    makeLabel(c, "Caption_Text1", "Airport ID", 120, 165, 1500, 255);
+    text_[1] = makeTextBox(c, "Text1", "", 1680, 120, 900, kBoxHeight);
+    auto* command1 = makeButton(c, "Command1", "Find Public Airport Data", 2700, 90, 2400, 375);
+    connect(command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    const BoxPlace boxes[] = {{2, "State"},     {3, "City"},      {4, "Facility Name"},      {6, "Latitude"},
+                              {7, "Longitude"}, {8, "Elevation"}, {9, "Magnetic Variation"}};
+    int top = 600;
+    for (const BoxPlace& b : boxes) {
+        const QString name = QString("Text%1").arg(b.number);
+        makeLabel(c, "Caption_" + name, b.caption, 120, top + 45, 1500, 255);
+        text_[b.number] = makeTextBox(c, name, "", 1680, top, 3420, kBoxHeight);
+        top += kPitch;
+    }
+
+    picture2_ = new StatusStrip(c, "Picture2", 120, 3660, 4980, 240);
+    picture2_->setForeColor(paletteColor(1));
+    picture2_->setDrawWidth(3);
+    label13_ = makeLabel(c, "Label13", "", 120, 4020, 4980, 255);
+    setTextColor(label13_, paletteColor(4));
+
+    // The figure on the right: the drawing, the longest runway's labels and the list.
+    picture1_ = new PictureBox(c, "Picture1", 5280, 60, 4740, 4560);
+    picture1_->setBackColor(bgrColor(0x00FFFFC0));
+    label18_ = makeLabel(picture1_, "Label18", kOrientationCaption, 120, 60, 4500, 255);
+    label18_->setAlignment(Qt::AlignHCenter);
+    picture3_ = new PictureBox(picture1_, "Picture3", 1470, 360, 1800, 1800);
+    picture3_->setBackColor(Qt::white);
+    picture3_->setForeColor(Qt::black);
+    picture3_->setDrawWidth(3);
+    picture3_->hide();
+    label14_ = makeLabel(picture1_, "Label14", "", 120, 2220, 4500, 255);
+    label14_->setAlignment(Qt::AlignHCenter);
+    label6_ = makeLabel(picture1_, "Label6", "", 120, 2490, 2200, 255);
+    label16_ = makeLabel(picture1_, "Label16", "", 2400, 2490, 2220, 255);
+    label11_ = makeLabel(picture1_, "Label11", "", 120, 2760, 4500, 255);
+    label11_->setAlignment(Qt::AlignHCenter);
+    for (QLabel* label : {label13_, label6_, label16_, label11_}) label->hide();
+    list1_ = makeListBox(picture1_, "List1", 120, 3060, 4500, 1380);
+    connect(list1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    auto command = [&](const char* name, const char* caption, void (Form2::*handler)(), const char* target) {
+        QAction* action = addMenuCommand(name, caption);
+        // A window that is not part of the program yet cannot be opened.
+        if (target) action->setEnabled(windows().isRegistered(target));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    command("khelp", "&Help", &Form2::khelp_Click, "Form55");
+    command("search", "&Search States for Identifier", &Form2::search_Click, "Form3");
+    command("dfpge", "&Density Altitude", &Form2::dfpge_Click, "Form30");
+    command("bbvbvbv", "&Conversions", &Form2::bbvbvbv_Click, "Form20");
+}
+
+void Form2::load() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
+            box(1)->setText(q(home.departureIdentifier));
+        },
+        [](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show(kLoadMessage);
+        });
+}
+
+void Form2::Command1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            list1_->clear();
+            auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
+            const std::string key = trim(s(box(1)->text()));
+
+            picture3_->hide();
+            picture1_->cls();
+            picture2_->cls();
+            picture3_->cls();
+            for (QLabel* label : {label13_, label11_, label16_, label6_, label14_}) {
+                label->clear();
+                label->hide();
+            }
+            // The count belongs to the airport just shown: an airport without a runway list
+            // must not be shown beside the count of the one looked up before it.
+            label18_->setText(kOrientationCaption);
+
+            ScanProgress progress(*picture2_, 30, 5100);
+            const auto found = findFirstRecord(reader, key, [&] { progress.step(); });
+            if (found) {
+                showAirport(*found);
+            } else {
+                // Nothing of the airport shown before may stay beside the new identifier,
+                // or it would read as that airport's data.
+                box(4)->setText(kNotFound);
+                for (int n : {2, 3, 6, 7, 8, 9}) box(n)->clear();
+            }
+            picture2_->showLine("Done");
+        },
+        [&](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show(kLookupMessage);
+            picture2_->showLine("Done");
+        });
+}
+
+void Form2::showAirport(const AirportRecord& airport) {
+    std::string identification, length, width, surface;
+    const size_t separator = airport.runwayIds.find(';');
+    if (separator != std::string::npos && separator > 0) {
+        const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
+                                                    airport.runwaySurfaces);
+        for (int i = 1; i <= runways.count; ++i) {
+            const auto r = static_cast<size_t>(i);
+            list1_->addItem(q("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] + "  Width = " +
+                              runways.widths[r] + "  " + runways.surfaces[r]));
+        }
+        const auto longest = static_cast<size_t>(longestRunway(runways));
+        // Only a runway with some length is named; otherwise the labels stay blank.
+        if (runways.count > 0 && parseSingle(runways.lengths[longest]) > 0) {
+            identification = runways.ids[longest];
+            length = runways.lengths[longest];
+            width = runways.widths[longest];
+            surface = runways.surfaces[longest];
+        }
+        label13_->setText("Remember to Always Check Airport Directory");
+        label6_->setText(q("Runway Length " + length));
+        label16_->setText(q("Runway Width " + width));
+        label11_->setText(q(surface));
+        label18_->setText(q("Longest Runway of " + std::to_string(runways.count) + " Runways Shown"));
+        for (QLabel* label : {label13_, label6_, label16_, label11_}) label->show();
+    } else {
+        // No list to split ("H1", or the bare 0 of an airport without runways): the item
+        // itself names the runway.
+        identification = airport.runwayIds;
+    }
+
+    box(2)->setText(q(airport.stateName));
+    box(3)->setText(q(airport.cityName));
+    box(4)->setText(q(airport.facilityName));
+    label14_->setText(identification == "H1" ? QString("Heli Pad")
+                                             : q(identification + " - Direction of Longest Runway"));
+    label14_->show();
+    box(6)->setText(q(airport.latitude));
+    box(7)->setText(q(airport.longitude));
+    box(8)->setText(q(airport.elevation));
+    box(9)->setText(q(airport.magneticVariation));
+
+    drawLongestRunway(identification);
+}
+
+void Form2::drawLongestRunway(const std::string& identification) {
+    picture3_->setScale(0, 0, 100, 100);
+    const CompassSegment axis = compassLine(runwayEndHeading(identification), 25);
+    picture3_->cls();
+    picture3_->show();
+    picture3_->line(axis.x1, axis.y1, axis.x2, axis.y2);
+}
+
+void Form2::List1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            QListWidgetItem* item = list1_->currentItem();
+            require(item != nullptr, "no line selected");
+            const QString line = item->text();
+            picture2_->showLine(line);
+            // This list belongs to one airport, so its name and elevation go along with
+            // whichever runway is clicked.
+            windows().control<QLabel>(kSurfaceForm, "Label3")->setText(box(4)->text());
+            windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(box(8)->text());
+            if (!line.contains("Rwy = ")) return;
+            // A helipad has no second end: its runway box is left empty.
+            const std::string number = runwayNumberOfLine(s(line)).value_or("");
+            windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(q(number));
+            windows().show(kSurfaceForm);
+        },
+        [](const std::exception&) { Services::messages().show(kSelectionMessage); });
+}
+
+void Form2::khelp_Click() {
+    silently([] { windows().show("Form55"); });
+}
+
+void Form2::search_Click() {
+    WaitCursor hourglass;
+    silently([] { windows().show("Form3"); });
+}
+
+void Form2::dfpge_Click() {
+    WaitCursor hourglass;
+    // An elevation box without a number opens nothing and says nothing.
+    silently([&] {
+        const float elevation = parseSingle(trim(s(box(8)->text())));
+        windows().control<QLineEdit>("Form30", "Text1")->setText(q(formatSingle(elevation)));
+        windows().show("Form30");
+    });
+}
+
+void Form2::bbvbvbv_Click() {
+    WaitCursor hourglass;
+    silently([] { windows().show("Form20"); });
+}
+
+Form55::Form55() : Form("Form55", "Help - Public Airports", 5400, 2700, FormStyle{.background = Qt::white}) {
+    auto* text = makeLabel(
+        client(), "Label1",
+        "This function searches the data base and lists information for a given airport identifier.  Information "
+        "associated with the longest runway direction is shown on the figure on the right side of the form.  All of "
+        "the identifier's runways are listed also on the bottom of this figure.  Selecting the runway in this list "
+        "allows one to calculate the density altitude and runway cross wind component for the selected runway.  "
+        "Runways that begin with an H e.g. H1 are Helipads.",
+        120, 120, clientWidthTwips() - 240, clientHeightTwips() - 240);
+    text->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace trelkin
