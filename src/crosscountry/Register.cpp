@@ -1,6 +1,7 @@
 #include "crosscountry/Register.h"
 
 #include "crosscountry/flightlog/Form630.h"
+#include "crosscountry/planner/Form201.h"
 #include "crosscountry/routeplan/Form14.h"
 #include "platform/WindowRegistry.h"
 
@@ -12,6 +13,10 @@ void registerCrossCountryWindows(WindowRegistry& registry) {
     registry.registerWindow("Form14", [] { return new Form14; });
     registry.registerWindow("Form47", [] { return new Form47; });
     registry.registerWindow("Form34", [] { return new Form34; });
+    registry.registerWindow("Form201", [] { return new Form201; });
+    registry.registerWindow("Form204", [] { return new Form204; });
+    registry.registerWindow("Form53", [] { return new Form53; });
+    registry.registerWindow("Form46", [] { return new Form46; });
 }
 
 } // namespace trelkin

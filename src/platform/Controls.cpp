@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -154,7 +155,7 @@ void setTransparent(QWidget* widget) {
 }
 
 void setLettering(QWidget* widget, const QString& family, double pointSize, bool bold, bool italic) {
-    QFont font(family);
+    QFont font(installedFamily(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -2,6 +2,7 @@
 // The one error trap of a handler: the body runs; when any step fails, the rest is
 // skipped and the trap runs. Nothing escapes into the event loop.
 #include "common/Failure.h"
+#include "platform/Services.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -36,6 +37,14 @@ bool guarded(Body&& body, Trap&& trap) noexcept {
 template <class Body>
 bool silently(Body&& body) noexcept {
     return guarded(std::forward<Body>(body), [](const std::exception&) {});
+}
+
+// The trap most handlers have: a beep, then one message box with a fixed text.
+inline auto beepAndShow(const char* message) {
+    return [message](const std::exception&) {
+        Services::messages().beep();
+        Services::messages().show(QString::fromUtf8(message));
+    };
 }
 
 // The hourglass from construction to destruction: the pointer goes back to normal on

@@ -1,5 +1,7 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Fonts.h"
+
 #include "common/Failure.h"
 #include "common/NumberText.h"
 #include "platform/Twips.h"
@@ -144,7 +146,7 @@ void PictureBox::setPicture(const QImage& picture) {
 
 void PictureBox::setFontName(const QString& family) {
     QFont f = font();
-    f.setFamily(family);
+    f.setFamily(installedFamily(family));
     setFont(f);
 }
 

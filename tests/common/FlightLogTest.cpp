@@ -140,13 +140,29 @@ TEST(FlightLogReport, AnEmptyLogStillPrintsItsFrameAndZeroTotals) {
 }
 
 TEST(FlightLogReport, ALegWhoseDistanceOrTimeDoesNotReadStopsTheReport) {
-    for (const auto& [distance, time] : std::vector<std::pair<std::string, std::string>>{
-             {"abc", "25"}, {"50", "x"}, {"", "25"}, {"50", ""}}) {
+    for (const auto& [distance, time] : std::vector<std::pair<std::string, std::string>>{{"abc", "25"}, {"50", "x"}}) {
         LogCells cells = logWithLegsOneAndThree();
         cells[3][kDistanceColumn] = distance;
         cells[3][kTimeColumn] = time;
         EXPECT_THROW(buildReport(cells, "t", "d"), Failure) << distance << "/" << time;
     }
+}
+
+TEST(FlightLogReport, AnEmptyDistanceOrTimeCountsAsAbsent) {
+    // A route-plan leg sent before any calculation has only its names.
+    LogCells withEmpty = logWithLegsOneAndThree();
+    withEmpty[3][kDistanceColumn] = "";
+    withEmpty[3][kTimeColumn] = "";
+    LogCells withZero = logWithLegsOneAndThree();
+    withZero[3][kDistanceColumn] = "0";
+    withZero[3][kTimeColumn] = "0";
+    const auto totals = [](const LogCells& cells) {
+        for (const auto& line : buildReport(cells, "t", "d"))
+            if (line.text.starts_with("TOTALS")) return line.text;
+        return std::string("no totals line");
+    };
+    EXPECT_EQ(totals(withEmpty), totals(withZero));
+    EXPECT_TRUE(totals(withEmpty).starts_with("TOTALS\t\t\t\t\t\t100\t"));
 }
 
 TEST(FlightLogRoutes, OneQuotedRecordPerFilledLeg) {

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "common/FileText.h"
+#include "platform/Printing.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ void ProgramFixture::TearDown() {
     settle();
     windows().clearRegistrations();
     Services::reset();
+    Printing::reset();
 }
 
 void ProgramFixture::writeFile(const std::string& name, const std::string& content) const {

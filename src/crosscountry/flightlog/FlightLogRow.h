@@ -100,6 +100,8 @@ inline void addCell(float& sum, const std::string& cell) {
     if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) return;
     sum += static_cast<float>(*value);
 }
+// A cell of the printed report: empty counts as nothing, anything else must be a number.
+inline float reportCell(const std::string& cell) { return trim(cell).empty() ? 0.0f : parseSingle(cell); }
 } // namespace detail
 
 // The totals over the distance and time cells of rows 1 to 20 (whoever wrote them).
@@ -143,8 +145,9 @@ struct ReportLine {
 
 // The report of the log: a title between rules, the header line, two lines per leg
 // (rows whose "From" cell is empty are left out), and the totals under the columns
-// "Dx", "Gs" and "Time", then the time and date of printing. Throws Failure when a
-// leg's distance or time does not read as a number; nothing is printed then.
+// "Dx", "Gs" and "Time", then the time and date of printing. A leg's empty distance or
+// time cell counts as absent (a route-plan leg sent before any calculation); one that
+// holds anything but a number throws Failure, and nothing is printed then.
 inline std::vector<ReportLine> buildReport(const LogCells& cells, const std::string& time, const std::string& date) {
     using K = ReportLine::Kind;
     constexpr int kBlack = 0, kBlue = 1, kGreen = 2;
@@ -172,8 +175,8 @@ inline std::vector<ReportLine> buildReport(const LogCells& cells, const std::str
             out.push_back({K::Text, kBlue, fiveTabs + columns(row)});
             continue;
         }
-        distanceSum += parseSingle(row[kDistanceColumn]);
-        timeSum += parseSingle(row[kTimeColumn]);
+        distanceSum += detail::reportCell(row[kDistanceColumn]);
+        timeSum += detail::reportCell(row[kTimeColumn]);
         out.push_back({K::Text, kBlack, row[kLegColumn] + "\t" + row[kFromColumn] + " To " + row[kToColumn]});
         out.push_back({K::Text, kBlack, fiveTabs + columns(row)});
     }

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
@@ -28,25 +29,13 @@ constexpr const char* kNavAidMessage =
     "Country Planner Function";
 constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Lat/Lon Coordinate Values";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
-
-// The trap of most handlers here: a beep, one message, the pointer back to normal (the
-// WaitCursor of the handler sees to that).
-auto beepAndShow(const char* message) {
-    return [message](const std::exception&) {
-        Services::messages().beep();
-        Services::messages().show(message);
-    };
-}
-
 } // namespace
 
 void writeRoutePlanArrival(const std::string& latitude, const std::string& longitude) {
     const DegMinHundredths lat = parseCoordinateText(latitude, 'N').boxes();
     const DegMinHundredths lon = parseCoordinateText(longitude, 'W').boxes();
     auto set = [](const char* name, const std::string& text) {
-        windows().control<QLineEdit>("Form14", name)->setText(q(text));
+        windows().control<QLineEdit>("Form14", name)->setText(qtext(text));
     };
     set("Text10", lat.degrees);
     set("Text11", lat.minutes);
@@ -145,12 +134,12 @@ void Form14::load() {
             box(13)->setText("Input Arrival Point");
 
             const DeparturePointRecord departure = readDeparturePoint(AppState::file("form14.dat"));
-            box(4)->setText(q(formatSingle(departure.latitudeDegrees)));
-            box(5)->setText(q(formatSingle(departure.latitudeMinutes)));
-            box(6)->setText(q(formatSingle(departure.latitudeHundredths)));
-            box(1)->setText(q(formatSingle(departure.longitudeDegrees)));
-            box(2)->setText(q(formatSingle(departure.longitudeMinutes)));
-            box(3)->setText(q(formatSingle(departure.longitudeHundredths)));
+            box(4)->setText(qtext(formatSingle(departure.latitudeDegrees)));
+            box(5)->setText(qtext(formatSingle(departure.latitudeMinutes)));
+            box(6)->setText(qtext(formatSingle(departure.latitudeHundredths)));
+            box(1)->setText(qtext(formatSingle(departure.longitudeDegrees)));
+            box(2)->setText(qtext(formatSingle(departure.longitudeMinutes)));
+            box(3)->setText(qtext(formatSingle(departure.longitudeHundredths)));
 
             box(10)->setText("42");
             box(11)->setText("54");
@@ -161,13 +150,13 @@ void Form14::load() {
 
             const AircraftProfile profile = readAircraftProfile(AppState::file("crft.dat"));
             a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
-            airspeedLabel_->setText(q(routeplan::airspeedLabel(a21_)));
-            box(16)->setText(q(formatSingle(parseSingle(profile.cruiseSpeed))));
+            airspeedLabel_->setText(qtext(routeplan::airspeedLabel(a21_)));
+            box(16)->setText(qtext(formatSingle(parseSingle(profile.cruiseSpeed))));
 
             const HomeLocation home = readHomeLocation(AppState::file("loc.dat"), 5);
-            box(14)->setText(q(home.departureIdentifier));
-            box(17)->setText(q(formatSingle(parseSingle(home.defaultWindDirection))));
-            box(18)->setText(q(formatSingle(parseSingle(home.defaultWindSpeed))));
+            box(14)->setText(qtext(home.departureIdentifier));
+            box(17)->setText(qtext(formatSingle(parseSingle(home.defaultWindDirection))));
+            box(18)->setText(qtext(formatSingle(parseSingle(home.defaultWindSpeed))));
 
             box(19)->setText("1");
         },
@@ -184,17 +173,17 @@ void Form14::Command2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const auto file = AppState::file(trackData() ? "apt.trk" : "apt_2.dat");
-            const std::string key = trim(s(box(13)->text()));
+            const std::string key = trim(stdtext(box(13)->text()));
             ScanProgress progress(*status_, 25, 5100);
             const auto found = findAirportPosition(file, key, [&] { progress.step(); });
             status_->cls();
             if (!found) {
                 box(13)->setText("* * *");
-                status_->showLine(q("No Airport Data Found for " + key));
+                status_->showLine(qtext("No Airport Data Found for " + key));
                 return;
             }
-            box(15)->setText(q(found->magneticVariation));
-            box(13)->setText(q(found->identifier + " (Apt)"));
+            box(15)->setText(qtext(found->magneticVariation));
+            box(13)->setText(qtext(found->identifier + " (Apt)"));
             fillArrival(found->latitude, found->longitude);
         },
         beepAndShow(kAirportMessage));
@@ -209,22 +198,22 @@ void Form14::Command3_Click() {
             auto* pickList = windows().control<QListWidget>("Form47", "List1");
             pickList->clear();
             status_->cls();
-            const std::string key = trim(s(box(13)->text()));
+            const std::string key = trim(stdtext(box(13)->text()));
             ScanProgress progress(*status_, 25, 2700, 1);
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
             for (const auto& m : matches)
-                pickList->addItem(q(m.identifier + " Lat = " + m.latitude + " Lon = " + m.longitude +
+                pickList->addItem(qtext(m.identifier + " Lat = " + m.latitude + " Lon = " + m.longitude +
                                     " Mv = " + m.magneticVariation));
             if (!matches.empty()) {
                 const auto& last = matches.back();
-                box(15)->setText(q(last.magneticVariation));
-                box(13)->setText(q(last.identifier + " (Nav Aid)"));
+                box(15)->setText(qtext(last.magneticVariation));
+                box(13)->setText(qtext(last.identifier + " (Nav Aid)"));
                 fillArrival(last.latitude, last.longitude);
             }
             status_->cls();
             if (matches.empty()) {
                 box(13)->setText("* * *");
-                status_->showLine(q("No Navigational Data found for " + key));
+                status_->showLine(qtext("No Navigational Data found for " + key));
             }
             if (matches.size() > 1) windows().show("Form47");
         },
@@ -233,7 +222,7 @@ void Form14::Command3_Click() {
 
 routeplan::LegInputs Form14::inputs() const {
     routeplan::LegInputs in;
-    auto t = [&](int n) { return s(box(n)->text()); };
+    auto t = [&](int n) { return stdtext(box(n)->text()); };
     in.departure = {t(4), t(5), t(6), t(1), t(2), t(3)};
     in.arrival = {t(10), t(11), t(12), t(7), t(8), t(9)};
     in.departureName = t(14);
@@ -254,11 +243,11 @@ void Form14::Command1_Click() {
             const routeplan::LegInputs in = inputs();
             const routeplan::CourseStep course = routeplan::courseStep(in);
             setTextColor(list_, paletteColor(1));
-            for (const auto& line : course.lines) list_->addItem(q(line));
+            for (const auto& line : course.lines) list_->addItem(qtext(line));
             // The leg is taken over only once the wind solution has succeeded too.
             routeplan::WindStep wind = routeplan::windStep(in, course);
             leg_ = std::move(wind.result);
-            for (const auto& line : wind.lines) list_->addItem(q(line));
+            for (const auto& line : wind.lines) list_->addItem(qtext(line));
         },
         beepAndShow(kCalculateMessage));
 }
@@ -267,8 +256,8 @@ void Form14::Command4_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            const std::string from = s(box(14)->text());
-            const std::string to = s(box(13)->text());
+            const std::string from = stdtext(box(14)->text());
+            const std::string to = stdtext(box(13)->text());
             flightlog::sendLegToFlightLog(box(19), flightlog::TotalsStyle::EnrouteDistance,
                                           [&](int) { return routeplan::flightLogRow(from, to, leg_); });
         },
@@ -322,7 +311,7 @@ void Form47::List1_Click() {
         [&] {
             auto* item = findChild<QListWidget*>("List1")->currentItem();
             require(item != nullptr, "no line");
-            const std::string line = s(item->text());
+            const std::string line = stdtext(item->text());
             const size_t lat = line.find(" Lat = ");
             const size_t lon = line.find(" Lon = ");
             const size_t mv = line.find(" Mv = ");
@@ -335,8 +324,8 @@ void Form47::List1_Click() {
             // The variation is the four characters after " Mv =": at most three shown.
             const std::string variation = trim(line.substr(mv + 5, 4));
             writeRoutePlanArrival(latitude, longitude);
-            windows().control<QLineEdit>("Form14", "Text15")->setText(q(variation));
-            windows().control<QLineEdit>("Form14", "Text13")->setText(q(identifier + " (Nav Aid)"));
+            windows().control<QLineEdit>("Form14", "Text15")->setText(qtext(variation));
+            windows().control<QLineEdit>("Form14", "Text13")->setText(qtext(identifier + " (Nav Aid)"));
         },
         beepAndShow("An Unanticipated Error Occured"));
 }

@@ -29,13 +29,6 @@ constexpr double kMphPerKnot = 1.15;
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-auto beepAndShow(const char* message) {
-    return [message](const std::exception&) {
-        Services::messages().beep();
-        Services::messages().show(message);
-    };
-}
-
 struct BoxPlace {
     int number;
     const char* caption;
@@ -43,7 +36,7 @@ struct BoxPlace {
 
 } // namespace
 
-Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4500) {
+Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4200) {
     QWidget* c = client();
     constexpr int kTop = 120, kPitch = 420, kBoxHeight = 315;
 

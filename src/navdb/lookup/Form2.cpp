@@ -104,10 +104,7 @@ void Form2::load() {
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
             box(1)->setText(q(home.departureIdentifier));
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show(kLoadMessage);
-        });
+        beepAndShow(kLoadMessage));
 }
 
 void Form2::Command1_Click() {

@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
-#include "platform/Services.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
@@ -108,10 +107,7 @@ void Form5::Command1_Click() {
             }
             picture1_->showLine("Search Completed");
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show(kSearchMessage);
-        });
+        beepAndShow(kSearchMessage));
 }
 
 void Form5::List1_Click() {

@@ -9,7 +9,6 @@
 // so a list of any subsystem can use it without linking this one.
 #include "common/SurfaceLine.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 
 #include <QLabel>
@@ -39,11 +38,7 @@ inline void handLineToSurfaceCalculations(std::string_view line) {
 // The same with the lists' error trap: a beep and "Possible List Selection Error".
 // Returns true when nothing failed.
 inline bool surfaceLineClicked(const QString& line) {
-    return guarded([&] { handLineToSurfaceCalculations(line.toStdString()); },
-                   [](const std::exception&) {
-                       Services::messages().beep();
-                       Services::messages().show(kListSelectionMessage);
-                   });
+    return guarded([&] { handLineToSurfaceCalculations(line.toStdString()); }, beepAndShow(kListSelectionMessage));
 }
 
 } // namespace trelkin

@@ -8,6 +8,7 @@
 #include "shell/Artwork.h"
 
 #include <QMenu>
+#include <QTimer>
 #include <QRadioButton>
 
 namespace trelkin {
@@ -116,6 +117,13 @@ const FeatureLabel kFeatureLabels[] = {
     {"Label9", "General Information", "Form4"},
 };
 
+// What stands in for a picture until it is painted.
+QImage plainSky(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(QColor(120, 160, 215));
+    return image;
+}
+
 // Layout, in twips of the client area.
 constexpr int kPictureWidth = 7692;
 constexpr int kPictureHeight = 5412;
@@ -160,7 +168,12 @@ void Trelkin::buildMenus() {
 
 void Trelkin::buildPictures() {
     auto* picture1 = makeImage(client(), "Picture1", {}, 0, 0, kPictureWidth, kPictureHeight);
-    picture1->setPicture(artwork::mainBackdrop(picture1->size()));
+    // The backdrop and the panel strip are the costliest pictures to paint. During start-up
+    // the loading screen stands in front of them, so they are painted right after the
+    // window's first frame (a plain sky stands in until then) and the program comes up
+    // sooner.
+    picture1->setPicture(plainSky(picture1->size()));
+    picture1->installEventFilter(this);
 
     auto* title = makeLabel(picture1, "Label1", "TRELKIN+ FLIGHT PLANNING UTILITIES", 0, 150, kPictureWidth, 500);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -188,7 +201,7 @@ void Trelkin::buildPictures() {
     }
 
     auto* picture3 = makeImage(client(), "Picture3", {}, 0, kPictureHeight - kStripHeight, kPictureWidth, kStripHeight);
-    picture3->setPicture(artwork::mainBottomStrip(picture3->size()));
+    picture3->setPicture(plainSky(picture3->size()));
 
     const int pictureTop = kFrameHeight + 60;
     auto* picture2 = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, 1452);
@@ -210,6 +223,21 @@ void Trelkin::buildButtons() {
         button->setEnabled(windows().isRegistered(opens));
         connect(button, &QPushButton::clicked, this, [this, opens] { entry_Click(opens); });
         top += kButtonPitch;
+    }
+}
+
+bool Trelkin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !artworkPainted_ && watched->objectName() == "Picture1") {
+        artworkPainted_ = true;
+        QTimer::singleShot(0, this, &Trelkin::paintArtwork);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Trelkin::paintArtwork() {
+    for (const auto& [name, paint] : {std::pair{"Picture1", &artwork::mainBackdrop}, {"Picture3", &artwork::mainBottomStrip}}) {
+        auto* picture = findChild<ImageBox*>(name);
+        picture->setPicture(paint(picture->size()));
     }
 }
 

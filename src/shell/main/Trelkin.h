@@ -30,7 +30,11 @@ public:
     void Timer2_Timer();
     int featureStep() const { return step_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void paintArtwork();
     void buildMenus();
     void buildButtons();
     void buildPictures();
@@ -40,6 +44,7 @@ private:
     Timer* timer1_ = nullptr;
     Timer* timer2_ = nullptr;
     int step_ = 0;
+    bool artworkPainted_ = false;
 };
 
 } // namespace trelkin

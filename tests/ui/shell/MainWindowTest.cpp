@@ -63,6 +63,14 @@ TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisab
     EXPECT_TRUE(exitItem->isEnabled());
 }
 
+TEST_F(MainWindowTest, TheBackdropIsPaintedOnceTheWindowHasShown) {
+    start();
+    settle();
+    const QImage backdrop = mainWindow()->findChild<ImageBox*>("Picture1")->picture();
+    // Sky above, ground below: not the plain colour that stands in before the first frame.
+    EXPECT_NE(backdrop.pixel(10, 10), backdrop.pixel(10, backdrop.height() - 60));
+}
+
 TEST_F(MainWindowTest, TheMainWindowRefusesToClose) {
     start();
     mainWindow()->close();

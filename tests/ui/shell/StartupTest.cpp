@@ -1,6 +1,7 @@
 #include "platform/Timer.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace trelkin::testing {
@@ -26,6 +27,8 @@ TEST_F(StartupTest, StartsThroughTheStartUpWindowsAndEndsStartUpAfterTenSeconds)
     EXPECT_TRUE(windows().isOpen("Trelkin"));
     EXPECT_TRUE(control<QWidget>("Trelkin", "Picture2")->isVisibleTo(windows().find("Trelkin")));
     EXPECT_FALSE(control<Timer>("Trelkin", "Timer1")->isEnabled());
+    // Windows come and go; only "Exit to Windows" ends the program.
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
 
 } // namespace trelkin::testing

@@ -1,0 +1,210 @@
+// The cross-country planner on the shipped database, across the country: New York (JFK)
+// to San Francisco (SFO), some 2,600 miles, with the state limit off so that the corridor
+// runs through every state on the way. Both passes on, the track files written, the first
+// plot drawn, the fuel analysed. Timed on the same files in the same run:
+//   - reading data.dat and nav_1.dat once, record by record: what any scan must pay;
+//   - the calculation without its window (the toolkit-free steps, the first plot's
+//     symbols included);
+//   - the calculation through the planner window's "Calculate Parameters", status
+//     strips, plot, fuel window and all.
+//
+// Aims: the calculation under 50 ms, through the window under 200 ms.
+//
+// Other work on the machine makes single timings wander, so the aims are judged on
+// rounds that run the three one right after the other, taking the best time of each.
+#include "app/Program.h"
+#include "common/FileText.h"
+#include "common/NavDatabase.h"
+#include "common/PlotSymbols.h"
+#include "common/Settings.h"
+#include "crosscountry/planner/FuelAnalysis.h"
+#include "crosscountry/planner/PlannerRun.h"
+#include "platform/AppState.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelkin;
+
+const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "planner";
+constexpr const char* kFrom = "JFK";
+constexpr const char* kTo = "SFO";
+
+RecordingMessages* messages = nullptr;
+Form* plannerWindow = nullptr;
+
+// Both databases read once, every record taken apart.
+size_t readDatabases() {
+    size_t records = 0;
+    auto airports = RecordReader<AirportRecord>::fromFile(kFolder / "data.dat");
+    while (!airports.atEnd()) records += airports.next().identifier.size();
+    auto navAids = RecordReader<NavAidRecord>::fromFile(kFolder / "nav_1.dat");
+    while (!navAids.atEnd()) records += navAids.next().identifier.size();
+    return records;
+}
+
+// The calculation as the window runs it, without the window: the end points, the route,
+// both passes with the first plot's symbols, the fuel and the refuelling candidates.
+size_t runCore() {
+    const float width = 25;
+    const planner::EndPoints ends = planner::findEndPoints(kFolder / planner::kAirportDatabase, kFrom, kTo);
+    const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, 0);
+    const planner::CorridorFrame frame = route.frame(width);
+    const planner::PassOptions options{false, ends.departure->stateName};
+    size_t drawn = 0;
+    planner::airportPass(kFolder, route, frame, options, {},
+                         [&](const AirportRecord& a, const planner::CorridorPlace& p) {
+                             drawn += symbols::firstPlotAirport(p.alongTrack, width + p.crossTrackOffset,
+                                                                a.identifier)
+                                          .size();
+                         });
+    symbols::FirstPlotNavAids sides;
+    planner::navAidPass(
+        kFolder, route, frame, options, {}, [&](const NavAidRecord& n, const planner::CorridorPlace& p) {
+            drawn += sides.symbol(p.alongTrack, width + p.crossTrackOffset, n.identifier, n.facilityType, n.frequency)
+                         .size();
+        });
+
+    planner::EnrouteInputs in;
+    in.airspeed = 120;
+    in.course = route.course;
+    in.distance = route.distance;
+    const planner::Enroute enroute = planner::enrouteWind(in);
+    const double range = planner::oneHourReserveRange(enroute.groundSpeed, 40, 8);
+    const long long stops = planner::refuelStops(route.distance, range);
+    const auto candidates = planner::readTrackFile<planner::RefuelCandidateRecord>(kFolder / planner::kRefuelFile);
+    for (long long stop = 1; stop <= stops; ++stop) {
+        const auto window = planner::stopWindow(stop, range, enroute.groundSpeed);
+        drawn += static_cast<size_t>(std::count_if(candidates.begin(), candidates.end(),
+                                                   [&](const auto& c) { return window.holds(c.distanceValue()); }));
+    }
+    return drawn;
+}
+
+void runWindow() { plannerWindow->findChild<QPushButton*>("Command1")->click(); }
+
+double seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReadDatabases(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(readDatabases());
+}
+void BM_Core(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(runCore());
+}
+void BM_Window(benchmark::State& state) {
+    for (auto _ : state) runWindow();
+    if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
+}
+
+bool check(const char* what, double value, double limit) {
+    const bool ok = value <= limit;
+    std::printf("  %-52s %7.2f  (at most %.2f)  %s\n", what, value, limit, ok ? "ok" : "TOO HIGH");
+    return ok;
+}
+
+void prepareFolder() {
+    fs::create_directories(kFolder);
+    for (const char* name : {"data.dat", "nav_1.dat"})
+        fs::copy_file(fs::path(TRELKIN_PROGRAM_DIR) / name, kFolder / name, fs::copy_options::overwrite_existing);
+    AircraftProfile profile;
+    profile.cruiseSpeed = "120";
+    profile.fuelFlowGph = "8";
+    profile.totalFuel = "40";
+    profile.magneticVariation = "13W";
+    HomeLocation home;
+    home.departureIdentifier = kFrom;
+    home.defaultWindSpeed = "0";
+    home.defaultWindDirection = "270";
+    home.homeLatitude = "40-38-22.0092N";
+    home.homeLongitude = "073-46-45.541W";
+    home.preferredTimeZone = "Eastern Standard";
+    home.aircraftId = "N12345";
+    saveSettings(kFolder, prepareSettings(profile, home));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!fs::exists(fs::path(TRELKIN_PROGRAM_DIR) / "data.dat")) {
+        std::printf("No shipped database in %s: nothing to measure.\n", TRELKIN_PROGRAM_DIR);
+        return 0;
+    }
+    prepareFolder();
+
+    auto recording = std::make_unique<RecordingMessages>();
+    messages = recording.get();
+    Services::setMessages(std::move(recording));
+    Services::setTimers(std::make_unique<ManualTimers>());
+    AppState::setProgramFolder(kFolder);
+    AppState::makeProgramFolderCurrent();
+    registerAllWindows(windows());
+    plannerWindow = windows().show("Form201");
+    plannerWindow->findChild<QCheckBox*>("Check3")->setChecked(false);
+    plannerWindow->findChild<QLineEdit*>("Text2")->setText(kTo);
+
+    const size_t drawn = runCore();
+    runWindow();
+    if (!messages->messages.empty()) {
+        std::printf("The planner reported: %s\n", messages->texts().join("; ").toStdString().c_str());
+        return 1;
+    }
+    size_t kept = 0;
+    for (const char* file : {planner::kAirportPlotFile, planner::kNavAidPlotFile}) {
+        const std::string content = readWholeFile(kFolder / file);
+        kept += static_cast<size_t>(std::count(content.begin(), content.end(), '\n'));
+    }
+    std::printf("%s to %s: %zu points kept in the track files, %zu drawing commands and candidates.\n", kFrom, kTo,
+                kept, drawn);
+
+    const auto unit = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("read_databases", BM_ReadDatabases)->Unit(unit)->UseRealTime();
+    benchmark::RegisterBenchmark("core_planner", BM_Core)->Unit(unit)->UseRealTime();
+    benchmark::RegisterBenchmark("window_planner", BM_Window)->Unit(unit)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+
+    double read = 1e9, core = 1e9, window = 1e9;
+    for (int i = 0; i < 15; ++i) {
+        read = std::min(read, seconds([] { readDatabases(); }));
+        core = std::min(core, seconds([] { runCore(); }));
+        window = std::min(window, seconds(runWindow));
+    }
+    std::printf("\nBest of the rounds: reading data.dat and nav_1.dat once %.1f ms, calculation %.1f ms, "
+                "through the window %.1f ms.\nAims:\n",
+                read * 1e3, core * 1e3, window * 1e3);
+    bool ok = messages->messages.empty();
+    ok &= check("calculation (ms)", core * 1e3, 50);
+    ok &= check("through the window (ms)", window * 1e3, 200);
+    if (!messages->messages.empty()) std::printf("  the window reported an error\n");
+
+    windows().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Services::reset();
+    benchmark::Shutdown();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,670 @@
+#include "crosscountry/planner/Form201.h"
+
+#include "common/Coordinates.h"
+#include "common/NumberText.h"
+#include "common/PlotSymbols.h"
+#include "common/Settings.h"
+#include "crosscountry/planner/FuelAnalysis.h"
+#include "crosscountry/planner/SymbolReplay.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/PictureBox.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "platform/StatusStrip.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+#include <cmath>
+#include <limits>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kLoadMessage = "Unexpected error; Check crft.dat file";
+constexpr const char* kInputMessage = "Possible Input Error: Please Check Input Values";
+constexpr const char* kPlotMessage = "Unexpected Error:  Check Input Data or Recalculate Parameters";
+constexpr const char* kCalculateFirst = "Calculate Parameters before Moving Map Scroll Bar";
+constexpr const char* kNoTrackWidth = "Track Width Must Be Greater Than Zero";
+constexpr const char* kNoGroundSpeed = "Ground Speed Zero or Less: Head Wind Exceeds Airspeed";
+constexpr const char* kNoReserve = "Total Fuel Must Exceed One Hour of Fuel Flow";
+
+// The plot's window along the track, in distance units.
+constexpr int kPlotSpan = 100;
+// The first plot covers this much of the track from the departure.
+constexpr double kFirstPlotSpan = 150;
+
+constexpr int kPictureLeft = 60;
+constexpr int kPictureWidth = 9612;
+
+// Where the label of the window's own caption stands beside a control.
+QLabel* caption(QWidget* parent, const QString& forControl, const QString& text, int left, int top, int width) {
+    return makeLabel(parent, "Caption_" + forControl, text, left, top + 30, width, 240);
+}
+
+QLabel* heading(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
+    QLabel* label = makeLabel(parent, name, text, left, top, width, 240);
+    setLettering(label, "MS Sans Serif", 8.25, true);
+    setTextColor(label, paletteColor(1));
+    return label;
+}
+
+// The picture laid over the output panel until the first calculation: a light aircraft
+// climbing out over a horizon.
+QImage outputPanelPicture(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(40, 80, 160));
+    sky.setColorAt(0.7, QColor(170, 200, 235));
+    sky.setColorAt(1, QColor(235, 225, 190));
+    p.fillRect(image.rect(), sky);
+    const double w = size.width(), h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 110, 60));
+    QPainterPath ground;
+    ground.moveTo(0, h);
+    ground.lineTo(0, h * 0.8);
+    ground.cubicTo(w * 0.3, h * 0.72, w * 0.6, h * 0.9, w, h * 0.78);
+    ground.lineTo(w, h);
+    p.drawPath(ground);
+    p.translate(w * 0.55, h * 0.35);
+    p.rotate(-12);
+    p.setBrush(QColor(245, 245, 245));
+    const double s = std::min(w, h) / 10;
+    p.drawRoundedRect(QRectF(-2.5 * s, -0.3 * s, 5 * s, 0.6 * s), 0.3 * s, 0.3 * s); // fuselage
+    p.drawRect(QRectF(-0.6 * s, -0.12 * s, 1.2 * s, 0.24 * s).adjusted(0, -2.4 * s, 0, 2.4 * s)); // wing
+    p.drawRect(QRectF(-2.5 * s, -0.9 * s, 0.4 * s, 0.8 * s)); // fin
+    p.setPen(QColor(20, 30, 60));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, static_cast<int>(s * 0.9)));
+    p.resetTransform();
+    p.setFont(f);
+    p.drawText(QRectF(0, h * 0.82, w, h * 0.18), Qt::AlignCenter, "Trelkin+ Cross Country");
+    return image;
+}
+
+// The text before `word` (case-sensitive) or the whole text when it is not there.
+std::string before(const std::string& text, const char* word) {
+    const size_t at = text.find(word);
+    return at == std::string::npos ? text : text.substr(0, at);
+}
+
+} // namespace
+
+Form201::Form201()
+    : Form("Form201", "Cross Country Planner", 9840, 6270, FormStyle{.minimizeBox = true, .hasMenu = true}) {
+    QWidget* c = client();
+
+    picture1_ = new PictureBox(c, "Picture1", kPictureLeft, 60, kPictureWidth, 2052);
+    picture1_->setBackColor(bgrColor(0x00C0FFFF));
+    picture1_->setCursor(Qt::CrossCursor);
+    picture1_->setFontName("Small Fonts");
+    picture1_->setFontBold(true);
+    picture1_->setDrawWidth(2);
+    connect(picture1_, &PictureBox::mouseMove, this,
+            [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
+
+    hscroll1_ = new QScrollBar(Qt::Horizontal, c);
+    hscroll1_->setObjectName("HScroll1");
+    hscroll1_->setGeometry(twipsRect(kPictureLeft, 2130, kPictureWidth, 255));
+    hscroll1_->setRange(100, 3000);
+    hscroll1_->setSingleStep(25);
+    hscroll1_->setPageStep(100);
+    hscroll1_->setValue(200);
+    // A change is reported once the user lets go of the thumb, not while dragging it.
+    hscroll1_->setTracking(false);
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+
+    auto* title = makeLabel(c, "Label19", "Cross Country Track Plotting Function Constraints", 60, 2450, 6000, 260);
+    setLettering(title, "MS Sans Serif", 9.75, true);
+    setTextColor(title, paletteColor(4));
+
+    auto text = [&](int number, int left, int top, int width) {
+        return makeTextBox(c, QString("Text%1").arg(number), "", left, top, width, 285);
+    };
+
+    heading(c, "Label1", "Airport ID Input", 60, 2760, 2300);
+    caption(c, "Text1", "From:", 60, 3030, 600);
+    text(1, 700, 3030, 1500);
+    caption(c, "Text2", "To:", 60, 3390, 600);
+    text(2, 700, 3390, 1500);
+    caption(c, "Text3", "Track Width", 60, 3750, 1400);
+    text(3, 1500, 3750, 700);
+    caption(c, "Text9", "Rwy Lgths >", 60, 4110, 1400);
+    text(9, 1500, 4110, 700);
+
+    heading(c, "Label5", "Weather Data Input", 2460, 2760, 2400);
+    caption(c, "Text4", "Wind Speed (Kts)", 2460, 3030, 1750);
+    text(4, 4260, 3030, 600);
+    caption(c, "Text5", "Wind Direction (True)", 2460, 3390, 1750);
+    text(5, 4260, 3390, 600);
+    check_[1] = makeCheck(c, "Check1", "Airports", 2460, 3750, 1150, 270);
+    check_[2] = makeCheck(c, "Check2", "Nav Aids", 3660, 3750, 1200, 270);
+    check_[3] = makeCheck(c, "Check3", "State Limited Search", 2460, 4050, 2400, 270);
+    check_[4] = makeCheck(c, "Check4", "Course Function", 2460, 4350, 2400, 270);
+
+    heading(c, "Label8", "Aircraft Data Input", 5000, 2760, 2300);
+    label9_ = makeLabel(c, "Label9", "Airspeed (mph)", 5000, 3060, 1550, 240);
+    text(6, 6600, 3030, 700);
+    caption(c, "Text7", "Fuel gph", 5000, 3390, 1550);
+    text(7, 6600, 3390, 700);
+    caption(c, "Text8", "Total Fuel (gals)", 5000, 3750, 1550);
+    text(8, 6600, 3750, 700);
+    auto* calculate = makeButton(c, "Command1", "Calculate Parameters", 5000, 4110, 2300, 480);
+    connect(calculate, &QPushButton::clicked, this, &Form201::Command1_Click);
+
+    heading(c, "Label12", "Output Parameters", 7440, 2760, 2280);
+    auto output = [&](const char* name, const char* text, int top) {
+        makeLabel(c, QString("Caption_") + name, text, 7440, top, 1250, 240);
+        QLabel* value = makeLabel(c, name, "", 8700, top, 1000, 240);
+        setTextColor(value, paletteColor(4));
+        return value;
+    };
+    label17_ = output("Label17", "True Course", 3060);
+    label20_ = output("Label20", "Distance", 3360);
+    label21_ = output("Label21", "Ground Speed", 3660);
+    label22_ = output("Label22", "Time Enroute", 3960);
+    image1_ = makeImage(c, "Image1", outputPanelPicture(twipsSize(2280, 1500)), 7440, 2760, 2280, 1500);
+    image1_->raise();
+
+    picture2_ = new StatusStrip(c, "Picture2", kPictureLeft, 4680, kPictureWidth, 240);
+    picture2_->setForeColor(paletteColor(4));
+    auto* searching = makeLabel(c, "Label18", "SEARCHING DATA BASE", 60, 4980, 3000, 220);
+    setLettering(searching, "MS Sans Serif", 7.8, true);
+    picture3_ = new StatusStrip(c, "Picture3", kPictureLeft, 5220, kPictureWidth, 260);
+    picture3_->setForeColor(paletteColor(1));
+    picture3_->setDrawWidth(20);
+
+    QAction* flightPlan = addMenuCommand("fpfllll", "&Flight Planning Form");
+    flightPlan->setEnabled(windows().isRegistered("Form22"));
+    connect(flightPlan, &QAction::triggered, this, &Form201::fpfllll_Click);
+    QAction* enroute = addMenuCommand("epfgggg", "&Enroute Planning Form");
+    enroute->setEnabled(windows().isRegistered("Form23"));
+    connect(enroute, &QAction::triggered, this, &Form201::epfgggg_Click);
+    connect(addMenuCommand("cpphelp", "&Help"), &QAction::triggered, this, &Form201::cpphelp_Click);
+}
+
+QLineEdit* Form201::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
+
+float Form201::single(int number) const { return parseSingle(stdtext(box(number)->text())); }
+
+void Form201::load() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            box(9)->setText("2500");
+            const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
+            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
+            label9_->setText(a21_ == 0 ? "Airspeed (mph)" : "Airspeed (kph)");
+            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
+            auto number = [](const std::string& text) { return qtext(formatSingle(parseSingle(text))); };
+            box(7)->setText(number(profile.fuelFlowGph));
+            box(8)->setText(number(profile.totalFuel));
+            box(4)->setText(number(home.defaultWindSpeed));
+            box(5)->setText(number(home.defaultWindDirection));
+            box(6)->setText(number(profile.cruiseSpeed));
+            box(1)->setText(qtext(home.departureIdentifier));
+            box(2)->setText("???");
+            for (int i = 1; i <= 4; ++i) check_[i]->setChecked(true);
+
+            picture1_->setForeColor(paletteColor(4));
+            picture1_->setFontBold(true);
+            for (int i = 0; i < 5; ++i) picture1_->print("");
+            for (const char* notice : {"No Controlled Airspace Information Provided", "Only Longest Runway Shown",
+                                       "Always Consult Latest Charts For Navigational Information"}) {
+                picture1_->setCurrent((picture1_->scaleWidth() - picture1_->textWidth(notice)) * 0.5,
+                                      picture1_->currentY());
+                picture1_->print(notice);
+            }
+            box(3)->setText("25");
+            picture1_->setScale(0, 0, kFirstPlotSpan, 50);
+        },
+        beepAndShow(kLoadMessage));
+}
+
+void Form201::Command1_Click() {
+    WaitCursor hourglass;
+    guarded([&] { calculate(); }, beepAndShow(kInputMessage));
+    image1_->hide();
+}
+
+void Form201::calculate() {
+    // A corridor without width finds nothing and cannot be drawn: refused before anything
+    // of the last calculation is touched.
+    const float width = single(3);
+    if (!(width > 0)) {
+        Services::messages().show(kNoTrackWidth);
+        return;
+    }
+
+    picture1_->setLineStyle(LineStyle::Solid);
+    picture3_->cls();
+    picture3_->setScale(0, 0, 100, 2);
+    picture3_->setCurrent(10, 0);
+    picture3_->print(kCalculateFirst);
+    picture3_->refreshNow();
+    // From here on the track files may change: nothing is drawn from them until this
+    // calculation has written them.
+    route_.reset();
+    airportFilesCurrent_ = false;
+    navAidFilesCurrent_ = false;
+
+    // The path lists belong to windows of their own; they are cleared when they exist.
+    for (const char* list : {"Form202", "Form203"})
+        if (windows().isRegistered(list)) windows().control<QListWidget>(list, "List1")->clear();
+    windows().control<QListWidget>("Form204", "List1")->clear();
+
+    AppState::makeProgramFolderCurrent();
+    const std::string departure = trim(stdtext(box(1)->text()));
+    const std::string destination = trim(stdtext(box(2)->text()));
+    picture1_->setForeColor(paletteColor(0));
+    picture2_->cls();
+    picture3_->cls();
+    picture2_->showLine("Identifier");
+
+    planner::EndPoints ends;
+    {
+        ScanProgress progress(*picture3_, 25, 5100);
+        ends = planner::findEndPoints(AppState::file(planner::kAirportDatabase), departure, destination,
+                                      [&] { progress.step(); });
+    }
+    if (!ends.destination) {
+        Services::messages().show("To Airport Identifier Not Found");
+        picture3_->showLine("To Airport ID Not in Data Base");
+        return;
+    }
+    if (!ends.departure) {
+        Services::messages().show("From Airport Identifier Not Found");
+        picture3_->showLine("From Airport ID Not in Data Base");
+        return;
+    }
+
+    const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, a21_);
+    label17_->setText(qtext(planner::courseText(route)));
+    label20_->setText(qtext(planner::distanceText(route)));
+    route_ = route;
+    drawFirstPlotFrame(route, width);
+
+    const planner::CorridorFrame frame = route.frame(width);
+    const planner::PassOptions options{check_[3]->isChecked(), ends.departure->stateName};
+    const double w = static_cast<double>(width);
+
+    if (check_[1]->isChecked()) {
+        if (windows().isRegistered("Form202")) {
+            windows().show("Form202");
+            windows().control<QListWidget>("Form202", "List1")->addItem("Always Check Latest Airport Data");
+        }
+        picture2_->cls();
+        picture3_->cls();
+        picture2_->showLine("Airports");
+        ScanProgress progress(*picture3_, 25, 5100);
+        planner::airportPass(
+            AppState::currentFolder(), route, frame, options, [&] { progress.step(); },
+            [&](const AirportRecord& airport, const planner::CorridorPlace& place) {
+                replaySymbol(*picture1_, symbols::firstPlotAirport(place.alongTrack, w + place.crossTrackOffset,
+                                                                   airport.identifier));
+            });
+        airportFilesCurrent_ = true;
+    }
+
+    if (check_[2]->isChecked()) {
+        if (windows().isRegistered("Form203")) {
+            windows().show("Form203");
+            windows().control<QListWidget>("Form203", "List1")->addItem("Always Check Latest Navigational Data");
+        }
+        picture1_->setFillStyle(FillStyle::Transparent);
+        picture1_->setFontSize(6);
+        picture2_->cls();
+        picture3_->cls();
+        picture2_->showLine("Nav Aids");
+        ScanProgress progress(*picture3_, 25, 2800);
+        symbols::FirstPlotNavAids sides;
+        planner::navAidPass(
+            AppState::currentFolder(), route, frame, options, [&] { progress.step(); },
+            [&](const NavAidRecord& navAid, const planner::CorridorPlace& place) {
+                replaySymbol(*picture1_, sides.symbol(place.alongTrack, w + place.crossTrackOffset, navAid.identifier,
+                                                      navAid.facilityType, navAid.frequency));
+            });
+        navAidFilesCurrent_ = true;
+    }
+
+    analyseFuel(route);
+}
+
+void Form201::drawFirstPlotFrame(const planner::Route& route, float trackWidth) {
+    const double w = static_cast<double>(trackWidth);
+    picture1_->cls();
+    picture1_->setScale(0, 0, kFirstPlotSpan, 2 * w);
+    picture1_->line(1, w, kFirstPlotSpan, w, paletteColor(0));
+    picture1_->setFontSize(8);
+    picture1_->setForeColor(paletteColor(4));
+    // The two ends of the route: the departure at the left, the destination where it
+    // falls inside the first 150 units.
+    picture1_->setCurrent(1, w - 5);
+    picture1_->print(qtext(route.departure.identifier));
+    if (route.distance < kFirstPlotSpan) {
+        picture1_->setCurrent(route.distance - 10, w + 5);
+        picture1_->print(qtext(route.destination.identifier));
+    }
+}
+
+void Form201::analyseFuel(const planner::Route& route) {
+    picture2_->showLine("Wind Correction Calculation");
+    picture3_->cls();
+
+    planner::EnrouteInputs in;
+    in.airspeed = single(6);
+    in.windSpeedKnots = single(4);
+    in.windDirection = single(5);
+    in.course = route.course;
+    in.distance = route.distance;
+    in.distanceUnits = a21_;
+    const planner::Enroute enroute = planner::enrouteWind(in);
+    if (!(enroute.groundSpeed > 0)) {
+        // No time or fuel can follow from a head wind as strong as the airspeed.
+        label21_->clear();
+        label22_->clear();
+        picture2_->cls();
+        Services::messages().show(kNoGroundSpeed);
+        return;
+    }
+    label21_->setText(qtext(planner::groundSpeedText(enroute.groundSpeed, a21_)));
+    label22_->setText(qtext(planner::timeEnrouteText(enroute.minutes)));
+
+    picture2_->showLine("Fuel Analysis");
+    windows().show("Form204");
+    auto fuelBox = [](int n) { return windows().control<QLineEdit>("Form204", QString("Text%1").arg(n)); };
+    auto* gauge = windows().control<PictureBox>("Form204", "Picture1");
+    auto* candidates = windows().control<QListWidget>("Form204", "List1");
+
+    const float flow = single(7);
+    const float total = single(8);
+    require(flow > 0, "fuel flow not above 0");
+    const double needed = planner::fuelNeeded(enroute.minutes, flow);
+    fuelBox(1)->setText(qtext(formatNumber(planner::toTenths(needed))));
+
+    gauge->cls();
+    if (!planner::fuelCoversReserve(total, flow)) {
+        // Without an hour's fuel in the tank there is no range to the reserve, and no
+        // count of stops can be given.
+        fuelBox(2)->clear();
+        fuelBox(3)->clear();
+        picture2_->cls();
+        Services::messages().show(kNoReserve);
+        return;
+    }
+    gauge->setScale(0, 0, 2, 100);
+    // A trip that needs more than the tank holds leaves the gauge empty: the bar would lie
+    // wholly below it, all but the round end of the wide pen.
+    const double used = planner::gaugeUsedShare(total, needed);
+    if (used < 100) gauge->line(1, used, 1, 100);
+
+    const double range = planner::oneHourReserveRange(enroute.groundSpeed, total, flow);
+    fuelBox(2)->setText(qtext(formatNumber(planner::toTenths(range))));
+    setLettering(candidates, "MS Sans Serif", 8, true);
+    const long long stops = planner::refuelStops(route.distance, range);
+    fuelBox(3)->setText(QString::number(stops));
+    if (stops == 0) {
+        candidates->addItem("No Stops Needed");
+    } else if (check_[1]->isChecked()) {
+        const auto airports =
+            planner::readTrackFile<planner::RefuelCandidateRecord>(AppState::file(planner::kRefuelFile));
+        for (long long stop = 1; stop <= stops; ++stop) {
+            const planner::StopWindow window = planner::stopWindow(stop, range, enroute.groundSpeed);
+            for (const auto& airport : airports)
+                if (window.holds(airport.distanceValue()))
+                    candidates->addItem(qtext(planner::candidateLine(stop, airport)));
+        }
+    }
+
+    picture2_->showLine("Done");
+    picture3_->cls();
+}
+
+void Form201::HScroll1_Change() {
+    if (redrawing_) return;
+    QScopedValueRollback<bool> once(redrawing_, true);
+    WaitCursor hourglass;
+    guarded([&] { redrawPlot(); },
+            [&](const std::exception&) {
+                Services::messages().beep();
+                Services::messages().show(kPlotMessage);
+                picture3_->showLine(kCalculateFirst);
+            });
+}
+
+void Form201::redrawPlot() {
+    // The route's length from its label decides how far the plot may be moved: the next
+    // multiple of 25 above 1.3 times it, with at least 150 units of route.
+    const std::string distanceLabel = stdtext(label20_->text());
+    std::string distance = before(distanceLabel, "Miles");
+    if (distance == distanceLabel) distance = before(distanceLabel, "Knots");
+    double routeDistance = trim(distance).empty() ? kFirstPlotSpan : parseNumber(distance);
+    if (routeDistance < kFirstPlotSpan) routeDistance = kFirstPlotSpan;
+    const double maximum =
+        25 * (static_cast<double>(intFloor(static_cast<double>(intFloor(1.3 * routeDistance)) / 25)) + 1);
+    require(maximum <= std::numeric_limits<int>::max(), "overflow");
+    hscroll1_->setMaximum(static_cast<int>(maximum));
+
+    const std::string course = trim(before(stdtext(label17_->text()), "deg"));
+    const double trueCourse = course.empty() ? 0 : parseNumber(course);
+    const float minimumRunway = single(9);
+    require(route_.has_value(), "no calculation in this run");
+
+    if (check_[4]->isChecked()) handToRoutePlan();
+
+    picture1_->cls();
+    picture1_->setForeColor(paletteColor(1));
+    picture1_->setFontBold(true);
+    const float width = single(3);
+    require(width > 0, "track width not above 0");
+    const double w = static_cast<double>(width);
+    const double right = hscroll1_->value();
+    const double left = right - kPlotSpan;
+    picture1_->setScale(left, 0, right, 2 * w);
+
+    picture1_->setLineStyle(LineStyle::Dash);
+    picture1_->line(left, w, right, w, paletteColor(1));
+    picture2_->cls();
+    picture3_->cls();
+    picture2_->showLine("Plotting Route");
+
+    picture1_->setForeColor(paletteColor(2));
+    for (int tick = 0; tick <= kPlotSpan; tick += 25) {
+        picture1_->setCurrent(left + tick, 0.9 * 2 * w);
+        picture1_->printNumber(left + tick);
+    }
+    picture1_->setForeColor(paletteColor(1));
+
+    if (check_[1]->isChecked() && airportFilesCurrent_) {
+        picture1_->setLineStyle(LineStyle::Solid);
+        picture1_->setFontSize(7);
+        const auto airports =
+            planner::readTrackFile<planner::TrackAirportPlotRecord>(AppState::file(planner::kAirportPlotFile));
+        for (const auto& airport : airports) {
+            if (airport.alongTrack < left || airport.alongTrack > right) continue;
+            const auto summary = planner::RunwaySummary::parse(airport.runwaySummary);
+            const double length = summary.lengthFeet();
+            if (length < static_cast<double>(minimumRunway)) continue;
+            const double x = airport.alongTrack;
+            const double y = airport.crossTrackOffset + w;
+            const double variation = parseMagneticVariation(airport.magneticVariation, VariationSign::Plot).degrees;
+            replaySymbol(*picture1_, symbols::airportSymbol(x, y, summary.paved(), length, summary.identification,
+                                                            variation, trueCourse));
+            replaySymbol(*picture1_, symbols::trackPlotAirportLabel(x, y, length, airport.identifier));
+        }
+    }
+
+    if (check_[2]->isChecked() && navAidFilesCurrent_) {
+        picture1_->setDrawWidth(1);
+        picture1_->setFontSize(7);
+        const auto navAids =
+            planner::readTrackFile<planner::TrackNavAidPlotRecord>(AppState::file(planner::kNavAidPlotFile));
+        for (const auto& navAid : navAids) {
+            if (navAid.alongTrack < left || navAid.alongTrack > right) continue;
+            const double variation = parseMagneticVariation(navAid.magneticVariation, VariationSign::Plot).degrees;
+            replaySymbol(*picture1_, symbols::navAidSymbol(navAid.alongTrack, navAid.crossTrackOffset + w,
+                                                           navAid.identifier, navAid.facilityType, navAid.frequency,
+                                                           variation, trueCourse, symbols::NorthTick::StretchedAcross));
+        }
+    }
+
+    picture2_->showLine("Range Plotted");
+}
+
+void Form201::handToRoutePlan() {
+    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
+    windows().control<QLineEdit>("Form14", "Text18")->setText(box(4)->text());
+    windows().control<QLineEdit>("Form14", "Text17")->setText(box(5)->text());
+    windows().control<QLineEdit>("Form14", "Text16")->setText(box(6)->text());
+    windows().show("Form14");
+}
+
+void Form201::Picture1_MouseMove(double x, double y) {
+    // A read-out that cannot be made (no number in a box, a ground speed of 0) simply
+    // leaves the strips as far as they were written.
+    silently([&] {
+        const double w = static_cast<double>(single(3));
+        auto* routeStrip = windows().control<StatusStrip>("Form14", "Picture1");
+        picture2_->cls();
+        picture3_->cls();
+        routeStrip->cls();
+        const double d = std::sqrt((y - w) * (y - w) + x * x);
+        const std::string distance = std::to_string(intFloor(d + 0.5)) + (a21_ == 0 ? " Miles" : " Knots");
+        std::string timeAndFuel;
+        const std::string groundSpeedLabel = stdtext(label21_->text());
+        if (!groundSpeedLabel.empty()) {
+            const double groundSpeed = parseNumber(groundSpeedLabel.substr(0, groundSpeedLabel.find(' ')));
+            require(groundSpeed != 0, "division by zero");
+            const double hours = d / groundSpeed;
+            const long long wholeHours = intFloor(hours);
+            const long long minutes = intFloor((hours - static_cast<double>(wholeHours)) * 60 + 0.5);
+            const double gallons =
+                static_cast<double>(intFloor((hours * static_cast<double>(single(7)) + 0.05) * 10)) / 10;
+            timeAndFuel = " Cruise Time = " + std::to_string(wholeHours) + " hr " + std::to_string(minutes) +
+                          " min  Cruise Fuel = " + formatNumber(gallons) + " gals";
+        }
+        picture2_->showLine(qtext("Dx = " + distance));
+        picture3_->showLine(qtext(timeAndFuel));
+        routeStrip->showLine(qtext("Dx = " + distance + "  " + timeAndFuel));
+    });
+}
+
+void Form201::fpfllll_Click() {
+    silently([] { windows().show("Form22"); });
+}
+
+void Form201::epfgggg_Click() {
+    silently([] { windows().show("Form23"); });
+}
+
+void Form201::cpphelp_Click() {
+    silently([] { windows().show("Form53"); });
+}
+
+Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
+    QWidget* c = client();
+    auto* title = makeLabel(c, "Label1", "Enroute Fuel Status", 120, 60, 4000, 300);
+    setLettering(title, "MS Sans Serif", 9.75, true);
+    setTextColor(title, paletteColor(1));
+    const char* captions[] = {"Fuel Needed Gallons", "Distance Until one Hour Reserve Met", "No of Refuel Stops"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 450 + i * 360;
+        makeLabel(c, QString("Label%1").arg(i + 2), captions[i], 120, top + 30, 2900, 240);
+        makeTextBox(c, QString("Text%1").arg(i + 1), "", 3100, top, 1100, 285);
+    }
+    makeLabel(c, "Label5", "Potential Refueling Airports", 120, 1560, 4000, 240);
+    auto* list = makeListBox(c, "List1", 120, 1800, 4950, 1560);
+    connect(list, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    auto* gauge = new PictureBox(c, "Picture1", 5400, 450, 600, 2910);
+    gauge->setBackColor(Qt::white);
+    gauge->setForeColor(paletteColor(1));
+    gauge->setDrawWidth(25);
+    makeLabel(c, "Label6", "Full", 6060, 450, 450, 240);
+    makeLabel(c, "Label7", "Half", 6060, 1790, 450, 240);
+    makeLabel(c, "Label8", "Empty", 6060, 3120, 450, 240);
+
+    auto* note = makeLabel(c, "Label9",
+                           "Note:  This function does not consider the amount of fuel needed for climb descent, "
+                           "arrival and departure activities.",
+                           120, 3420, 6300, 480);
+    note->setWordWrap(true);
+}
+
+void Form204::List1_Click() {
+    silently([&] {
+        QListWidgetItem* item = findChild<QListWidget*>("List1")->currentItem();
+        if (!item) return;
+        windows().control<StatusStrip>("Form201", "Picture3")->showLine(item->text());
+        windows().control<StatusStrip>("Form14", "Picture1")->showLine(item->text());
+    });
+}
+
+Form53::Form53()
+    : Form("Form53", "Help - Flight Track", 6300, 4000, FormStyle{.hasMenu = true, .background = Qt::white}) {
+    QAction* lists = addMenuCommand("lpbox", "&List Boxes");
+    lists->setEnabled(windows().isRegistered("Form52"));
+    connect(lists, &QAction::triggered, this, &Form53::lpbox_Click);
+    connect(addMenuCommand("sls", "&State Limited Search"), &QAction::triggered, this, &Form53::sls_Click);
+
+    const int w = clientWidthTwips();
+    auto* text = makeLabel(
+        client(), "Label1",
+        "This function is very easy to use once you have used it a couple of times.  The first step is to input the "
+        "from and to identifiers.  Then input the wind and aircraft information if it is different from that found "
+        "on the preference form.  To identify airports and nav aids along the flight path use the command button "
+        "\"Calculate Parameters\".  After the analyses is completed, one moves the scroll bar to scroll along the "
+        "flight path.  The course function appears and allows one to calculate the distance, and magnetic heading "
+        "between the input way points.  The seach can be limited to the departure state.",
+        240, 240, w - 480, clientHeightTwips() - 360);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(text, "MS Sans Serif", 9.75, true);
+}
+
+void Form53::lpbox_Click() {
+    silently([] { windows().show("Form52"); });
+}
+
+void Form53::sls_Click() {
+    silently([] {
+        windows().get("Form46")->findChild<Timer*>("Timer1")->setEnabled(true);
+        windows().show("Form46");
+    });
+}
+
+Form46::Form46() : Form("Form46", "Hint/Help", 4500, 1500, FormStyle{.background = Qt::white}) {
+    auto* text = makeLabel(client(), "Label1",
+                           "NOTE:  The State Limted Search limits the search and plotting to the departure State.",
+                           120, 120, clientWidthTwips() - 240, clientHeightTwips() - 240);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    setLettering(text, "MS Sans Serif", 8.25, true);
+    setTextColor(text, paletteColor(4));
+    auto* timer = new Timer(this, "Timer1", 5000, false);
+    connect(timer, &Timer::tick, this, &Form46::Timer1_Timer);
+}
+
+void Form46::Timer1_Timer() {
+    silently([&] {
+        findChild<Timer*>("Timer1")->setEnabled(false);
+        windows().close("Form46");
+    });
+}
+
+} // namespace trelkin

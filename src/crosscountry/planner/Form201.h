@@ -1,0 +1,98 @@
+#pragma once
+// The cross-country planner ("Cross Country Planner"): the airports and navigation aids
+// inside a corridor along the straight track between two airports, plotted and written
+// to the track files, with the ground speed, time and fuel of the trip.
+#include "crosscountry/planner/PlannerRun.h"
+#include "platform/Form.h"
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace trelkin {
+
+class ImageBox;
+class PictureBox;
+class StatusStrip;
+
+class Form201 : public Form {
+    Q_OBJECT
+public:
+    Form201();
+    void load() override;
+
+    void Command1_Click();  // "Calculate Parameters"
+    void HScroll1_Change(); // the plot moves along the track
+    void Picture1_MouseMove(double x, double y);
+    void fpfllll_Click();
+    void epfgggg_Click();
+    void cpphelp_Click();
+
+    // The distance units read from the aircraft profile at load: 0 statute, 1 nautical.
+    int a21() const { return a21_; }
+    // The route of the last calculation of this run that got as far as the route; none
+    // before the first one.
+    const std::optional<planner::Route>& route() const { return route_; }
+
+private:
+    void calculate();
+    void analyseFuel(const planner::Route& route);
+    void redrawPlot();
+    void drawFirstPlotFrame(const planner::Route& route, float trackWidth);
+    void handToRoutePlan();
+    QLineEdit* box(int number) const;
+    float single(int box) const;
+
+    int a21_ = 0;
+    std::optional<planner::Route> route_;
+    // Whether each pass wrote its files for route_: files of an earlier run, or of a
+    // calculation with the pass switched off, are never drawn as the current route.
+    bool airportFilesCurrent_ = false;
+    bool navAidFilesCurrent_ = false;
+    // Setting the scroll bar's maximum inside its own change handler moves the position
+    // and reports a change again; that second report must not start a second redraw.
+    bool redrawing_ = false;
+
+    PictureBox* picture1_ = nullptr;
+    StatusStrip* picture2_ = nullptr;
+    StatusStrip* picture3_ = nullptr;
+    QScrollBar* hscroll1_ = nullptr;
+    QLabel* label9_ = nullptr;
+    QLabel* label17_ = nullptr;
+    QLabel* label20_ = nullptr;
+    QLabel* label21_ = nullptr;
+    QLabel* label22_ = nullptr;
+    QCheckBox* check_[5] = {}; // Check1 to Check4 at their numbers
+    ImageBox* image1_ = nullptr;
+};
+
+// "Fuel Conditions": the fuel the trip needs, the range to the one-hour reserve, the
+// refuelling stops and the airports where they may be made, with a fuel gauge.
+class Form204 : public Form {
+    Q_OBJECT
+public:
+    Form204();
+    void List1_Click();
+};
+
+// "Help - Flight Track": how the planner is used.
+class Form53 : public Form {
+    Q_OBJECT
+public:
+    Form53();
+    void lpbox_Click();
+    void sls_Click();
+};
+
+// "Hint/Help": a note on the state-limited search that closes itself after 5 seconds.
+class Form46 : public Form {
+    Q_OBJECT
+public:
+    Form46();
+    void Timer1_Timer();
+};
+
+} // namespace trelkin

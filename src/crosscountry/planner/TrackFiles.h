@@ -1,0 +1,220 @@
+#pragma once
+// The files a planner calculation leaves in the program's folder for its views, the
+// route plan's "Track Data" lookups and the fuel analysis:
+//
+//   airport pass (data.dat)       navigation-aid pass (nav_1.dat)
+//   atp.tmp  plot records         nav.tmp  plot records
+//   apt.srt  list records         nav.srt  list records
+//   apt.trk  position records     nav.trk  position records
+//   gas.tmp  refuelling candidates
+//
+// Each holds one record per point kept, in database order. Texts go back quoted exactly
+// as read, numbers bare at full precision.
+//
+// Header-only, as the other toolkit-free planner files are.
+#include "common/Failure.h"
+#include "common/ItemLine.h"
+#include "common/NavDatabase.h"
+#include "common/NumberText.h"
+#include "common/RunwayList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelkin::planner {
+
+inline constexpr const char* kAirportPlotFile = "atp.tmp";
+inline constexpr const char* kAirportListFile = "apt.srt";
+inline constexpr const char* kAirportTrackFile = "apt.trk";
+inline constexpr const char* kRefuelFile = "gas.tmp";
+inline constexpr const char* kNavAidPlotFile = "nav.tmp";
+inline constexpr const char* kNavAidListFile = "nav.srt";
+inline constexpr const char* kNavAidTrackFile = "nav.trk";
+
+// An airport's longest runway as the plots need it, kept in one text "flag;length;id":
+// the flag is 1 when any runway's surface names asphalt or concrete ("ASPH", "CONC",
+// in capitals), else 0.
+struct RunwaySummary {
+    std::string hardFlag = "0";
+    std::string length;         // feet, as written in the database
+    std::string identification; // such as "18/36"
+
+    // From an airport whose runway lists have a count. Throws Failure for lists that do not
+    // split or a length that is not a number.
+    static RunwaySummary of(const AirportRecord& airport) {
+        const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
+                                                    airport.runwaySurfaces);
+        RunwaySummary summary;
+        for (int i = 1; i <= runways.count; ++i) {
+            const std::string& surface = runways.surfaces[static_cast<size_t>(i)];
+            if (surface.find("ASPH") != std::string::npos || surface.find("CONC") != std::string::npos)
+                summary.hardFlag = "1";
+        }
+        // Runway 1 also when no runway has a length above 0.
+        const auto longest = static_cast<size_t>(longestRunway(runways));
+        summary.length = runways.lengths[longest];
+        summary.identification = runways.ids[longest];
+        return summary;
+    }
+
+    // Taken apart at its first two ";". Throws Failure when one is missing.
+    static RunwaySummary parse(std::string_view text) {
+        const size_t first = text.find(';');
+        const size_t second = first == std::string_view::npos ? first : text.find(';', first + 1);
+        if (second == std::string_view::npos) throw Failure("runway summary without its three parts");
+        RunwaySummary summary;
+        summary.hardFlag = std::string(text.substr(0, first));
+        summary.length = std::string(text.substr(first + 1, second - first - 1));
+        summary.identification = std::string(text.substr(second + 1));
+        return summary;
+    }
+
+    std::string text() const { return hardFlag + ";" + length + ";" + identification; }
+    bool paved() const { return tryParseNumber(hardFlag) == 1.0; }
+    // An empty length reads as 0, as an empty item does. Throws Failure for one that is
+    // not a number.
+    double lengthFeet() const { return trim(length).empty() ? 0.0 : parseNumber(length); }
+};
+
+// True when the runway lists hold a count: the identifications list has a ";" after at
+// least one character. An airport without one is drawn but not kept.
+inline bool hasRunwayCount(const AirportRecord& airport) {
+    const size_t separator = airport.runwayIds.find(';');
+    return separator != std::string::npos && separator > 0;
+}
+
+// atp.tmp: what the plots draw of one airport.
+struct TrackAirportPlotRecord {
+    std::string identifier;
+    std::string runwaySummary;
+    double alongTrack = 0;
+    double crossTrackOffset = 0;
+    std::string magneticVariation;
+    std::string elevation;
+
+    static TrackAirportPlotRecord read(ItemReader& items) {
+        TrackAirportPlotRecord r;
+        r.identifier = items.readText();
+        r.runwaySummary = items.readText();
+        r.alongTrack = items.readNumber();
+        r.crossTrackOffset = items.readNumber();
+        r.magneticVariation = items.readText();
+        r.elevation = items.readText();
+        return r;
+    }
+    std::string line() const {
+        return RecordWriter()
+            .text(identifier)
+            .text(runwaySummary)
+            .number(alongTrack)
+            .number(crossTrackOffset)
+            .text(magneticVariation)
+            .text(elevation)
+            .line();
+    }
+};
+
+// nav.tmp: what the plots draw of one navigation aid.
+struct TrackNavAidPlotRecord {
+    std::string identifier;
+    std::string facilityType;
+    std::string frequency;
+    double alongTrack = 0;
+    double crossTrackOffset = 0;
+    std::string magneticVariation;
+
+    static TrackNavAidPlotRecord read(ItemReader& items) {
+        TrackNavAidPlotRecord r;
+        r.identifier = items.readText();
+        r.facilityType = items.readText();
+        r.frequency = items.readText();
+        r.alongTrack = items.readNumber();
+        r.crossTrackOffset = items.readNumber();
+        r.magneticVariation = items.readText();
+        return r;
+    }
+    std::string line() const {
+        return RecordWriter()
+            .text(identifier)
+            .text(facilityType)
+            .text(frequency)
+            .number(alongTrack)
+            .number(crossTrackOffset)
+            .text(magneticVariation)
+            .line();
+    }
+};
+
+// A database line as read, with the course and distance from the departure after it.
+inline std::string lineWithCourseAndDistance(std::string databaseLine, double course, double distance) {
+    // The database line ends in its CR LF: the two numbers go before it.
+    while (!databaseLine.empty() && (databaseLine.back() == '\n' || databaseLine.back() == '\r'))
+        databaseLine.pop_back();
+    return databaseLine + "," + formatNumber(course) + "," + formatNumber(distance) + "\r\n";
+}
+
+// apt.srt: the whole airport record, then its course and distance from the departure.
+struct TrackAirportListRecord {
+    AirportRecord airport;
+    double trueCourse = 0;
+    double distance = 0;
+
+    static TrackAirportListRecord read(ItemReader& items) {
+        TrackAirportListRecord r;
+        r.airport = AirportRecord::read(items);
+        r.trueCourse = items.readNumber();
+        r.distance = items.readNumber();
+        return r;
+    }
+    std::string line() const { return lineWithCourseAndDistance(airport.line(), trueCourse, distance); }
+};
+
+// nav.srt: the whole navigation-aid record, then its course and distance.
+struct TrackNavAidListRecord {
+    NavAidRecord navAid;
+    double trueCourse = 0;
+    double distance = 0;
+
+    static TrackNavAidListRecord read(ItemReader& items) {
+        TrackNavAidListRecord r;
+        r.navAid = NavAidRecord::read(items);
+        r.trueCourse = items.readNumber();
+        r.distance = items.readNumber();
+        return r;
+    }
+    std::string line() const { return lineWithCourseAndDistance(navAid.line(), trueCourse, distance); }
+};
+
+// gas.tmp: an airport where a refuelling stop may be made.
+struct RefuelCandidateRecord {
+    std::string identifier;
+    std::string distance; // from the departure, kept as written so lists show it unchanged
+    std::string placeText;
+
+    static std::string placeOf(const AirportRecord& airport) {
+        return airport.stateName + "  " + airport.cityName + "  " + airport.facilityName;
+    }
+    static RefuelCandidateRecord read(ItemReader& items) {
+        RefuelCandidateRecord r;
+        r.identifier = items.readText();
+        r.distance = items.next().text;
+        r.placeText = items.readText();
+        return r;
+    }
+    std::string line() const { return RecordWriter().text(identifier).bare(distance).text(placeText).line(); }
+    // The distance in single precision; an empty item reads as 0. Throws Failure for
+    // one that is not a number.
+    float distanceValue() const { return trim(distance).empty() ? 0.0f : parseSingle(distance); }
+};
+
+// Every record of a track file. Throws Failure when it is missing or a record is short.
+template <class Record>
+std::vector<Record> readTrackFile(const std::filesystem::path& file) {
+    ItemReader items = ItemReader::fromFile(file);
+    std::vector<Record> records;
+    while (!items.atEnd()) records.push_back(Record::read(items));
+    return records;
+}
+
+} // namespace trelkin::planner
