@@ -423,12 +423,18 @@ void Form201::analyseFuel(const planner::Route& route) {
     } else if (check_[1]->isChecked()) {
         const auto airports =
             planner::readTrackFile<planner::RefuelCandidateRecord>(AppState::file(planner::kRefuelFile));
-        for (long long stop = 1; stop <= stops; ++stop) {
+        // A tank a hair above one hour of fuel makes thousands of short, overlapping stop
+        // windows; the list stops at a length no pilot reads, so the window never hangs.
+        int listed = 0;
+        for (long long stop = 1; stop <= stops && listed <= planner::kMaxCandidateLines; ++stop) {
             const planner::StopWindow window = planner::stopWindow(stop, range, enroute.groundSpeed);
-            for (const auto& airport : airports)
-                if (window.holds(airport.distanceValue()))
-                    candidates->addItem(qtext(planner::candidateLine(stop, airport)));
+            for (const auto& airport : airports) {
+                if (!window.holds(airport.distanceValue())) continue;
+                if (listed++ == planner::kMaxCandidateLines) break;
+                candidates->addItem(qtext(planner::candidateLine(stop, airport)));
+            }
         }
+        if (listed > planner::kMaxCandidateLines) candidates->addItem("...");
     }
 
     picture2_->showLine("Done");

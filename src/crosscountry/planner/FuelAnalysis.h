@@ -105,6 +105,9 @@ inline StopWindow stopWindow(long long stop, double range, double groundSpeed) {
     return {static_cast<float>(i * (range - 0.5 * groundSpeed)), static_cast<float>(i * (range + 0.15 * groundSpeed))};
 }
 
+// The most candidate lines the fuel window lists.
+constexpr int kMaxCandidateLines = 5000;
+
 // "2 KXYZ  Dist = 312.5  STATE  CITY  FIELD": the distance as written in gas.tmp.
 inline std::string candidateLine(long long stop, const RefuelCandidateRecord& airport) {
     return std::to_string(stop) + " " + airport.identifier + "  Dist = " + airport.distance + "  " + airport.placeText;

@@ -371,7 +371,16 @@ TEST_F(PlannerTest, RefuellingStopsAndTheirCandidates) {
     EXPECT_EQ(shown(picture(3)), candidates[0]);
     EXPECT_EQ(shown(picture(1, "Form14")), candidates[0]);
 
+    // A tank a hair above the hour's reserve makes thousands of overlapping stop windows:
+    // the list stops at its limit instead of hanging the window.
+    box(8)->setText("8.0001");
+    calculate();
+    const QStringList crowded = lines("Form204");
+    EXPECT_EQ(crowded.size(), 5001);
+    EXPECT_EQ(crowded.last(), "...");
+
     // Without the airport pass there are no candidates to list.
+    box(8)->setText("20");
     check(1)->setChecked(false);
     calculate();
     EXPECT_EQ(box(3, "Form204")->text(), "1");
