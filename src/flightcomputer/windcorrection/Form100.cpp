@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
+#include "platform/QtText.h"
 
 #include <string>
 
@@ -26,8 +27,6 @@ constexpr const char* kFlightLogMessage = "An Error Occured";
 // Speeds in statute mode are miles per hour; the home wind is stored in knots.
 constexpr double kMphPerKnot = 1.15;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
 
 struct BoxPlace {
     int number;
@@ -93,15 +92,15 @@ void Form100::load() {
         [&] {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
-            box(4)->setText(q(formatSingle(parseSingle(profile.cruiseSpeed))));
+            box(4)->setText(qtext(formatSingle(parseSingle(profile.cruiseSpeed))));
             box(5)->setText("270");
-            box(6)->setText(q(profile.magneticVariation));
+            box(6)->setText(qtext(profile.magneticVariation));
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
             const double factor = isNautical(profile.distanceUnits) ? 1.0 : kMphPerKnot;
             const double wind = static_cast<double>(parseSingle(home.defaultWindSpeed)) * factor;
-            box(7)->setText(q(std::to_string(intFloor(wind + 0.5))));
-            box(8)->setText(q(formatSingle(parseSingle(home.defaultWindDirection))));
+            box(7)->setText(qtext(std::to_string(intFloor(wind + 0.5))));
+            box(8)->setText(qtext(formatSingle(parseSingle(home.defaultWindDirection))));
             box(10)->setText("100");
         },
         beepAndShow(kLoadMessage));
@@ -118,12 +117,12 @@ void Form100::Command1_Click() {
     guarded(
         [&] {
             picture1_->cls();
-            const float airspeed = parseSingle(s(box(4)->text()));
-            const float course = parseSingle(s(box(5)->text()));
-            const float windSpeed = parseSingle(s(box(7)->text()));
-            const float windDirection = parseSingle(s(box(8)->text()));
-            const float distance = parseSingle(s(box(10)->text()));
-            const std::string variation = s(box(6)->text());
+            const float airspeed = parseSingle(stdtext(box(4)->text()));
+            const float course = parseSingle(stdtext(box(5)->text()));
+            const float windSpeed = parseSingle(stdtext(box(7)->text()));
+            const float windDirection = parseSingle(stdtext(box(8)->text()));
+            const float distance = parseSingle(stdtext(box(10)->text()));
+            const std::string variation = stdtext(box(6)->text());
 
             // Every result is worked out before any box changes, so a failure leaves the
             // previous results standing.
@@ -133,10 +132,10 @@ void Form100::Command1_Click() {
             const long long groundSpeed = intFloor(wind.groundSpeed + 0.5);
             const long long minutes = intFloor(wind.legMinutes + 0.5);
 
-            box(1)->setText(q(std::to_string(correction)));
-            box(3)->setText(q(std::to_string(groundSpeed)));
-            box(2)->setText(q(heading));
-            box(9)->setText(q(std::to_string(minutes)));
+            box(1)->setText(qtext(std::to_string(correction)));
+            box(3)->setText(qtext(std::to_string(groundSpeed)));
+            box(2)->setText(qtext(heading));
+            box(9)->setText(qtext(std::to_string(minutes)));
 
             setSquareScale();
             const CompassSegment courseLine = compassLine(course, 25);
@@ -164,7 +163,7 @@ void Form100::Command2_Click() {
     guarded(
         [&] {
             flightlog::sendLegToFlightLog(box(11), flightlog::TotalsStyle::TotalDistance, [&](int leg) {
-                auto t = [&](int n) { return s(box(n)->text()); };
+                auto t = [&](int n) { return stdtext(box(n)->text()); };
                 flightlog::FlightLogRow row;
                 row.from = "Pt " + std::to_string(leg);
                 row.to = "Pt " + std::to_string(leg + 1);

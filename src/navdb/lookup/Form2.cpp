@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
+#include "platform/QtText.h"
 
 #include <QAction>
 
@@ -30,8 +31,6 @@ constexpr const char* kSelectionMessage = "Possible Selection Error";
 constexpr const char* kNotFound = "Airport ID Not Found";
 constexpr const char* kOrientationCaption = "A Runway Orientation";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
 
 struct BoxPlace {
     int number;
@@ -102,7 +101,7 @@ void Form2::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
-            box(1)->setText(q(home.departureIdentifier));
+            box(1)->setText(qtext(home.departureIdentifier));
         },
         beepAndShow(kLoadMessage));
 }
@@ -114,7 +113,7 @@ void Form2::Command1_Click() {
             AppState::makeProgramFolderCurrent();
             list1_->clear();
             auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
-            const std::string key = trim(s(box(1)->text()));
+            const std::string key = trim(stdtext(box(1)->text()));
 
             picture3_->hide();
             picture1_->cls();
@@ -155,7 +154,7 @@ void Form2::showAirport(const AirportRecord& airport) {
                                                     airport.runwaySurfaces);
         for (int i = 1; i <= runways.count; ++i) {
             const auto r = static_cast<size_t>(i);
-            list1_->addItem(q("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] + "  Width = " +
+            list1_->addItem(qtext("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] + "  Width = " +
                               runways.widths[r] + "  " + runways.surfaces[r]));
         }
         const auto longest = static_cast<size_t>(longestRunway(runways));
@@ -167,10 +166,10 @@ void Form2::showAirport(const AirportRecord& airport) {
             surface = runways.surfaces[longest];
         }
         label13_->setText("Remember to Always Check Airport Directory");
-        label6_->setText(q("Runway Length " + length));
-        label16_->setText(q("Runway Width " + width));
-        label11_->setText(q(surface));
-        label18_->setText(q("Longest Runway of " + std::to_string(runways.count) + " Runways Shown"));
+        label6_->setText(qtext("Runway Length " + length));
+        label16_->setText(qtext("Runway Width " + width));
+        label11_->setText(qtext(surface));
+        label18_->setText(qtext("Longest Runway of " + std::to_string(runways.count) + " Runways Shown"));
         for (QLabel* label : {label13_, label6_, label16_, label11_}) label->show();
     } else {
         // No list to split ("H1", or the bare 0 of an airport without runways): the item
@@ -178,16 +177,16 @@ void Form2::showAirport(const AirportRecord& airport) {
         identification = airport.runwayIds;
     }
 
-    box(2)->setText(q(airport.stateName));
-    box(3)->setText(q(airport.cityName));
-    box(4)->setText(q(airport.facilityName));
+    box(2)->setText(qtext(airport.stateName));
+    box(3)->setText(qtext(airport.cityName));
+    box(4)->setText(qtext(airport.facilityName));
     label14_->setText(identification == "H1" ? QString("Heli Pad")
-                                             : q(identification + " - Direction of Longest Runway"));
+                                             : qtext(identification + " - Direction of Longest Runway"));
     label14_->show();
-    box(6)->setText(q(airport.latitude));
-    box(7)->setText(q(airport.longitude));
-    box(8)->setText(q(airport.elevation));
-    box(9)->setText(q(airport.magneticVariation));
+    box(6)->setText(qtext(airport.latitude));
+    box(7)->setText(qtext(airport.longitude));
+    box(8)->setText(qtext(airport.elevation));
+    box(9)->setText(qtext(airport.magneticVariation));
 
     drawLongestRunway(identification);
 }
@@ -214,8 +213,8 @@ void Form2::List1_Click() {
             windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(box(8)->text());
             if (!line.contains("Rwy = ")) return;
             // A helipad has no second end: its runway box is left empty.
-            const std::string number = runwayNumberOfLine(s(line)).value_or("");
-            windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(q(number));
+            const std::string number = runwayNumberOfLine(stdtext(line)).value_or("");
+            windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(qtext(number));
             windows().show(kSurfaceForm);
         },
         [](const std::exception&) { Services::messages().show(kSelectionMessage); });
@@ -234,8 +233,8 @@ void Form2::dfpge_Click() {
     WaitCursor hourglass;
     // An elevation box without a number opens nothing and says nothing.
     silently([&] {
-        const float elevation = parseSingle(trim(s(box(8)->text())));
-        windows().control<QLineEdit>("Form30", "Text1")->setText(q(formatSingle(elevation)));
+        const float elevation = parseSingle(trim(stdtext(box(8)->text())));
+        windows().control<QLineEdit>("Form30", "Text1")->setText(qtext(formatSingle(elevation)));
         windows().show("Form30");
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
+#include "platform/QtText.h"
 
 #include <QAction>
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr const char* kSearchMessage = "Unanticipated Error Check Nav_1.dat Data File";
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
 
 struct BoxPlace {
     int number;
@@ -63,21 +62,21 @@ Form5::Form5() : Form("Form5", "Navigation Aids", 9720, 6000, FormStyle{.hasMenu
 void Form5::load() { box(1)->setText("???"); }
 
 void Form5::showMatch(const NavAidRecord& aid) {
-    list1_->addItem(q("ID = " + aid.identifier + "    Type = " + aid.facilityType + "    State = " + aid.stateName));
-    list1_->addItem(q("  City = " + aid.cityName + "    Name = " + aid.facilityName));
-    list1_->addItem(q("  Latitude = " + aid.latitude + "    Longitude = " + aid.longitude +
+    list1_->addItem(qtext("ID = " + aid.identifier + "    Type = " + aid.facilityType + "    State = " + aid.stateName));
+    list1_->addItem(qtext("  City = " + aid.cityName + "    Name = " + aid.facilityName));
+    list1_->addItem(qtext("  Latitude = " + aid.latitude + "    Longitude = " + aid.longitude +
                       "    Magnetic Var = " + aid.magneticVariation));
-    list1_->addItem(q("  Elevation = " + aid.elevation + "    Frequency = " + aid.frequency));
+    list1_->addItem(qtext("  Elevation = " + aid.elevation + "    Frequency = " + aid.frequency));
     list1_->addItem("  ");
-    box(2)->setText(q(aid.stateName));
-    box(3)->setText(q(aid.cityName));
-    box(4)->setText(q(aid.facilityName));
-    box(5)->setText(q(aid.latitude));
-    box(6)->setText(q(aid.longitude));
-    box(7)->setText(q(aid.elevation));
-    box(8)->setText(q(aid.magneticVariation));
-    box(9)->setText(q(aid.facilityType));
-    box(10)->setText(q(aid.frequency));
+    box(2)->setText(qtext(aid.stateName));
+    box(3)->setText(qtext(aid.cityName));
+    box(4)->setText(qtext(aid.facilityName));
+    box(5)->setText(qtext(aid.latitude));
+    box(6)->setText(qtext(aid.longitude));
+    box(7)->setText(qtext(aid.elevation));
+    box(8)->setText(qtext(aid.magneticVariation));
+    box(9)->setText(qtext(aid.facilityType));
+    box(10)->setText(qtext(aid.frequency));
 }
 
 void Form5::Command1_Click() {
@@ -88,7 +87,7 @@ void Form5::Command1_Click() {
             list1_->clear();
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
             picture1_->cls();
-            const std::string key = trim(s(box(1)->text()));
+            const std::string key = trim(stdtext(box(1)->text()));
 
             // Stations share identifiers, so the whole file is read; each match is shown
             // as it is found and the boxes end with the last one.

@@ -130,18 +130,6 @@ protected:
     }
 };
 
-TEST_F(PlannerTest, TheMainWindowsFlightTrackEntriesOpenThePlanner) {
-    windows().close("Form201");
-    settle();
-    auto* button = control<QPushButton>("Trelkin", "Command7");
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(windows().find("Trelkin")->findChild<QAction*>("ftpge")->isEnabled());
-    button->click();
-    ASSERT_TRUE(windows().isOpen("Form201"));
-    EXPECT_TRUE(windows().find("Form201")->isVisible());
-    EXPECT_EQ(windows().find("Form201")->windowTitle(), "Cross Country Planner");
-}
-
 TEST_F(PlannerTest, LoadStepTakesThePreferences) {
     const std::vector<std::pair<int, const char*>> expected = {{1, "DEP"}, {2, "???"}, {3, "25"}, {4, "0"},
                                                                {5, "270"}, {6, "120"}, {7, "8"}, {8, "40"},

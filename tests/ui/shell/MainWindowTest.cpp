@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <map>
+
 namespace trelkin::testing {
 namespace {
 
@@ -46,6 +48,81 @@ TEST_F(MainWindowTest, HasItsEightMenusAndFortyTwoCommandsInOrder) {
     QMenuBar* bar = mainWindow()->menuBar();
     for (QAction* menuAction : bar->actions())
         EXPECT_LE(bar->actionGeometry(menuAction).right(), bar->width()) << menuAction->text().toStdString();
+}
+
+// Every entry of the main window: what it opens and that window's caption.
+struct EntryCase {
+    const char* control;
+    const char* window;
+};
+
+const std::map<QString, QString> kCaptions = {
+    {"Form100", "Wind Correction"}, {"Form30", "Density Altitude"}, {"Form40", "Indicated and True Airspeeds"},
+    {"Form2", "U.S. Airport Data"}, {"Form5", "Navigation Aids"}, {"Form7", "Search for Local Landing Sites"},
+    {"Form37", "Distances Between Cities"}, {"Form201", "Cross Country Planner"}, {"Form14", "Course and Distance"},
+    {"Form17", "USA/FAA Data Map "}, {"Form20", "Aviation Conversions"}, {"Form32", "Yellowstone In July"},
+    {"Form12", "Trelkin Functions"}, {"Form31", "Cross Country"}, {"Form15", "Navigational Data"},
+    {"Form10", "Unit Conversions"}, {"Form16", "Data Base Searches"}, {"Form24", "Flight Planning Forms"},
+    {"Form4", "Introduction"}, {"Calculator", "Calculator"}, {"Form800", "US Macro Map"},
+    {"Form43", " Regular Routes"}, {"Form45", "Time to Altitude"}, {"Form8", "Additional Aviation Conversions"},
+    {"Form64", "Weather Conversions"}, {"Form35", "Local Time to GMT"}, {"Form3", "Airport Identifier Search"},
+    {"Form6", "Nav Aid Identifier Search"}, {"Form22", "Flight Plan Form"}, {"Form23", "Enroute Parameters Form"},
+    {"Form26", "Weather Checklist"}, {"Form27", "Current Weather Recording Form"}, {"Form28", "Wx Forecast Form"},
+    {"Form29", "Weight and Balance"}, {"Form700", "Aircraft Operating Costs"}, {"Form501", "Preferences"},
+    {"form301", "Update Airport Information"}, {"Form302", "Up Date Nav Aid Information"},
+    {"Form620", "FAA Airport Data Reduction"}, {"Form601", "FAA Navigational Data Reduction "},
+    {"Form34", "Course and Distance"}, {"Form21", "Data Map"},
+};
+
+const EntryCase kButtons[] = {
+    {"Command1", "Form100"}, {"Command2", "Form30"},  {"Command3", "Form40"},  {"Command4", "Form2"},
+    {"Command6", "Form5"},   {"Command12", "Form7"},  {"Command10", "Form37"}, {"Command7", "Form201"},
+    {"Command8", "Form14"},  {"Command11", "Form17"}, {"Command9", "Form20"},  {"Command5", "Form32"},
+};
+
+const EntryCase kMenuItems[] = {
+    {"wc", "Form100"},          {"dapge", "Form30"},        {"apge", "Form40"},          {"cpge", "Calculator"},
+    {"exit01", "Form32"},       {"rppge", "Form14"},        {"ftpge", "Form201"},        {"macmap", "Form800"},
+    {"uscpge", "Form37"},       {"regroutes", "Form43"},    {"ttagft", "Form45"},        {"aptpge", "Form2"},
+    {"nadpge", "Form5"},        {"dmpge", "Form17"},        {"ac1", "Form20"},           {"ac2", "Form8"},
+    {"wcconv", "Form64"},       {"lgmt", "Form35"},         {"sfapge", "Form3"},         {"scnpeg", "Form6"},
+    {"aptscna", "Form7"},       {"fpform", "Form22"},       {"enrouteplan", "Form23"},   {"wxchecklist", "Form26"},
+    {"wxcurrent", "Form27"},    {"wxforecast", "Form28"},   {"weight", "Form29"},        {"opcst", "Form700"},
+    {"preferences", "Form501"}, {"madpge", "form301"},      {"mndara", "Form302"},       {"updateaptdata", "Form620"},
+    {"upnavdata", "Form601"},   {"intropge", "Form4"},      {"trelkinfunc", "Form12"},   {"routepge", "Form34"},
+    {"datanavform", "Form15"},  {"conhelp", "Form10"},      {"datamaplll", "Form21"},    {"flghttrck", "Form31"},
+    {"frmpge", "Form24"},       {"searchpge", "Form16"},
+};
+
+TEST_F(MainWindowTest, EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen) {
+    start();
+    auto check = [&](const EntryCase& e, auto activate, bool enabled) {
+        SCOPED_TRACE(std::string(e.control) + " -> " + e.window);
+        const bool built = windows().isRegistered(e.window);
+        EXPECT_EQ(enabled, built);
+        if (!built) return;
+        activate();
+        ASSERT_TRUE(windows().isOpen(e.window));
+        Form* opened = windows().find(e.window);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->windowTitle(), kCaptions.at(e.window));
+        if (opened->canClose()) {
+            windows().close(e.window);
+            settle();
+        }
+    };
+    for (const EntryCase& e : kButtons) {
+        auto* button = mainWindow()->findChild<QPushButton*>(e.control);
+        ASSERT_NE(button, nullptr) << e.control;
+        check(e, [&] { button->click(); }, button->isEnabled());
+    }
+    for (const EntryCase& e : kMenuItems) {
+        auto* item = mainWindow()->findChild<QAction*>(e.control);
+        ASSERT_NE(item, nullptr) << e.control;
+        check(e, [&] { item->trigger(); }, item->isEnabled());
+    }
+    // The airport surface calculations have no entry: list lines are their only way in.
+    EXPECT_FALSE(windows().isOpen("Form38"));
 }
 
 TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisabled) {
