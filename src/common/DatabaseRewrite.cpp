@@ -61,8 +61,7 @@ RewriteOutcome rewrite(const std::filesystem::path& folder, const DatabaseFiles&
         mainFile.write(record.line());
         positionFile.write(record.position().line());
     }
-    mainFile.commit();
-    positionFile.commit();
+    commitTogether({&mainFile, &positionFile});
     return RewriteOutcome::Rewritten;
 }
 

@@ -38,7 +38,7 @@ PendingFile::PendingFile(std::filesystem::path target)
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : target_(std::move(other.target_)), temp_(std::move(other.temp_)), stream_(other.stream_),
-      committed_(other.committed_) {
+      prepared_(other.prepared_), committed_(other.committed_) {
     other.stream_ = nullptr;
     other.committed_ = true;
 }
@@ -58,17 +58,28 @@ void PendingFile::write(std::string_view content) {
         throw Failure("Cannot write file: " + fileName(target_));
 }
 
-void PendingFile::commit() {
+void PendingFile::prepare() {
+    if (prepared_) return;
     if (!stream_) throw Failure("Cannot write file: " + fileName(target_));
     auto* f = static_cast<std::FILE*>(stream_);
     stream_ = nullptr;
     const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
     const bool closed = std::fclose(f) == 0;
     if (!flushed || !closed) throw Failure("Cannot write file: " + fileName(target_));
+    prepared_ = true;
+}
+
+void PendingFile::commit() {
+    prepare();
     std::error_code error;
     std::filesystem::rename(temp_, target_, error);
     if (error) throw Failure("Cannot write file: " + fileName(target_));
     committed_ = true;
+}
+
+void commitTogether(std::initializer_list<PendingFile*> files) {
+    for (PendingFile* file : files) file->prepare();
+    for (PendingFile* file : files) file->commit();
 }
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {

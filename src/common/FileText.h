@@ -30,13 +30,28 @@ public:
     void write(std::string_view content);
     const std::filesystem::path& temporaryPath() const { return temp_; }
     const std::filesystem::path& target() const { return target_; }
+    // Puts the whole content safely on disk under the temporary name. Throws Failure.
+    void prepare();
+    // prepare(), then the rename over the target.
     void commit();
 
 private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     void* stream_ = nullptr; // std::FILE*
+    bool prepared_ = false;
     bool committed_ = false;
 };
+
+// Commits files that belong together (a database and its position file, the three
+// settings files): all of them are put safely on disk first, and only then renamed over
+// their targets one after another, so that a full disk or a failed write leaves every old
+// file as it was.
+void commitTogether(std::initializer_list<PendingFile*> files);
+template <class Files>
+void commitTogether(Files& files) {
+    for (PendingFile& file : files) file.prepare();
+    for (PendingFile& file : files) file.commit();
+}
 
 } // namespace trelkin

@@ -119,9 +119,7 @@ void saveSettings(const std::filesystem::path& folder, const SettingsRecords& re
     profile.write(records.profile.line());
     home.write(records.home.line());
     departure.write(records.departure.line());
-    profile.commit();
-    home.commit();
-    departure.commit();
+    commitTogether({&profile, &home, &departure});
 }
 
 AircraftCatalogEntry AircraftCatalogEntry::read(ItemReader& items) {

@@ -151,7 +151,7 @@ public:
             pending.emplace_back(targets_[i]);
             pending.back().write(contents_[i]);
         }
-        for (PendingFile& file : pending) file.commit();
+        commitTogether(pending);
     }
 
 private:

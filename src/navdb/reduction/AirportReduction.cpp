@@ -135,8 +135,7 @@ AirportReductionResult reduceAirports(const std::filesystem::path& faaFile, cons
     // The last airport of the file has no next tag to complete it.
     if (hasPending) flush();
 
-    data.commit();
-    positions.commit();
+    commitTogether({&data, &positions});
     return result;
 }
 

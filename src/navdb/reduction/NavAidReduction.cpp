@@ -53,8 +53,7 @@ NavAidReductionResult reduceNavAids(const std::filesystem::path& faaFile, const 
         positions.write(position.line());
     });
 
-    stations.commit();
-    positions.commit();
+    commitTogether({&stations, &positions});
     return result;
 }
 
