@@ -4,11 +4,16 @@
 //
 //   trelkin_screenshots <program folder> <output folder>
 #include "app/Program.h"
+#include "common/Settings.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -44,6 +49,32 @@ void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+void type(const char* form, const char* box, const char* text) {
+    windows().control<QLineEdit>(form, box)->setText(text);
+}
+
+void click(const char* form, const char* button) { windows().control<QPushButton>(form, button)->click(); }
+
+// Preferences as "Up Date Preferences" stores them: a 120 mph single based at Boise.
+void saveHomePreferences(const fs::path& folder) {
+    AircraftProfile profile;
+    profile.cruiseSpeed = "120";
+    profile.fuelFlowGph = "8";
+    profile.grossWeight = "2450";
+    profile.emptyWeight = "1650";
+    profile.totalFuel = "40";
+    profile.magneticVariation = "13E";
+    HomeLocation home;
+    home.departureIdentifier = "BOI";
+    home.defaultWindSpeed = "15";
+    home.defaultWindDirection = "300";
+    home.homeLatitude = "43-33-51.8400N";
+    home.homeLongitude = "116-13-22.800W";
+    home.preferredTimeZone = "Mountain Standard";
+    home.aircraftId = "N4512K";
+    saveSettings(folder, prepareSettings(profile, home));
 }
 
 class Shooter {
@@ -135,6 +166,31 @@ int main(int argc, char* argv[]) {
         windows().close(name);
         settle();
     }
+
+    // The main tools at work, with preferences saved for a home airport, so that the
+    // pictures show what a pilot sees rather than empty boxes.
+    saveHomePreferences(folder);
+    shooter.shoot("Form2", "Form2_BOI", [] {
+        type("Form2", "Text1", "BOI");
+        click("Form2", "Command1");
+    });
+    shooter.shoot("Form14", "Form14_leg", [] {
+        windows().control<QRadioButton>("Form14", "Option1")->setChecked(true);
+        type("Form14", "Text13", "SUN");
+        click("Form14", "Command2");
+        click("Form14", "Command1");
+        click("Form14", "Command4");
+    });
+    shooter.shoot("Form630", "Form630_leg");
+    shooter.shoot("Form100", "Form100_leg", [] { click("Form100", "Command1"); });
+    shooter.shoot("Form30", "Form30_result", [] { click("Form30", "Command1"); });
+    shooter.shoot("Form201", "Form201_BOI_SLC", [] {
+        type("Form201", "Text1", "BOI");
+        type("Form201", "Text2", "SLC");
+        for (const char* pass : {"Check1", "Check2"}) windows().control<QCheckBox>("Form201", pass)->setChecked(true);
+        click("Form201", "Command1");
+    });
+    shooter.shoot("Form204", "Form204_BOI_SLC");
 
     windows().closeAll();
     settle();
