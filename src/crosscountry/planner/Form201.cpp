@@ -5,7 +5,7 @@
 #include "common/PlotSymbols.h"
 #include "common/Settings.h"
 #include "crosscountry/planner/FuelAnalysis.h"
-#include "crosscountry/planner/SymbolReplay.h"
+#include "platform/SymbolReplay.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"

@@ -1,4 +1,4 @@
-#include "crosscountry/planner/SymbolReplay.h"
+#include "platform/SymbolReplay.h"
 
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
