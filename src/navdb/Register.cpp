@@ -3,6 +3,8 @@
 #include "navdb/FaaReductionWindow.h"
 #include "navdb/lookup/Form2.h"
 #include "navdb/lookup/Form5.h"
+#include "navdb/statesearch/Form3.h"
+#include "navdb/statesearch/Form6.h"
 #include "platform/WindowRegistry.h"
 
 namespace trelkin {
@@ -13,6 +15,8 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form2", [] { return new Form2; });
     registry.registerWindow("Form5", [] { return new Form5; });
     registry.registerWindow("Form55", [] { return new Form55; });
+    registry.registerWindow("Form3", [] { return new Form3; });
+    registry.registerWindow("Form6", [] { return new Form6; });
     (void)registry;
 }
 

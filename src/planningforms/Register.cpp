@@ -1,11 +1,19 @@
 #include "planningforms/Register.h"
 
+#include "planningforms/flightplan/Form22.h"
+#include "planningforms/weatherforms/WeatherForms.h"
 #include "platform/WindowRegistry.h"
 
 namespace trelkin {
 
 void registerPlanningFormsWindows(WindowRegistry& registry) {
     (void)registry;
+    registry.registerWindow("Form22", [] { return new Form22; });
+    registry.registerWindow("Form25", [] { return new Form25; });
+    registry.registerWindow("Form36", [] { return new Form36; });
+    registry.registerWindow("Form26", [] { return new Form26; });
+    registry.registerWindow("Form27", [] { return new Form27; });
+    registry.registerWindow("Form28", [] { return new Form28; });
 }
 
 } // namespace trelkin

@@ -1,0 +1,41 @@
+#pragma once
+// "Aviation Conversions": in-place converters for temperature, distance and pressure,
+// decimal hours against hours, minutes and seconds, the load factor and stall-speed
+// increase for a bank angle, and a runway crosswind component. Its menu leads to the
+// additional conversions, the weather conversions and the GMT clock.
+#include "platform/Form.h"
+
+class QLineEdit;
+
+namespace trelkin {
+
+class Form20 : public Form {
+    Q_OBJECT
+public:
+    Form20();
+    void load() override;
+
+    void Command1_Click();  // "F ---> C"
+    void Command2_Click();  // "C ---> F"
+    void Command3_Click();  // "nM --> sM"
+    void Command4_Click();  // "sM --> nM"
+    void Command5_Click();  // "in Hg -> mbar"
+    void Command6_Click();  // "mbar -> in Hg"
+    void Command7_Click();  // "Hrs --> HMS"
+    void Command8_Click();  // "HMS --> Hrs"
+    void Command9_Click();  // load factor and stall-speed increase
+    void Command10_Click(); // runway crosswind component
+    void mc_Click();        // the additional conversions
+    void wxconv1_Click();   // the weather conversions
+    void gmt_Click();       // local time to GMT
+    void hhk_Click();       // help
+
+private:
+    QLineEdit* box(int number) const { return text_[number]; }
+    void convertWith(const char* button);
+    void timeFailed();
+
+    QLineEdit* text_[15] = {}; // Text1 to Text14 at their numbers
+};
+
+} // namespace trelkin

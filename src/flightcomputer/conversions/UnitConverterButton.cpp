@@ -1,0 +1,20 @@
+#include "flightcomputer/conversions/UnitConverterButton.h"
+
+#include "platform/ErrorTrap.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+
+#include <QLineEdit>
+
+namespace trelkin {
+
+void runUnitConverter(const UnitConverter& converter, QLineEdit* box) {
+    guarded([&] { box->setText(qtext(convertUnitBox(converter, stdtext(box->text())))); },
+            [&](const std::exception&) {
+                Services::messages().beep();
+                Services::messages().show(QString::fromUtf8(converter.message));
+                box->setText("* * *");
+            });
+}
+
+} // namespace trelkin

@@ -1,0 +1,138 @@
+#include "flightcomputer/weather/Form64.h"
+
+#include "common/NumberText.h"
+#include "common/WeatherConversions.h"
+#include "flightcomputer/weather/WeatherMessages.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/QtText.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+
+#include <string>
+
+namespace trelkin {
+
+namespace {
+
+constexpr int kWidth = 5460;
+constexpr int kHeight = 4950;
+
+float boxValue(const QLineEdit* box) { return parseSingle(stdtext(box->text())); }
+
+} // namespace
+
+Form64::Form64() : Form("Form64", "Weather Conversions", kWidth, kHeight, FormStyle{.hasMenu = true}) {
+    // The keys are reference windows of their own; each entry acts at once.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* window;
+        void (Form64::*handler)();
+    } keys[] = {
+        {"MKs", "METAR Keys", "Form66", &Form64::MKs_Click},
+        {"tafkeys", "TAF Keys", "Form68", &Form64::tafkeys_Click},
+        {"abbfgt", "TAF/METAR Abbreviations", "Form67", &Form64::abbfgt_Click},
+    };
+    for (const auto& key : keys) {
+        QAction* item = addMenuCommand(key.name, key.caption);
+        item->setEnabled(windows().isRegistered(key.window));
+        connect(item, &QAction::triggered, this, key.handler);
+    }
+
+    QWidget* c = client();
+    const int inner = clientWidthTwips() - 480;
+
+    auto* input = makeFrame(c, "Frame1", "Input", 240, 120, inner, 1020);
+    const char* captions[] = {"Temp - F", "Dew Pt - F", "RH %"};
+    QLineEdit** boxes[] = {&text1_, &text2_, &text3_};
+    const int column = (inner - 240) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const int left = 120 + i * column;
+        makeLabel(input, QString("Label%1").arg(i + 1), captions[i], left, 300, column - 120, 255);
+        *boxes[i] = makeTextBox(input, QString("Text%1").arg(i + 1), "", left, 570, column - 120, 315);
+    }
+
+    auto* cloudBase = makeButton(c, "Command5", "Cumulus Cloud Base (Temp/Dew Pt)", 240, 1260, inner, 420);
+    connect(cloudBase, &QPushButton::clicked, this, &Form64::Command5_Click);
+    const int half = (inner - 120) / 2;
+    auto* humidity = makeButton(c, "Command2", "Temp/Dew Pt ---> RH", 240, 1800, half, 420);
+    connect(humidity, &QPushButton::clicked, this, &Form64::Command2_Click);
+    auto* dewPoint = makeButton(c, "Command3", "RH/Temp ---> Dew Pt", 360 + half, 1800, half, 420);
+    connect(dewPoint, &QPushButton::clicked, this, &Form64::Command3_Click);
+
+    auto* output = makeFrame(c, "Frame2", "Output", 240, 2340, inner, 1020);
+    label4_ = makeLabel(output, "Label4", "", 120, 270, inner - 240, 300);
+    label5_ = makeLabel(output, "Label5", "", 120, 600, inner - 240, 330);
+    for (QLabel* label : {label4_, label5_}) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(label5_, "MS Sans Serif", 9.75, true);
+    setTextColor(label5_, QColor(0, 0, 128));
+
+    auto* windChill = makeButton(c, "Command1", "Wind Chill", 240, 3480, inner, 420);
+    connect(windChill, &QPushButton::clicked, this, &Form64::Command1_Click);
+}
+
+void Form64::load() {
+    text1_->setText("59");
+    text2_->setText("32");
+    text3_->setText("20");
+    label4_->setText("Weather");
+    label5_->setText("Conversions");
+}
+
+void Form64::showResult(const char* quantity, const std::string& value) {
+    label4_->setText(quantity);
+    label5_->setText(qtext(value));
+}
+
+void Form64::Command5_Click() {
+    guarded(
+        [&] {
+            const long long base = cumulusBaseFeet(boxValue(text1_), boxValue(text2_));
+            // "Culumus" is how the window has always spelled it.
+            showResult("Culumus Base", std::to_string(base) + " feet AGL");
+        },
+        weather::reportInputError);
+}
+
+void Form64::Command2_Click() {
+    guarded(
+        [&] {
+            const long long humidity = relativeHumidityPercent(boxValue(text1_), boxValue(text2_));
+            showResult("Relative Humidity", std::to_string(humidity) + " %");
+        },
+        weather::reportInputError);
+}
+
+void Form64::Command3_Click() {
+    guarded(
+        [&] {
+            const long long dewPoint = dewPointF(boxValue(text1_), boxValue(text3_));
+            showResult("Dew Point (F)", std::to_string(dewPoint) + " F");
+        },
+        weather::reportInputError);
+}
+
+void Form64::Command1_Click() {
+    // The temperature goes over as typed; the wind chill window reads it when asked.
+    // Writing the box creates that window first when it is not open.
+    silently([&] {
+        windows().control<QLineEdit>("Form65", "Text1")->setText(text1_->text());
+        windows().show("Form65");
+    });
+}
+
+void Form64::MKs_Click() {
+    silently([] { windows().show("Form66"); });
+}
+
+void Form64::tafkeys_Click() {
+    silently([] { windows().show("Form68"); });
+}
+
+void Form64::abbfgt_Click() {
+    silently([] { windows().show("Form67"); });
+}
+
+} // namespace trelkin

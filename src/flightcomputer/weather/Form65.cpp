@@ -1,0 +1,93 @@
+#include "flightcomputer/weather/Form65.h"
+
+#include "common/NumberText.h"
+#include "common/WeatherConversions.h"
+#include "flightcomputer/weather/WeatherMessages.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/QtText.h"
+
+#include <string>
+
+namespace trelkin {
+
+namespace {
+
+constexpr int kWidth = 4770;
+constexpr int kHeight = 3930;
+
+// The window is dark so that the white result and the transparent band stand out.
+const QColor kBackground(0, 0, 128);
+
+} // namespace
+
+Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormStyle{.background = kBackground}) {
+    QWidget* c = client();
+    const int inner = clientWidthTwips() - 480;
+
+    auto* input = makeFrame(c, "Frame1", "Input", 240, 120, inner, 1020);
+    setTextColor(input, paletteColor(15));
+    const char* captions[] = {"Temp F", "Wnd Mph"};
+    QLineEdit** boxes[] = {&text1_, &text2_};
+    const int column = (inner - 240) / 2;
+    for (int i = 0; i < 2; ++i) {
+        const int left = 120 + i * column;
+        auto* caption = makeLabel(input, QString("Label%1").arg(i + 1), captions[i], left, 300, column - 120, 255);
+        setTextColor(caption, paletteColor(15));
+        *boxes[i] = makeTextBox(input, QString("Text%1").arg(i + 1), "", left, 570, column - 120, 315);
+    }
+
+    auto* title = makeLabel(c, "Label3", "Wind Chill", 240, 1260, inner, 300);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColor(title, paletteColor(15));
+
+    label4_ = makeLabel(c, "Label4", "", 240, 1560, inner, 540);
+    label4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(label4_, "MS Sans Serif", 18, true);
+    setTextColor(label4_, paletteColor(15));
+
+    label5_ = makeLabel(c, "Label5", "", 240, 2160, inner, 330);
+    label5_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    setLettering(label5_, "MS Sans Serif", 8.25, true);
+
+    auto* calculate = makeButton(c, "Command1", "Wind Chill", 240, 2640, inner, 420);
+    connect(calculate, &QPushButton::clicked, this, &Form65::Command1_Click);
+}
+
+void Form65::load() {
+    // The temperature is always handed over by the weather conversions.
+    text2_->setText("10");
+}
+
+void Form65::Command1_Click() {
+    guarded(
+        [&] {
+            const std::string typed = stdtext(text1_->text());
+            const float temperature = parseSingle(typed);
+            const std::optional<long long> chill = windChillF(temperature, parseSingle(stdtext(text2_->text())));
+            // In a wind too light to chill, the temperature stands exactly as typed.
+            label4_->setText(qtext((chill ? std::to_string(*chill) : typed) + " F"));
+
+            const ChillDanger danger = chillDanger(chill ? static_cast<double>(*chill) : temperature);
+            setTextColor(label5_, paletteColor(15));
+            setTransparent(label5_);
+            QPalette grey = label5_->palette();
+            grey.setColor(QPalette::Window, paletteColor(8));
+            label5_->setPalette(grey);
+            label5_->setText("Little Danger for Proper Protection");
+            if (danger == ChillDanger::FreezingFlesh) {
+                setTextColor(label5_, paletteColor(14));
+                label5_->setText("Danger of Freezing Exposed Flesh");
+            } else if (danger == ChillDanger::Great) {
+                Services::messages().beep();
+                setTextColor(label5_, paletteColor(12));
+                label5_->setAttribute(Qt::WA_TranslucentBackground, false);
+                setBackColor(label5_, paletteColor(15));
+                label5_->setText("* * * Great Danger * * *");
+            }
+        },
+        weather::reportInputError);
+}
+
+} // namespace trelkin

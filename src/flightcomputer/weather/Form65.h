@@ -1,0 +1,26 @@
+#pragma once
+// "Wind Chill Factors": the wind chill of a temperature (handed over by the weather
+// conversions) in a wind, with the danger it means.
+#include "platform/Form.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace trelkin {
+
+class Form65 : public Form {
+    Q_OBJECT
+public:
+    Form65();
+    void load() override;
+
+    void Command1_Click(); // "Wind Chill"
+
+private:
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label5_ = nullptr;
+};
+
+} // namespace trelkin

@@ -1,0 +1,292 @@
+#include "planningforms/flightplan/Form22.h"
+
+#include "common/FileText.h"
+#include "planningforms/PrintForm.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QPainter>
+
+#include <tuple>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kSaveQuestion = "Saving Flight Plan Data Will Over Write Existing Flight Plan Data File";
+constexpr const char* kOpenQuestion = "Opening Flight Plan Data Will Over Write Displayed Flight Plan Data";
+constexpr const char* kSaveMessage = "An Error Occured; Possible related to Data File faa.flt";
+constexpr const char* kOpenMessage = "An error occured; Possibly related to file faa.flt";
+
+// The ruled sheet: the outer edges and the rows of cells, in twips of the client area.
+constexpr int kLeft = 15;
+constexpr int kRight = 8385;
+constexpr int kRows[] = {600, 1500, 2100, 3000, 3800, 4330};
+
+// The lettering of the cell headings, small enough for the longest of them to fit.
+void smallType(QWidget* widget) { setLettering(widget, "MS Sans Serif", 6.75); }
+
+// Builds the labels, boxes and lines of a ruled form. Labels have no names of their
+// own on the paper form; they are numbered in the order they are placed.
+class Sheet {
+public:
+    explicit Sheet(QWidget* client) : client_(client) {}
+
+    QLabel* heading(const QString& text, int left, int top, int width, int height = 200) {
+        auto* label = makeLabel(client_, QString("Label%1").arg(++labels_), text, left, top, width, height);
+        smallType(label);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    QLineEdit* oneLine(int number, int left, int top, int width, int height = 285) {
+        auto* box = makeTextBox(client_, QString("Text%1").arg(number), "", left, top, width, height);
+        box->setFrame(false);
+        return box;
+    }
+    QPlainTextEdit* severalLines(int number, int left, int top, int width, int height) {
+        auto* box = makeMultiLineBox(client_, QString("Text%1").arg(number), left, top, width, height);
+        box->setFrameStyle(QFrame::NoFrame);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return box;
+    }
+    void line(int x1, int y1, int x2, int y2) { new LineControl(client_, x1, y1, x2, y2, Qt::black); }
+
+private:
+    QWidget* client_;
+    int labels_ = 0;
+};
+
+// A filled circle, the centre mark of the cruising altitude chart.
+class FilledCircle : public QWidget {
+public:
+    FilledCircle(QWidget* parent, const QString& name, int left, int top, int size, QColor color)
+        : QWidget(parent), color_(color) {
+        setObjectName(name);
+        setGeometry(twipsRect(left, top, size, size));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(color_);
+        painter.setBrush(color_);
+        painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QColor color_;
+};
+
+} // namespace
+
+Form22::Form22()
+    : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.hasMenu = true, .background = Qt::white}) {
+    Sheet s(client());
+
+    // Top band: the briefing checks, the form's name and the cells kept for the FSS.
+    makeCheck(client(), "Check1", "Pilot Briefing", 60, 40, 1300, 240);
+    makeCheck(client(), "Check2", "StopOver", 1400, 40, 1100, 240);
+    makeCheck(client(), "Check3", "VNR", 2540, 40, 800, 240);
+    setLettering(s.heading("FLIGHT PLAN", 60, 320, 2400, 260), "MS Sans Serif", 9.75, true);
+    s.heading("(FAA Use Only)", 3500, 360, 1800);
+    s.heading("Time Started", 5640, 60, 1320);
+    s.heading("Specialist initials", 7040, 60, 1320);
+    for (int x : {5600, 7000, 8385}) s.line(x, 40, x, 580);
+    for (int y : {40, 260, 580}) s.line(5600, y, 8385, y);
+
+    for (int y : kRows) s.line(kLeft, y, kRight, y);
+    s.line(kLeft, kRows[0], kLeft, kRows[5]);
+    s.line(kRight, kRows[0], kRight, kRows[5]);
+
+    // Items 1 to 7.
+    for (int x : {900, 2000, 3400, 4400, 5700, 7300}) s.line(x, 600, x, 1500);
+    s.heading("1. Type", 40, 620, 840);
+    for (auto [name, caption, top] : {std::tuple{"Check4", "VFR", 830}, {"Check5", "IFR", 1030},
+                                      {"Check6", "DVFR", 1230}}) {
+        auto* check = makeCheck(client(), name, caption, 60, top, 820, 200);
+        smallType(check);
+    }
+    s.heading("2. Aircraft Identification", 940, 620, 1020, 380);
+    s.oneLine(1, 940, 1050, 1020);
+    s.heading("3. Aircraft type/ Special Equipment", 2040, 620, 1320, 380);
+    s.severalLines(2, 2040, 1000, 1320, 480);
+    s.heading("4. True Airspeed", 3440, 620, 920, 380);
+    s.oneLine(3, 3440, 1050, 920);
+    s.heading("5. Departure Point", 4440, 620, 1220, 380);
+    s.oneLine(4, 4440, 1050, 1220);
+    s.heading("6. Departure Time", 5740, 620, 1520);
+    s.line(5700, 840, 7300, 840);
+    s.line(6500, 840, 6500, 1500);
+    s.heading("Proposed", 5740, 860, 720);
+    s.heading("Actual", 6540, 860, 720);
+    s.oneLine(5, 5740, 1100, 720);
+    s.oneLine(6, 6540, 1100, 720);
+    s.heading("7. Cruising Altitude", 7340, 620, 1020, 380);
+    s.oneLine(7, 7340, 1050, 1020);
+
+    // Item 8 across the sheet.
+    s.heading("8. Route of Flight", 40, 1520, 3000);
+    s.severalLines(8, 40, 1730, 8320, 350);
+
+    // Items 9 to 11.
+    for (int x : {2400, 4000}) s.line(x, 2100, x, 3000);
+    s.heading("9. Dest. (Airport/City Name)", 40, 2120, 2320);
+    s.severalLines(9, 40, 2330, 2320, 650);
+    s.heading("10.  EST Time Enroute", 2440, 2120, 1520);
+    s.line(2400, 2340, 4000, 2340);
+    s.line(3200, 2340, 3200, 3000);
+    s.heading("Hours", 2440, 2360, 720);
+    s.heading("Minutes", 3240, 2360, 720);
+    s.oneLine(10, 2440, 2600, 720);
+    s.oneLine(11, 3240, 2600, 720);
+    s.heading("11. Remarks", 4040, 2120, 4320);
+    s.severalLines(12, 4040, 2330, 4320, 650);
+
+    // Items 12 to 15.
+    for (int x : {1600, 3400, 7000}) s.line(x, 3000, x, 3800);
+    s.heading("12. Fuel On Board", 40, 3020, 1520);
+    s.line(800, 3240, 800, 3800);
+    s.oneLine(13, 40, 3300, 720);
+    s.oneLine(14, 840, 3300, 720);
+    s.heading("13. Alternate Airports", 1640, 3020, 1720);
+    s.severalLines(15, 1640, 3230, 1720, 550);
+    s.heading("14.  Pilot's name, address phone number, home base", 3440, 3020, 3520);
+    s.severalLines(16, 3440, 3230, 3520, 550);
+    s.heading("15. Number Aboard", 7040, 3020, 1320);
+    s.oneLine(17, 7040, 3300, 1320);
+
+    // Items 16 and 17 and the closing note.
+    for (int x : {2400, 5400}) s.line(x, 3800, x, 4330);
+    s.heading("16. Color of Aircraft", 40, 3820, 2320);
+    s.severalLines(18, 40, 4030, 2320, 290);
+    s.heading("17. Destination Contact/Telephone (Optional)", 2440, 3820, 2920);
+    s.severalLines(19, 2440, 4030, 2920, 290);
+    s.heading("Close VFR Flight Plan with FSS on Arrival", 5440, 3820, 2920);
+    s.oneLine(20, 5440, 4030, 2920);
+
+    connect(addMenuCommand("pf", "&Print Form"), &QAction::triggered, this, &Form22::pf_Click);
+    connect(addMenuCommand("ses", "Special &Equipment Suffix"), &QAction::triggered, this, &Form22::ses_Click);
+    QAction* clock = addMenuCommand("lgmt", "&Time (Local to GMT)");
+    clock->setEnabled(windows().isRegistered("Form35"));
+    connect(clock, &QAction::triggered, this, &Form22::lgmt_Click);
+    connect(addMenuCommand("Cruise", "&Cruising Altitudes"), &QAction::triggered, this, &Form22::Cruise_Click);
+    connect(addMenuCommand("sdata", "&Save Data"), &QAction::triggered, this, &Form22::sdata_Click);
+    connect(addMenuCommand("odata", "&Open Data"), &QAction::triggered, this, &Form22::odata_Click);
+}
+
+QWidget* Form22::box(int number) const { return findChild<QWidget*>(QString("Text%1").arg(number)); }
+
+void Form22::setBoxText(int number, const QString& text) {
+    QWidget* w = box(number);
+    if (auto* one = qobject_cast<QLineEdit*>(w)) one->setText(text);
+    if (auto* several = qobject_cast<QPlainTextEdit*>(w)) several->setPlainText(text);
+}
+
+flightplan::FlightPlanTexts Form22::texts() const {
+    flightplan::FlightPlanTexts all;
+    for (int n = 1; n <= flightplan::kItems; ++n) {
+        QWidget* w = box(n);
+        QString text;
+        if (auto* one = qobject_cast<QLineEdit*>(w)) text = one->text();
+        if (auto* several = qobject_cast<QPlainTextEdit*>(w)) text = several->toPlainText();
+        all[static_cast<size_t>(n - 1)] = stdtext(text);
+    }
+    return all;
+}
+
+void Form22::pf_Click() { printFormImage(this); }
+
+void Form22::ses_Click() {
+    silently([] { windows().show("Form25"); });
+}
+
+void Form22::lgmt_Click() {
+    silently([] { windows().show("Form35"); });
+}
+
+void Form22::Cruise_Click() {
+    silently([] { windows().show("Form36"); });
+}
+
+void Form22::sdata_Click() {
+    guarded(
+        [&] {
+            if (!Services::messages().askOkCancel(kSaveQuestion, {.title = "Trelkin+"})) return;
+            AppState::makeProgramFolderCurrent();
+            // Written whole or not at all: a failed save leaves the plan saved before.
+            writeFileAtomically(AppState::file("faa.flt"), flightplan::flightPlanLine(texts()));
+        },
+        beepAndShow(kSaveMessage));
+}
+
+void Form22::odata_Click() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            if (!Services::messages().askOkCancel(kOpenQuestion, {.title = "Trelkin+"})) return;
+            // All twenty items are read before any box changes, so a short file leaves
+            // the form as it was.
+            const flightplan::FlightPlanTexts saved =
+                flightplan::readFlightPlan(readWholeFile(AppState::file("faa.flt")));
+            for (int n = 1; n <= flightplan::kItems; ++n) setBoxText(n, qtext(saved[static_cast<size_t>(n - 1)]));
+        },
+        beepAndShow(kOpenMessage));
+}
+
+Form25::Form25() : Form("Form25", "Special Equipment Suffix", 5520, 3600) {
+    auto* title = makeLabel(client(), "Label1", "SPECIAL EQUIPMENT SUFFIX", 120, 120, 5200, 300);
+    setLettering(title, "MS Sans Serif", 9.75, true);
+    title->setAlignment(Qt::AlignCenter);
+    const char* const rows[][2] = {
+        {"A", "DME, transponder with altitude encoding"},    {"B", "DME, transponder with no altitude encoding"},
+        {"C", "RNAV, transponder with no altitude encoding"}, {"D", "DME, no transponder"},
+        {"R", "RNAV, transponder with altitude encoding"},   {"T", "Transponder with no altitude encoding"},
+        {"U", "Transponder with altitude encoding"},         {"W", "RNAV, no transponder"},
+        {"X", "No transponder"},
+    };
+    int top = 540;
+    int n = 2;
+    for (const auto& row : rows) {
+        makeLabel(client(), QString("Label%1").arg(n++), row[0], 360, top, 400, 240);
+        makeLabel(client(), QString("Label%1").arg(n++), row[1], 900, top, 4400, 240);
+        top += 270;
+    }
+}
+
+Form36::Form36() : Form("Form36", "MSL Cruising Altitudes", 6600, 2700, FormStyle{.minimizeBox = false}) {
+    QWidget* c = client();
+    auto boxed = [&](const char* name, const char* text, int left, int top) {
+        auto* label = makeLabel(c, name, text, left, top, 2900, 420);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    auto* west = makeLabel(c, "Label1", "180 to 359 degrees", 120, 120, 2900, 300);
+    auto* east = makeLabel(c, "Label2", "0 to 179 degrees", 3390, 120, 2900, 300);
+    for (QLabel* heading : {west, east}) {
+        setLettering(heading, "MS Sans Serif", 9.75, true);
+        heading->setAlignment(Qt::AlignCenter);
+    }
+    boxed("Label3", "VFR:   Even Thousands Plus 500 Feet", 120, 600);
+    boxed("Label4", "IFR:   Even Thousands", 120, 1380);
+    boxed("Label5", "VFR:   Odd Thousands Plus 500 Feet", 3390, 600);
+    boxed("Label6", "IFR:   Odd Thousands", 3390, 1380);
+    const QColor yellow = paletteColor(14);
+    const int middle = 3255;
+    auto* split = new LineControl(c, middle, 60, middle, 1900, yellow, 3);
+    split->setObjectName("Line1");
+    new FilledCircle(c, "Shape1", middle - 180, 1000 - 180, 360, yellow);
+}
+
+} // namespace trelkin
