@@ -2,12 +2,9 @@
 
 #include "common/NavDatabase.h"
 #include "navdb/lookup/SurfaceHandoff.h"
-#include "navdb/statesearch/StateList.h"
 #include "navdb/statesearch/StateSearch.h"
 #include "platform/AppState.h"
-#include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Palette.h"
 #include "platform/QtText.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
@@ -25,39 +22,12 @@ constexpr const char* kNoAirports = "NO AIRPORT DATA FOUND";
 
 } // namespace
 
-Form3::Form3() : Form("Form3", "Airport Identifier Search", 9600, 6450) {
-    QWidget* c = client();
-    const int width = clientWidthTwips();
-    constexpr int kListTop = 870, kListHeight = 3900, kStateWidth = 2520, kRight = 2760;
-
-    auto* title = makeLabel(c, "Label1", "SEARCH FOR STATE CITIES WITH AIRPORTS", 0, 120, width, 330);
-    title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 9.75, true);
-    setTextColor(title, paletteColor(1));
-
-    makeLabel(c, "Label2", "STATE", 120, 600, kStateWidth, 255);
-    makeLabel(c, "Label3", "STATE CITIES WITH AIRPORTS", kRight, 600, width - kRight - 120, 255);
-    list2_ = makeListBox(c, "List2", 120, kListTop, kStateWidth, kListHeight);
-    connect(list2_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
-    list1_ = makeListBox(c, "List1", kRight, kListTop, width - kRight - 120, kListHeight);
-    connect(list1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-
-    constexpr int kRowTop = kListTop + kListHeight + 150;
-    makeLabel(c, "Label4", "No.", 120, kRowTop + 45, 480, 255);
-    text3_ = makeTextBox(c, "Text3", "", 600, kRowTop, 900, 315);
-    makeLabel(c, "Label5", "SEARCHING", 1680, kRowTop + 45, 1080, 255);
-    picture1_ = new StatusStrip(c, "Picture1", kRight, kRowTop + 30, width - kRight - 120, 255);
-    picture1_->setForeColor(paletteColor(1));
-    picture1_->setDrawWidth(3);
-
-    auto* instruction = makeLabel(c, "Label6",
-                                  "Select State Name to Add State Cities to City List.  Select City Name to  "
-                                  "Calculate Density Altitude and Cross Wind Component for Airport of Interest",
-                                  120, kRowTop + 480, width - 240, 510);
-    instruction->setAlignment(Qt::AlignHCenter);
-}
-
-void Form3::load() { statesearch::fillStateList(list2_); }
+Form3::Form3()
+    : StateSearchForm("Form3", "Airport Identifier Search",
+                      {"SEARCH FOR STATE CITIES WITH AIRPORTS", "STATE CITIES WITH AIRPORTS", "SEARCHING",
+                       "Select State Name to Add State Cities to City List.  Select City Name to  "
+                       "Calculate Density Altitude and Cross Wind Component for Airport of Interest",
+                       510}) {}
 
 void Form3::List2_Click() {
     WaitCursor hourglass;
