@@ -1,7 +1,9 @@
 #include "crosscountry/Register.h"
 
 #include "crosscountry/flightlog/Form630.h"
+#include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/Form201.h"
+#include "crosscountry/regularroutes/Form43.h"
 #include "crosscountry/routeplan/Form14.h"
 #include "platform/WindowRegistry.h"
 
@@ -14,9 +16,12 @@ void registerCrossCountryWindows(WindowRegistry& registry) {
     registry.registerWindow("Form47", [] { return new Form47; });
     registry.registerWindow("Form34", [] { return new Form34; });
     registry.registerWindow("Form201", [] { return new Form201; });
+    registry.registerWindow("Form202", [] { return new Form202; });
+    registry.registerWindow("Form203", [] { return new Form203; });
     registry.registerWindow("Form204", [] { return new Form204; });
     registry.registerWindow("Form53", [] { return new Form53; });
     registry.registerWindow("Form46", [] { return new Form46; });
+    registry.registerWindow("Form43", [] { return new Form43; });
 }
 
 } // namespace trelkin

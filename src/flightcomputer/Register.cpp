@@ -8,6 +8,8 @@
 #include "flightcomputer/gmtclock/Form35.h"
 #include "flightcomputer/metar/MetarKeys.h"
 #include "flightcomputer/surface/Form38.h"
+#include "flightcomputer/timetoaltitude/Form44.h"
+#include "flightcomputer/timetoaltitude/Form45.h"
 #include "flightcomputer/weather/Form64.h"
 #include "flightcomputer/weather/Form65.h"
 #include "flightcomputer/windcorrection/Form100.h"
@@ -30,6 +32,8 @@ void registerFlightComputerWindows(WindowRegistry& registry) {
     registry.registerWindow("Form35", [] { return new Form35; });
     registry.registerWindow("Form64", [] { return new Form64; });
     registry.registerWindow("Form65", [] { return new Form65; });
+    registry.registerWindow("Form44", [] { return new Form44; });
+    registry.registerWindow("Form45", [] { return new Form45; });
 }
 
 } // namespace trelkin

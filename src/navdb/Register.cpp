@@ -1,6 +1,8 @@
 #include "navdb/Register.h"
 
 #include "navdb/FaaReductionWindow.h"
+#include "navdb/cities/Form37.h"
+#include "navdb/cities/Form39.h"
 #include "navdb/lookup/Form2.h"
 #include "navdb/lookup/Form5.h"
 #include "navdb/statesearch/Form3.h"
@@ -17,6 +19,9 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form55", [] { return new Form55; });
     registry.registerWindow("Form3", [] { return new Form3; });
     registry.registerWindow("Form6", [] { return new Form6; });
+    registry.registerWindow("Form37", [] { return new Form37; });
+    registry.registerWindow("Form54", [] { return new Form54; });
+    registry.registerWindow("Form39", [] { return new Form39; });
     (void)registry;
 }
 

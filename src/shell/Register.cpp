@@ -1,6 +1,7 @@
 #include "shell/Register.h"
 
 #include "platform/WindowRegistry.h"
+#include "shell/aircraftfiles/AircraftFileWindows.h"
 #include "shell/exit/Form32.h"
 #include "shell/info/InfoWindows.h"
 #include "shell/main/Trelkin.h"
@@ -26,6 +27,8 @@ void registerShellWindows(WindowRegistry& registry) {
     registry.registerWindow("Form31", [] { return new Form31; });
     registry.registerWindow("Form501", [] { return new Form501; });
     registry.registerWindow("Form56", [] { return new Form56; });
+    registry.registerWindow("Form41", [] { return new Form41; });
+    registry.registerWindow("Form42", [] { return new Form42; });
 }
 
 } // namespace trelkin

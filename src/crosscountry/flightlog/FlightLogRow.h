@@ -8,6 +8,7 @@
 #include "common/Failure.h"
 #include "common/ItemLine.h"
 #include "common/NumberText.h"
+#include "crosscountry/regularroutes/RegularRouteLine.h"
 
 #include <algorithm>
 #include <array>
@@ -199,10 +200,9 @@ inline std::string regularRouteRecords(const LogCells& cells) {
     for (size_t i = 1; i < cells.size() && i <= static_cast<size_t>(kLegs); ++i) {
         const auto& row = cells[i];
         if (row[kFromColumn].empty()) continue;
-        const std::string route = "Fm = " + row[kFromColumn] + "  To = " + row[kToColumn] + "  Dx = " +
-                                  row[kDistanceColumn] + "  Tc = " + row[kCourseColumn] + "  Mv = " +
-                                  row[kVariationColumn];
-        records += RecordWriter().text(route).line();
+        const regularroutes::RegularRoute route{row[kFromColumn], row[kToColumn], row[kDistanceColumn],
+                                                row[kCourseColumn], row[kVariationColumn]};
+        records += RecordWriter().text(regularroutes::routeText(route)).line();
     }
     return records;
 }

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/PlotSymbols.h"
 #include "common/Settings.h"
+#include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/FuelAnalysis.h"
 #include "platform/SymbolReplay.h"
 #include "platform/AppState.h"
@@ -319,6 +320,7 @@ void Form201::calculate() {
                                                                    airport.identifier));
             });
         airportFilesCurrent_ = true;
+        if (windows().isRegistered("Form202")) fillAirportPathList(AppState::currentFolder(), route.distance, a21_);
     }
 
     if (check_[2]->isChecked()) {
@@ -340,6 +342,7 @@ void Form201::calculate() {
                                                       navAid.facilityType, navAid.frequency));
             });
         navAidFilesCurrent_ = true;
+        if (windows().isRegistered("Form203")) fillNavAidPathList(AppState::currentFolder(), route.distance, a21_);
     }
 
     analyseFuel(route);

@@ -1,0 +1,52 @@
+#include "common/AircraftDataFile.h"
+
+#include "common/Failure.h"
+#include "common/FileText.h"
+
+namespace trelkin {
+
+AircraftDataFile AircraftDataFile::read(ItemReader& items) {
+    AircraftDataFile record;
+    for (std::string& text : record.texts) text = items.readText();
+    record.distanceUnits = items.readNumber();
+    return record;
+}
+
+std::string AircraftDataFile::line() const {
+    RecordWriter record;
+    for (const std::string& text : texts) record.text(text);
+    record.number(distanceUnits);
+    return record.line();
+}
+
+void requireBareFileName(std::string_view name) {
+    // The names come from a box the user types into; a separator or a step up would let
+    // a save replace, or a delete remove, a file anywhere the program may write.
+    require(name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+                name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos,
+            "not a bare file name");
+}
+
+std::string aircraftDataFileName(std::string_view typed) {
+    requireBareFileName(typed);
+    std::string name(typed);
+    if (name.find(kAircraftDataExtension) == std::string::npos) name += kAircraftDataExtension;
+    return name;
+}
+
+std::string aircraftDataBaseName(std::string_view listed) {
+    const size_t at = listed.find(kAircraftDataExtension);
+    require(at != std::string_view::npos, "no .adf in the file name");
+    return std::string(listed.substr(0, at));
+}
+
+AircraftDataFile readAircraftDataFile(const std::filesystem::path& file) {
+    ItemReader items = ItemReader::fromFile(file);
+    return AircraftDataFile::read(items);
+}
+
+void writeAircraftDataFile(const std::filesystem::path& file, const AircraftDataFile& record) {
+    writeFileAtomically(file, record.line());
+}
+
+} // namespace trelkin

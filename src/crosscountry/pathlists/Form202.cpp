@@ -1,0 +1,108 @@
+#include "crosscountry/pathlists/Form202.h"
+
+#include "crosscountry/pathlists/PathListLines.h"
+#include "crosscountry/routeplan/Form14.h"
+#include "navdb/lookup/SurfaceHandoff.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/QtText.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace trelkin {
+
+namespace {
+
+constexpr int kAirportColour = 2;
+constexpr int kNavAidColour = 1;
+
+QLineEdit* routePlanBox(const char* name) { return windows().control<QLineEdit>("Form14", name); }
+
+void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
+    routePlanBox("Text15")->setText(qtext(point.variation));
+    routePlanBox("Text13")->setText(qtext(point.identifier + tag));
+    writeRoutePlanArrival(point.latitude, point.longitude);
+    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
+    // The planner's wind and airspeed, so that the leg is solved as the planner solved it.
+    auto planner = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
+    routePlanBox("Text18")->setText(planner("Text4"));
+    routePlanBox("Text17")->setText(planner("Text5"));
+    routePlanBox("Text16")->setText(planner("Text6"));
+    windows().show("Form14");
+}
+
+template <class Record, class LinesOf>
+void fillPathList(const char* form, const char* phase, int colour, const std::filesystem::path& file,
+                  double routeDistance, int distanceUnits, LinesOf linesOf) {
+    windows().control<StatusStrip>("Form201", "Picture3")->showLine(phase);
+    const auto records = planner::readTrackFile<Record>(file);
+    auto* list = windows().control<QListWidget>(form, "List1");
+    setTextColor(list, paletteColor(colour));
+    for (const std::string& line : pathlists::bandedLines(records, routeDistance, distanceUnits, linesOf))
+        list->addItem(qtext(line));
+}
+
+} // namespace
+
+PathListForm::PathListForm(const char* name, const char* caption, const char* heading, int colour)
+    : Form(name, caption, 6000, 6600) {
+    QWidget* c = client();
+    auto* label = makeLabel(c, "Label1", heading, 120, 60, 5600, 300);
+    setLettering(label, "MS Sans Serif", 9.75, true);
+    setTextColor(label, paletteColor(colour));
+    list_ = makeListBox(c, "List1", 120, 420, clientWidthTwips() - 240, clientHeightTwips() - 540);
+    setLettering(list_, "Small Fonts", 6.75, true);
+    setTextColor(list_, paletteColor(colour));
+}
+
+void PathListForm::handClickedLine(const char* tag, bool surfaceLines, const char* failureMessage) {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            QListWidgetItem* item = list_->currentItem();
+            if (!item) return;
+            const QString line = item->text();
+            windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
+            windows().control<StatusStrip>("Form14", "Picture1")->showLine(line);
+            const std::string text = stdtext(line);
+            if (auto point = pathlists::readPointHandoffLine(text, pathlists::IdentifierTail::FiveCharacters)) {
+                handPointToRoutePlan(*point, tag);
+                return;
+            }
+            if (surfaceLines) handLineToSurfaceCalculations(text);
+        },
+        beepAndShow(failureMessage));
+}
+
+Form202::Form202()
+    : PathListForm("Form202", "Flight Path Airports", "Airports Along Flight Path", kAirportColour) {
+    connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
+}
+
+void Form202::List1_Click() { handClickedLine(" (Apt)", true, kListSelectionMessage); }
+
+Form203::Form203()
+    : PathListForm("Form203", "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
+    connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
+}
+
+void Form203::List1_Click() { handClickedLine(" (Nav)", false, "An Error Occured"); }
+
+void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits) {
+    fillPathList<planner::TrackAirportListRecord>("Form202", "Sorting Airport Data", kAirportColour,
+                                                  folder / planner::kAirportListFile, routeDistance, distanceUnits,
+                                                  pathlists::airportLines);
+}
+
+void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits) {
+    fillPathList<planner::TrackNavAidListRecord>("Form203", "Sorting Navigational Data", kNavAidColour,
+                                                 folder / planner::kNavAidListFile, routeDistance, distanceUnits,
+                                                 pathlists::navAidLines);
+}
+
+} // namespace trelkin

@@ -1,0 +1,48 @@
+#pragma once
+// The planner's path lists: "Flight Path Airports" and "Flight Path Nav Aids", the points
+// its corridor search found, grouped in 25-unit slices of distance from the departure. A
+// click under a point hands it to the route plan as its arrival; a click on an airport's
+// elevation or runway line fills the airport surface calculations.
+#include "platform/Form.h"
+
+#include <filesystem>
+
+class QListWidget;
+
+namespace trelkin {
+
+class PathListForm : public Form {
+    Q_OBJECT
+public:
+    QListWidget* list() const { return list_; }
+
+protected:
+    PathListForm(const char* name, const char* caption, const char* heading, int colour);
+    // Hands the clicked line on; `tag` goes after the identifier in the route plan.
+    void handClickedLine(const char* tag, bool surfaceLines, const char* failureMessage);
+
+private:
+    QListWidget* list_ = nullptr;
+};
+
+class Form202 : public PathListForm {
+    Q_OBJECT
+public:
+    Form202();
+    void List1_Click();
+};
+
+class Form203 : public PathListForm {
+    Q_OBJECT
+public:
+    Form203();
+    void List1_Click();
+};
+
+// Fill the lists from the list files that the planner's passes left in `folder`, after
+// their caution line, for a route of `routeDistance` in the units `distanceUnits`
+// (0 statute, 1 nautical). Throws Failure for a missing or short file.
+void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits);
+void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits);
+
+} // namespace trelkin

@@ -1,0 +1,60 @@
+#pragma once
+// " Regular Routes": legs flown again and again, kept in fltpln.dat. A clicked route
+// fills the boxes; with the airspeed and the wind the window works out ground speed,
+// magnetic heading and leg time, and sends the leg to the flight log.
+#include "platform/Form.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+
+namespace trelkin {
+
+class Form43 : public Form {
+    Q_OBJECT
+public:
+    Form43();
+    void load() override;
+
+    void List1_Click();
+    void Command2_Click(); // Add New Data
+    void Command3_Click(); // Delete Selected Data
+    void Command4_Click(); // Calculate Parameters
+    void Command1_Click(); // Add to Flight Log
+    void epfpgeoo_Click(); // Enroute Planning Form
+    void fpfppp_Click();   // Flight Planning Form
+
+    int distanceUnits() const { return a21_; }
+
+private:
+    QLineEdit* box(int number) const { return text_[number]; }
+    std::vector<std::string> listLines() const;
+    // Puts the list and fltpln.dat in step before an add or a delete: routes the flight
+    // log appended since the list was read join the list, so that rewriting the file from
+    // the list does not lose them.
+    void takeAppendedRoutes();
+    // Replaces fltpln.dat with `lines`, then shows them in the list. Throws Failure, the
+    // file and the list left as they were.
+    void storeRoutes(const std::vector<std::string>& lines);
+
+    // What the last calculation gave, kept for the flight log until the window closes.
+    struct Calculation {
+        long long groundSpeed = 0; // gs1
+        long long correction = 0;  // wcb1
+        std::string heading;       // xx1
+        long long minutes = 0;     // tim1
+    };
+
+    int a21_ = 0; // distance units read at load
+    // The routes fltpln.dat held when this window last read or wrote it; lines past these
+    // were appended by the flight log in the meantime.
+    std::vector<std::string> known_;
+    std::optional<Calculation> last_;
+    QLineEdit* text_[13] = {}; // Text1 to Text12 at their numbers
+    QListWidget* list_ = nullptr;
+};
+
+} // namespace trelkin

@@ -1,0 +1,172 @@
+#include "navdb/cities/Form37.h"
+
+#include "common/Coordinates.h"
+#include "common/CourseDistance.h"
+#include "common/NumberText.h"
+#include "common/Settings.h"
+#include "navdb/cities/CityList.h"
+#include "platform/Controls.h"
+#include "platform/Palette.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kLoadMessage = "Possible Error: Please State.dat File";
+constexpr const char* kTransferMessage = "Possible Text error; Check Values";
+constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Lat/Lon Coordinate Values";
+
+} // namespace
+
+Form37::Form37() : Form("Form37", "Distances Between Cities", 9600, 6300, FormStyle{.hasMenu = true}) {
+    QWidget* c = client();
+    const int width = clientWidthTwips();
+
+    auto* title = makeLabel(c, "Label1", "Straight Line Distances Between US Cities", 0, 90, width, 330);
+    title->setAlignment(Qt::AlignHCenter);
+    setLettering(title, "MS Sans Serif", 9.75, true);
+    setTextColor(title, paletteColor(1));
+
+    makeLabel(c, "Label2", "State List", 120, 480, 2400, 255);
+    list1_ = makeListBox(c, "List1", 120, 750, 2400, 2700);
+    connect(list1_, &QListWidget::itemClicked, this, &Form37::List1_Click);
+    makeLabel(c, "Label3", "City List Data", 2640, 480, width - 2760, 255);
+    list2_ = makeListBox(c, "List2", 2640, 750, width - 2760, 2700);
+    connect(list2_, &QListWidget::itemClicked, this, &Form37::List2_Click);
+
+    // Name, latitude and longitude down each of the two city frames.
+    auto cityFrame = [&](const char* name, const char* caption, int left, int first) {
+        makeFrame(c, name, caption, left, 3540, 3000, 1440);
+        const char* captions[] = {"City", "Latitude", "Longitude"};
+        for (int i = 0; i < 3; ++i) {
+            const QString box = QString("Text%1").arg(first + i);
+            makeLabel(c, "Caption_" + box, captions[i], left + 120, 3840 + i * 360 + 45, 900, 255);
+            makeTextBox(c, box, "", left + 1080, 3840 + i * 360, 1800, 315);
+        }
+    };
+    cityFrame("Frame1", "From this City", 120, 1);
+    cityFrame("Frame2", "To this City", 4440, 4);
+
+    auto* transfer = makeButton(c, "Command1", "Transfer ---->", 3180, 4080, 1200, 375);
+    connect(transfer, &QPushButton::clicked, this, &Form37::Command1_Click);
+
+    makeFrame(c, "Frame3", "Calculated Values", 120, 5040, 5400, 720);
+    makeLabel(c, "Caption_Text7", "Distance", 240, 5385, 840, 255);
+    makeTextBox(c, "Text7", "", 1080, 5340, 1800, 315);
+    makeLabel(c, "Caption_Text8", "True Course", 2940, 5385, 960, 255);
+    makeTextBox(c, "Text8", "", 3900, 5340, 1500, 315);
+    auto* calculate = makeButton(c, "Command2", "Calculate", 5640, 5280, 1500, 375);
+    connect(calculate, &QPushButton::clicked, this, &Form37::Command2_Click);
+
+    picture1_ = new StatusStrip(c, "Picture1", 7260, 5340, width - 7380, 255);
+    picture1_->setForeColor(paletteColor(12));
+    picture1_->setDrawWidth(3);
+
+    QAction* help = addMenuCommand("kkkkkkk", "&Help");
+    help->setEnabled(windows().isRegistered("Form54"));
+    connect(help, &QAction::triggered, this, &Form37::kkkkkkk_Click);
+}
+
+QLineEdit* Form37::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
+
+void Form37::load() {
+    guarded(
+        [&] {
+            cities::addStateLines(list1_);
+            AppState::makeProgramFolderCurrent();
+            a21_ = readAircraftProfile(AppState::file("crft.dat")).distanceUnits;
+        },
+        beepAndShow(kLoadMessage));
+}
+
+void Form37::List1_Click() {
+    WaitCursor hourglass;
+    silently([&] {
+        QListWidgetItem* item = list1_->currentItem();
+        if (!item) return;
+        picture1_->cls();
+        list2_->clear();
+        const cities::StateChoice state = cities::splitStateLine(stdtext(item->text()));
+        box(1)->setText(qtext(state.stateName));
+        box(2)->clear();
+        box(3)->clear();
+        cities::listStateCities(state, list2_, picture1_,
+                                [](int count) { return QString("Total Number of Cities %1").arg(count); });
+    });
+}
+
+void Form37::List2_Click() {
+    guarded(
+        [&] {
+            QListWidgetItem* item = list2_->currentItem();
+            if (!item) return;
+            const cities::CityChoice city = cities::splitCityLine(stdtext(item->text()));
+            box(1)->setText(qtext(city.cityName));
+            box(2)->setText(qtext(formatCoordinateText(city.latitude, 'N')));
+            box(3)->setText(qtext(formatCoordinateText(city.longitude, 'W')));
+        },
+        [](const std::exception&) { Services::messages().show(cities::kCityLineMessage); });
+}
+
+void Form37::Command1_Click() {
+    guarded(
+        [&] {
+            for (int i = 1; i <= 3; ++i) box(i + 3)->setText(box(i)->text());
+        },
+        beepAndShow(kTransferMessage));
+}
+
+void Form37::Command2_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            auto degrees = [&](int number, char letter) {
+                return parseCoordinateText(stdtext(box(number)->text()), letter).decimalDegrees;
+            };
+            const double fromLatitude = degrees(2, 'N');
+            const double fromLongitude = degrees(3, 'W');
+            const double toLatitude = degrees(5, 'N');
+            const double toLongitude = degrees(6, 'W');
+            const int units = isNautical(a21_) ? 1 : 0;
+            const CourseDistance cd = courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, units);
+            const long long distance = intFloor(cd.distance + 0.5);
+            const long long course = intFloor(cd.course + 0.5);
+            box(7)->setText(QString::number(distance) + (units == 0 ? " Miles" : " Knots"));
+            box(8)->setText(QString::number(course) + " Degrees");
+        },
+        beepAndShow(kCalculateMessage));
+}
+
+void Form37::kkkkkkk_Click() {
+    guarded([&] { windows().show("Form54"); }, [](const std::exception&) { Services::messages().beep(); });
+}
+
+Form54::Form54()
+    : Form("Form54", "Help - Distances between Cities", 6000, 3000,
+           FormStyle{.hasMenu = true, .background = Qt::white}) {
+    auto* text = makeLabel(
+        client(), "Label1",
+        "This function calculates the straight line distance between cities.  The first step is to select and click "
+        "the state.  This step adds the state's cities to the city list.  Selecting the city transfers the "
+        "coordinates to the FROM city column.  The transfer command button transfers this data to the TO column.  "
+        "The calculate command button then is utilized to estimate the distance and true course between the FROM "
+        "and TO cities.",
+        120, 120, clientWidthTwips() - 240, 2400);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The coordinate format help comes with the record editors.
+    QAction* lat = addMenuCommand("lat", "&Lat/Long");
+    lat->setEnabled(windows().isRegistered("Form49"));
+    connect(lat, &QAction::triggered, this, [] {
+        guarded([] { windows().show("Form49"); }, [](const std::exception&) { Services::messages().beep(); });
+    });
+}
+
+} // namespace trelkin

@@ -1,0 +1,45 @@
+#pragma once
+// "Distances Between Cities": the straight-line distance and true course from one city to
+// another, both picked from the city lists (or typed as coordinate texts).
+#include "platform/Form.h"
+
+class QLineEdit;
+class QListWidget;
+
+namespace trelkin {
+
+class StatusStrip;
+
+class Form37 : public Form {
+    Q_OBJECT
+public:
+    Form37();
+    void load() override;
+
+    void List1_Click();    // a state: its cities into List2
+    void List2_Click();    // a city: into the "From this City" boxes
+    void Command1_Click(); // Transfer ---->
+    void Command2_Click(); // Calculate
+    void kkkkkkk_Click();  // Help
+
+    double distanceUnits() const { return a21_; }
+
+private:
+    QLineEdit* box(int number) const;
+
+    // Item 14 of crft.dat as read at load, kept for the life of the window; left at 0
+    // (statute) when the profile cannot be read.
+    double a21_ = 0;
+    QListWidget* list1_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    StatusStrip* picture1_ = nullptr;
+};
+
+// "Help - Distances between Cities".
+class Form54 : public Form {
+    Q_OBJECT
+public:
+    Form54();
+};
+
+} // namespace trelkin

@@ -1,0 +1,86 @@
+#include "navdb/cities/Form39.h"
+
+#include "navdb/cities/CityList.h"
+#include "platform/Controls.h"
+#include "platform/Palette.h"
+#include "platform/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kLoadMessage = "Possible Error: Please Check State.dat File";
+constexpr const char* kRoutePlan = "Form14";
+
+void writeRoutePlan(const char* box, const std::string& text) {
+    windows().control<QLineEdit>(kRoutePlan, box)->setText(qtext(text));
+}
+
+} // namespace
+
+Form39::Form39() : Form("Form39", "City Data", 8400, 5400) {
+    QWidget* c = client();
+    const int width = clientWidthTwips();
+
+    makeLabel(c, "Label1", "STATE LIST", 120, 120, 2400, 255);
+    list1_ = makeListBox(c, "List1", 120, 390, 2400, 3300);
+    connect(list1_, &QListWidget::itemClicked, this, &Form39::List1_Click);
+    makeLabel(c, "Label2", "STATE CITY DATA", 2640, 120, width - 2760, 255);
+    list2_ = makeListBox(c, "List2", 2640, 390, width - 2760, 3300);
+    connect(list2_, &QListWidget::itemClicked, this, &Form39::List2_Click);
+
+    picture1_ = new StatusStrip(c, "Picture1", 120, 3810, width - 240, 255);
+    picture1_->setForeColor(paletteColor(12));
+    picture1_->setDrawWidth(3);
+
+    auto* note = makeLabel(c, "Label3",
+                           "NOTE:  First click on the State found in the State List.  To transfer the city data to "
+                           "the Route Form click on the city of interest.",
+                           120, 4170, width - 240, 510);
+    note->setWordWrap(true);
+}
+
+void Form39::load() {
+    guarded([&] { cities::addStateLines(list1_); },
+            [](const std::exception&) { Services::messages().show(kLoadMessage); });
+}
+
+void Form39::List1_Click() {
+    WaitCursor hourglass;
+    silently([&] {
+        QListWidgetItem* item = list1_->currentItem();
+        if (!item) return;
+        picture1_->cls();
+        list2_->clear();
+        cities::listStateCities(cities::splitStateLine(stdtext(item->text())), list2_, picture1_,
+                                [](int) { return QString("Finished Data Input"); });
+    });
+}
+
+void Form39::List2_Click() {
+    guarded(
+        [&] {
+            QListWidgetItem* item = list2_->currentItem();
+            if (!item) return;
+            // The whole line is taken apart before the route plan is touched, so a line
+            // that cannot be used never leaves a new name beside the old position.
+            const cities::CityChoice city = cities::splitCityLine(stdtext(item->text()));
+            const cities::ArrivalBoxes latitude = cities::arrivalBoxes(city.latitude);
+            const cities::ArrivalBoxes longitude = cities::arrivalBoxes(city.longitude);
+            writeRoutePlan("Text13", city.cityName);
+            writeRoutePlan("Text10", latitude.degrees);
+            writeRoutePlan("Text11", latitude.minutes);
+            writeRoutePlan("Text12", latitude.hundredths);
+            writeRoutePlan("Text7", longitude.degrees);
+            writeRoutePlan("Text8", longitude.minutes);
+            writeRoutePlan("Text9", longitude.hundredths);
+            // City files hold no variation; the route plan shows its heading as unknown.
+            writeRoutePlan("Text15", "???");
+        },
+        [](const std::exception&) { Services::messages().show(cities::kCityLineMessage); });
+}
+
+} // namespace trelkin

@@ -1,0 +1,64 @@
+#pragma once
+// The sums of the weight and balance sheet: the loaded aircraft's total weight and centre
+// of gravity from the weights and moment arms of its seven components, and the two
+// converters of fuel gallons and oil quarts to pounds.
+//
+// Header-only so that the toolkit-free tests reach it without linking window code.
+#include "common/NumberText.h"
+
+#include <array>
+#include <string>
+
+namespace trelkin::weightbalance {
+
+constexpr int kComponents = 7; // aircraft, fuel, oil, pilot/copilot, passengers 1-2 and 3-4, baggage
+
+struct ComponentTexts {
+    std::string weight;
+    std::string arm;
+};
+
+// Weight and centre of gravity, rounded to hundredths half up. Set only when the total
+// weight is above zero.
+struct Balance {
+    double totalWeight = 0;     // unrounded, for the gross-weight check
+    bool positive = false;      // a total above zero, so a centre of gravity exists
+    double centreOfGravity = 0; // rounded
+    double shownWeight = 0;     // rounded
+};
+
+// Pounds rounded to hundredths, half up, as the sheet shows them.
+inline double hundredths(double value) { return halfUpRound(value, 2); }
+
+// An empty box counts 0; anything else must read as a number. Throws Failure.
+inline double boxValue(const std::string& text) { return text.empty() ? 0.0 : parseSingle(text); }
+
+// A component without an arm has no place on the aircraft, so its weight is left out
+// too: it moves neither the total nor the centre of gravity. Throws Failure when a box is
+// neither empty nor a number, or when a result is too large to round.
+inline Balance calculateBalance(const std::array<ComponentTexts, kComponents>& components) {
+    double moment = 0, total = 0;
+    for (const ComponentTexts& c : components) {
+        const double typed = boxValue(c.weight);
+        const double arm = boxValue(c.arm);
+        const double weight = arm == 0 ? 0.0 : typed;
+        moment += weight * arm;
+        total += weight;
+    }
+    Balance balance;
+    balance.totalWeight = total;
+    balance.positive = total > 0;
+    if (balance.positive) {
+        balance.centreOfGravity = hundredths(moment / total);
+        balance.shownWeight = hundredths(total);
+    }
+    return balance;
+}
+
+// Six pounds to the gallon of fuel. Throws Failure when the text is not a number.
+inline double fuelPounds(const std::string& gallons) { return hundredths(parseSingle(gallons) * 6); }
+
+// A quart is a quarter of a gallon weighing seven pounds. Throws Failure likewise.
+inline double oilPounds(const std::string& quarts) { return hundredths(parseSingle(quarts) * 0.25 * 7); }
+
+} // namespace trelkin::weightbalance

@@ -1,0 +1,222 @@
+#include "shell/aircraftfiles/AircraftFileWindows.h"
+
+#include "common/AircraftDataFile.h"
+#include "common/Failure.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FileLists.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+
+#include <system_error>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kPattern = "*.adf";
+constexpr const char* kPreferences = "Form501";
+
+QLineEdit* preferenceBox(int number) {
+    return windows().control<QLineEdit>(kPreferences, QString("Text%1").arg(number));
+}
+QRadioButton* preferenceOption(int number) {
+    return windows().control<QRadioButton>(kPreferences, QString("Option%1").arg(number));
+}
+
+QString programFolderText() { return QString::fromStdString(AppState::currentFolder().string()); }
+
+// A small aircraft seen from above, over a sheet of paper: the dialogs' pictures.
+QImage aircraftSheet(QSize size, QColor sheet) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(sheet);
+    p.drawRect(QRectF(w * 0.15, h * 0.08, w * 0.7, h * 0.84));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 128));
+    const qreal cx = w / 2, top = h * 0.18, bottom = h * 0.82;
+    p.drawRoundedRect(QRectF(cx - w * 0.04, top, w * 0.08, bottom - top), w * 0.04, w * 0.04); // fuselage
+    p.drawRect(QRectF(w * 0.2, top + (bottom - top) * 0.3, w * 0.6, h * 0.08));              // wing
+    p.drawRect(QRectF(w * 0.36, bottom - h * 0.1, w * 0.28, h * 0.06));                     // tail
+    return image;
+}
+
+QImage folderPicture(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    p.setPen(QPen(QColor(128, 96, 0), 1));
+    p.setBrush(QColor(255, 214, 90));
+    QPainterPath folder;
+    folder.moveTo(w * 0.1, h * 0.25);
+    folder.lineTo(w * 0.4, h * 0.25);
+    folder.lineTo(w * 0.48, h * 0.35);
+    folder.lineTo(w * 0.9, h * 0.35);
+    folder.lineTo(w * 0.9, h * 0.8);
+    folder.lineTo(w * 0.1, h * 0.8);
+    folder.closeSubpath();
+    p.drawPath(folder);
+    return image;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+Form41::Form41() : Form("Form41", "Create or Modify New Aircraft Data File", 9444, 2400) {
+    QWidget* c = client();
+    makeLabel(c, "Label1", "Aircraft Data File Name", 240, 120, 3000, 255);
+    text1_ = makeTextBox(c, "Text1", "", 240, 400, 3000, 315);
+    auto* save = makeButton(c, "Command1", "Save Aircraft Data File Preferences", 240, 840, 3000, 495);
+    connect(save, &QPushButton::clicked, this, &Form41::Command1_Click);
+
+    makeLabel(c, "Label2", "Current Aircraft Preference Data Files", 3480, 120, 3360, 255);
+    file1_ = new FileListBox(c, "File1", 3480, 400, 3360, 1000);
+    file1_->setPattern(kPattern);
+    connect(file1_, &FileListBox::clicked, this, &Form41::File1_Click);
+
+    const QSize pictureSize = twipsSize(1080, 1080);
+    makeImage(c, "Picture1", aircraftSheet(pictureSize, Qt::white), 7500, 260, 1080, 1080);
+
+    auto* note = makeLabel(c, "Label3",
+                           "This function - routine saves the data found on the preferences form to a data file "
+                           "with the above name and file extension .adf.",
+                           240, 1480, clientWidthTwips() - 480, 420);
+    note->setWordWrap(true);
+}
+
+void Form41::load() {
+    silently([&] {
+        // The list shows the files the save would sit beside.
+        AppState::makeProgramFolderCurrent();
+        file1_->setPath(programFolderText());
+    });
+}
+
+void Form41::File1_Click() {
+    // A listed name whose ".adf" is in another case has no name part to give: only a beep.
+    guarded([&] { text1_->setText(qtext(aircraftDataBaseName(stdtext(file1_->fileName())))); },
+            [](const std::exception&) { Services::messages().beep(); });
+}
+
+void Form41::Command1_Click() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const std::string name = aircraftDataFileName(stdtext(text1_->text()));
+            AircraftDataFile record;
+            for (int i = 0; i < AircraftDataFile::textCount; ++i)
+                record.texts[static_cast<size_t>(i)] = stdtext(preferenceBox(i + 1)->text());
+            record.distanceUnits = preferenceOption(1)->isChecked() ? 0 : 1;
+            // An existing file of that name is replaced without a question.
+            writeAircraftDataFile(AppState::file(name), record);
+        },
+        [](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show(
+                "Possible File Name Error or an Error on Preference Form Check to be sure there are no BLANK Values");
+        });
+    // The dialog has done its one job, whether it worked or not.
+    windows().close(objectName());
+}
+
+// ---------------------------------------------------------------------------------------
+
+Form42::Form42()
+    : Form("Form42", "Open/Delete An Aircraft Preference Data File", 9540, 2160, FormStyle{.hasMenu = true}) {
+    QWidget* c = client();
+    QAction* remove = addMenuCommand("dsapf", "&Delete Selected Aircraft Preference File");
+    connect(remove, &QAction::triggered, this, &Form42::dsapf_Click);
+
+    makeLabel(c, "Label1", "Open This Preference File", 240, 90, 2040, 255);
+    text1_ = makeTextBox(c, "Text1", "", 2340, 60, 2400, 315);
+    auto* open = makeButton(c, "Command1", "Open and Write Preference Data", 240, 480, 4500, 375);
+    connect(open, &QPushButton::clicked, this, &Form42::Command1_Click);
+
+    makeLabel(c, "Label2", "Aircraft Preference Files", 4920, 90, 1860, 255);
+    file1_ = new FileListBox(c, "File1", 6840, 60, 1560, 780);
+    file1_->setPattern(kPattern);
+    connect(file1_, &FileListBox::clicked, this, &Form42::File1_Click);
+
+    makeImage(c, "Picture1", folderPicture(twipsSize(720, 720)), 8520, 60, 720, 720);
+    makeImage(c, "Picture2", aircraftSheet(twipsSize(480, 480), QColor(255, 255, 224)), 5640, 380, 480, 480);
+
+    auto* note = makeLabel(c, "Label3",
+                           "This function-routine writes stored aircraft preference data into the Preference  "
+                           "Form.  This function-routine can also be used to delete preference data by use of "
+                           "the menu.",
+                           240, 930, clientWidthTwips() - 480, 480);
+    note->setWordWrap(true);
+}
+
+void Form42::load() {
+    silently([&] {
+        AppState::makeProgramFolderCurrent();
+        file1_->setPath(programFolderText());
+    });
+}
+
+void Form42::File1_Click() {
+    guarded([&] { text1_->setText(file1_->fileName()); },
+            [](const std::exception&) {
+                Services::messages().beep();
+                Services::messages().show("An Unanticipated Error Occured");
+            });
+}
+
+void Form42::Command1_Click() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const std::string name = aircraftDataFileName(stdtext(text1_->text()));
+            // The whole record is read and checked before the page is touched, so a
+            // short or damaged file changes none of the boxes.
+            const AircraftDataFile record = readAircraftDataFile(AppState::file(name));
+            for (int i = 0; i < AircraftDataFile::textCount; ++i)
+                preferenceBox(i + 1)->setText(qtext(record.texts[static_cast<size_t>(i)]));
+            // The options exclude each other: selecting one clears the other.
+            preferenceOption(record.distanceUnits == 0 ? 1 : 2)->setChecked(true);
+        },
+        [](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show("Possible Error in Data File Name");
+        });
+    windows().close(objectName());
+}
+
+void Form42::dsapf_Click() {
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const QString listed = file1_->fileName();
+            require(!listed.isEmpty(), "no file selected");
+            text1_->setText(listed);
+            const std::string name = stdtext(listed);
+            requireBareFileName(name);
+            std::error_code error;
+            // remove() reports a file already gone as false, not as an error.
+            require(std::filesystem::remove(AppState::file(name), error) && !error, "file not deleted");
+            // The list is left as it is: the deleted name stays until the dialog opens again.
+        },
+        [](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show("Unanticipated Error with File Delete");
+        });
+}
+
+} // namespace trelkin

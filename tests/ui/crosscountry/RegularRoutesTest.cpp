@@ -1,0 +1,295 @@
+#include "common/FileText.h"
+#include "common/Settings.h"
+#include "platform/Grid.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string>
+
+namespace trelkin::testing {
+namespace {
+
+constexpr const char* kRouteA = "Fm = A1  To = B2  Dx = 104  Tc = 90  Mv = 16E";
+constexpr const char* kRouteB = "Fm = BOI  To = TWF  Dx = 112  Tc = 118  Mv = 15E";
+
+std::string record(const std::string& text) { return "\"" + text + "\"\r\n"; }
+
+class RegularRoutesTest : public ProgramFixture {
+protected:
+    // Preferences as "Up Date Preferences" stores them: 100 mph (or knots), wind from 270
+    // at 10 knots.
+    void savePreferences(int units = 0, const std::string& windKnots = "10") {
+        AircraftProfile profile;
+        profile.cruiseSpeed = "100";
+        profile.magneticVariation = "13E";
+        profile.distanceUnits = units;
+        HomeLocation home;
+        home.departureIdentifier = "BOI";
+        home.defaultWindSpeed = windKnots;
+        home.defaultWindDirection = "270";
+        home.homeLatitude = "43-33-51.8400N";
+        home.homeLongitude = "116-13-22.800W";
+        home.preferredTimeZone = "Mountain Standard";
+        saveSettings(folder(), prepareSettings(profile, home));
+    }
+    // Starts the program with the settings and the routes file given, and opens the window.
+    void open(const std::string& routes, int units = 0) {
+        savePreferences(units);
+        writeFile("fltpln.dat", routes);
+        start();
+        windows().show("Form43");
+        messages->messages.clear();
+        messages->beeps = 0;
+    }
+    void reopen() {
+        windows().close("Form43");
+        settle();
+        windows().show("Form43");
+    }
+
+    QLineEdit* box(int n) { return control<QLineEdit>("Form43", QString("Text%1").arg(n)); }
+    QListWidget* list() { return control<QListWidget>("Form43", "List1"); }
+    void click(const char* button) { control<QPushButton>("Form43", button)->click(); }
+    void clickLine(int row) {
+        list()->setCurrentRow(row);
+        emit list()->itemClicked(list()->item(row));
+    }
+    QStringList lines() {
+        QStringList found;
+        for (int i = 0; i < list()->count(); ++i) found << list()->item(i)->text();
+        return found;
+    }
+    void enter(const QStringList& values, int first = 1) {
+        for (int i = 0; i < values.size(); ++i) box(first + i)->setText(values[i]);
+    }
+    QStringList boxes(int first, int last) {
+        QStringList found;
+        for (int n = first; n <= last; ++n) found << box(n)->text();
+        return found;
+    }
+    QStringList logRow(int row) {
+        auto* grid = control<Grid>("Form630", "Grid1");
+        QStringList cells;
+        for (int c = 0; c < 13; ++c) cells << grid->textMatrix(row, c);
+        return cells;
+    }
+};
+
+TEST_F(RegularRoutesTest, LoadListsTheStoredRoutesAndTakesTheWindFromTheSettings) {
+    struct Case {
+        int units;
+        const char* windKnots;
+        const char* windBox;
+    };
+    const Case cases[] = {
+        {0, "10", "12"},    // 10 kts x 1.15 = 11.5 mph, rounded up
+        {1, "10", "10"},    // knots stay as stored
+        {1, "7.60", "7.60"}, // not even rounded
+        {0, "7.6", "9"},     // 8.74 mph
+    };
+    open(record(kRouteA) + record(kRouteB));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windKnots);
+        savePreferences(c.units, c.windKnots);
+        reopen();
+        EXPECT_EQ(windows().get("Form43")->windowTitle(), " Regular Routes");
+        EXPECT_EQ(boxes(1, 8), QStringList({"???", "???", "???", "???", "???", "100", c.windBox, "270"}));
+        EXPECT_EQ(boxes(9, 12), QStringList({"", "", "", "1"}));
+        EXPECT_EQ(lines(), QStringList({kRouteA, kRouteB}));
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(RegularRoutesTest, AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed) {
+    savePreferences();
+    start();
+    windows().show("Form43");
+    EXPECT_EQ(messages->texts(), QStringList({"Possible File Error; Creating Flight Plan Data File"}));
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_EQ(readFile("fltpln.dat"), "\" \"\r\n");
+    // The load ends there: the wind boxes still show their own names.
+    EXPECT_EQ(boxes(6, 8), QStringList({"100", "Text7", "Text8"}));
+    EXPECT_TRUE(lines().isEmpty());
+
+    messages->messages.clear();
+    messages->beeps = 0;
+    reopen();
+    EXPECT_EQ(lines(), QStringList({" "}));
+    EXPECT_EQ(box(7)->text(), "12");
+    clickLine(0);
+    EXPECT_EQ(messages->texts(), QStringList({"Unexpected error"}));
+    EXPECT_EQ(messages->beeps, 0);
+    EXPECT_EQ(boxes(1, 5), QStringList({"???", "???", "???", "???", "???"}));
+}
+
+TEST_F(RegularRoutesTest, AnAddedRouteIsStoredAndAClickPutsItBackIntoTheBoxes) {
+    open(record(kRouteB));
+    enter({"A1", "B2", "104", "90", "16E"});
+    click("Command2");
+    EXPECT_EQ(lines(), QStringList({kRouteB, kRouteA}));
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB) + record(kRouteA));
+
+    enter({"x", "x", "x", "x", "x"});
+    box(9)->setText("old");
+    clickLine(1);
+    EXPECT_EQ(boxes(1, 5), QStringList({"A1", "B2", "104", "90", "16E"}));
+    EXPECT_EQ(boxes(9, 11), QStringList({" * *", " * *", " * *"}));
+
+    reopen();
+    EXPECT_EQ(lines(), QStringList({kRouteB, kRouteA}));
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(RegularRoutesTest, DeletingTheSelectedRouteRewritesTheFile) {
+    open(record(kRouteA) + record(kRouteB));
+    click("Command3"); // nothing selected yet
+    EXPECT_EQ(messages->texts(), QStringList({"Error; Possible No List Item Selected for Delete"}));
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_EQ(lines().size(), 2);
+
+    messages->messages.clear();
+    clickLine(0);
+    click("Command3");
+    EXPECT_EQ(lines(), QStringList({kRouteB}));
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB));
+    clickLine(0);
+    click("Command3");
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(readFile("fltpln.dat"), "");
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    reopen();
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(messages->texts().isEmpty()); // an empty file is not a missing one
+}
+
+TEST_F(RegularRoutesTest, RoutesTheFlightLogAppendsWhileTheWindowIsOpenAreKept) {
+    open(record(kRouteA));
+    // The flight log's "Append Flight Log to Regular Routes" adds to the end of the file.
+    appendToFile(folder() / "fltpln.dat", record(kRouteB));
+    enter({"C", "D", "5", "6", "7W"});
+    click("Command2");
+    const std::string added = "Fm = C  To = D  Dx = 5  Tc = 6  Mv = 7W";
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteA) + record(kRouteB) + record(added));
+    EXPECT_EQ(lines(), QStringList({kRouteA, kRouteB, QString::fromStdString(added)}));
+
+    appendToFile(folder() / "fltpln.dat", record(kRouteB));
+    clickLine(0);
+    click("Command3");
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB) + record(added) + record(kRouteB));
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(RegularRoutesTest, SettingsThatCannotBeReadLeaveTheStoredRoutesAlone) {
+    writeFile("fltpln.dat", record(kRouteA));
+    start();
+    windows().show("Form43");
+    EXPECT_EQ(messages->texts(), QStringList({"Possible data file error.  Check file crft.dat"}));
+    EXPECT_EQ(lines(), QStringList({kRouteA}));
+    EXPECT_EQ(boxes(6, 8), QStringList({"Text6", "Text7", "Text8"}));
+    enter({"C", "D", "5", "6", "7W"});
+    click("Command2");
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteA) + record("Fm = C  To = D  Dx = 5  Tc = 6  Mv = 7W"));
+}
+
+TEST_F(RegularRoutesTest, CalculateShowsGroundSpeedHeadingAndTime) {
+    struct Case {
+        int units;
+        QStringList inputs; // Text3 to Text8
+        QStringList outputs;
+    };
+    const Case cases[] = {
+        {0, {"104", "90", "16E", "100", "0", "270"}, {" Gnd Spd = 100 mph", "Heading = 74", "62 Minutes"}},
+        {1, {"104", "90", "16E", "100", "0", "270"}, {" Gnd Spd = 100 kph", "Heading = 74", "62 Minutes"}},
+        // Wind from the right: heading to the right of the course.
+        {0, {"100", "270", "16E", "100", "20", "360"}, {" Gnd Spd = 98 mph", "Heading = 266", "61 Minutes"}},
+        {0, {"100", "270", "16", "100", "20", "360"}, {" Gnd Spd = 98 mph", "Heading =  ? ", "61 Minutes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outputs.join('|').toStdString());
+        if (!windows().isOpen("Trelkin")) open(record(kRouteA), c.units);
+        savePreferences(c.units);
+        reopen();
+        enter(c.inputs, 3);
+        click("Command4");
+        EXPECT_EQ(boxes(9, 11), c.outputs);
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(RegularRoutesTest, ACalculationThatFailsKeepsThePreviousResults) {
+    open(record(kRouteA));
+    enter({"104", "90", "16E", "100", "0", "270"}, 3);
+    click("Command4");
+    const QStringList good = boxes(9, 11);
+    const QStringList bad[] = {
+        {"104", "90", "16E", "0", "0", "270"},    // airspeed 0
+        {"104", "90", "16E", "fast", "0", "270"}, // not a number
+        {"104", "90", "16E", "100", "120", "90"}, // head wind stronger than the airspeed
+        {"104", "90", "16E", "100", "150", "0"},  // crosswind beyond the airspeed
+        {"104", "90", "xE", "100", "0", "270"},   // variation not a number
+    };
+    for (const QStringList& inputs : bad) {
+        SCOPED_TRACE(inputs.join(',').toStdString());
+        messages->messages.clear();
+        messages->beeps = 0;
+        enter(inputs, 3);
+        click("Command4");
+        EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Please Check Input Values"}));
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_EQ(boxes(9, 11), good);
+    }
+}
+
+TEST_F(RegularRoutesTest, ALegGoesToTheFlightLogWithTheLastCalculation) {
+    open(record(kRouteA));
+    clickLine(0);
+    enter({"100", "20", "360"}, 6);
+    click("Command1"); // before any calculation
+    EXPECT_EQ(logRow(1), QStringList({"1", "A1", "B2", "90", "104", "16E", "100", "360", "20", "", "0", "", ""}));
+    EXPECT_EQ(box(12)->text(), "2");
+
+    enter({"100", "270", "16E", "100", "20", "360"}, 3);
+    click("Command4");
+    // Another route chosen without recalculating keeps the calculation's columns.
+    enter({"X", "Y"});
+    click("Command1");
+    EXPECT_EQ(logRow(2), QStringList({"2", "X", "Y", "270", "100", "16E", "100", "360", "20", "98", "12", "266", "61"}));
+    EXPECT_EQ(control<QLabel>("Form630", "Label1")->text(), "Total Distance = 204");
+    EXPECT_EQ(control<QLabel>("Form630", "Label2")->text(), "Enroute Time = 61");
+    EXPECT_EQ(box(12)->text(), "3");
+
+    box(12)->setText("25");
+    click("Command1");
+    EXPECT_EQ(messages->texts(), QStringList({"Flight Log Limited to 20 Legs"}));
+    EXPECT_EQ(logRow(20)[1], "X");
+    EXPECT_EQ(box(12)->text(), "20");
+
+    messages->messages.clear();
+    box(12)->setText("first");
+    click("Command1");
+    EXPECT_EQ(messages->texts(), QStringList({"An Error Occured"}));
+}
+
+TEST_F(RegularRoutesTest, ThePlanningFormMenusOpenOnlyRegisteredWindows) {
+    open(record(kRouteA));
+    const std::pair<const char*, const char*> menus[] = {{"epfpgeoo", "Form23"}, {"fpfppp", "Form22"}};
+    for (const auto& [menu, form] : menus) {
+        SCOPED_TRACE(menu);
+        auto* action = control<QAction>("Form43", menu);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->isEnabled(), windows().isRegistered(form));
+        if (!action->isEnabled()) continue;
+        action->trigger();
+        EXPECT_TRUE(windows().isOpen(form));
+    }
+}
+
+} // namespace
+} // namespace trelkin::testing
