@@ -50,6 +50,13 @@ void ProgramFixture::copyShippedFile(const std::string& name) const {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+PdfPrinting* ProgramFixture::printToPdf(const std::string& name) {
+    auto service = std::make_unique<PdfPrinting>(pdfFile(name));
+    PdfPrinting* printer = service.get();
+    Printing::setService(std::move(service));
+    return printer;
+}
+
 void ProgramFixture::settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

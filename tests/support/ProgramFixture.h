@@ -1,6 +1,7 @@
 #pragma once
 // A test fixture that starts the whole program in-process against a temporary program
 // folder, with every service replaced by a test double.
+#include "platform/Printing.h"
 #include "platform/TestServices.h"
 #include "support/QtPrinters.h"
 #include "platform/WindowRegistry.h"
@@ -29,6 +30,13 @@ protected:
     bool fileExists(const std::string& name) const;
     // Copies one of the files the program ships (from the build's program folder).
     void copyShippedFile(const std::string& name) const;
+
+    // Every print job from now on goes to <folder>/<name>, replacing it; the returned
+    // printer counts the jobs and can play a user who cancels or a machine without printer.
+    PdfPrinting* printToPdf(const std::string& name = "print.pdf");
+    QString pdfFile(const std::string& name = "print.pdf") const {
+        return QString::fromStdString((folder() / name).string());
+    }
 
     // Lets queued events run (deferred deletions, posted events).
     static void settle();

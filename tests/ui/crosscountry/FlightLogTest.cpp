@@ -2,6 +2,7 @@
 #include "crosscountry/flightlog/FlightLogProducer.h"
 #include "platform/Grid.h"
 #include "platform/Printing.h"
+#include "support/PdfText.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -20,30 +21,11 @@ namespace {
 using flightlog::FlightLogRow;
 using flightlog::TotalsStyle;
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The lines of a text with the runs of blanks between columns made single.
-QStringList simplifiedLines(const QString& text) {
-    QStringList lines;
-    for (const QString& line : text.split('\n')) {
-        const QString simple = line.simplified();
-        if (!simple.isEmpty()) lines << simple;
-    }
-    return lines;
-}
-
 class FlightLogTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        auto service = std::make_unique<PdfPrinting>(QString::fromStdString((folder() / "log.pdf").string()));
-        pdf = service.get();
-        Printing::setService(std::move(service));
+        pdf = printToPdf("log.pdf");
         start();
         messages->messages.clear();
     }

@@ -119,11 +119,9 @@ TEST_F(RoutePlanTest, ALegFromTheHomeAirportToARealAirportGoesToTheFlightLog) {
     EXPECT_EQ(box(19)->text(), "2");
 
     // The flight log's report, printed to a PDF, holds the leg and its totals.
-    const QString pdf = QString::fromStdString((folder() / "log.pdf").string());
-    Printing::setService(std::make_unique<PdfPrinting>(pdf));
+    printToPdf("log.pdf");
     windows().find("Form630")->findChild<QAction*>("pd")->trigger();
-    Printing::reset();
-    const QStringList printed = simplifiedLines(pdfText(pdf));
+    const QStringList printed = simplifiedLines(pdfText(pdfFile("log.pdf")));
     EXPECT_TRUE(printed.contains("1 BOI To SUN (Apt)")) << printed.join("\n").toStdString();
     const QString values = QStringList({QString::number(course), QString::number(distance),
                                         QString::number(groundSpeed), QString::number(heading),

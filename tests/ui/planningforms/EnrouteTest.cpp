@@ -21,9 +21,7 @@ class EnrouteTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        auto service = std::make_unique<PdfPrinting>(QString::fromStdString((folder() / "form.pdf").string()));
-        pdf = service.get();
-        Printing::setService(std::move(service));
+        pdf = printToPdf("form.pdf");
     }
     void saveProfile(const std::string& fuelFlow) {
         AircraftProfile profile;

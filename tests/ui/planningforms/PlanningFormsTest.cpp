@@ -32,13 +32,11 @@ class PlanningFormsTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        auto service = std::make_unique<PdfPrinting>(pdfPath());
-        pdf = service.get();
-        Printing::setService(std::move(service));
+        pdf = printToPdf("form.pdf");
         start();
         messages->messages.clear();
     }
-    QString pdfPath() const { return QString::fromStdString((folder() / "form.pdf").string()); }
+    QString pdfPath() const { return pdfFile("form.pdf"); }
 
     PdfPrinting* pdf = nullptr;
 };

@@ -23,9 +23,7 @@ class WeightBalanceTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        auto service = std::make_unique<PdfPrinting>(QString::fromStdString((folder() / "form.pdf").string()));
-        pdf = service.get();
-        Printing::setService(std::move(service));
+        pdf = printToPdf("form.pdf");
     }
     // Each value distinct, so a box filled from the wrong item shows.
     static AircraftProfile profile() {
