@@ -19,10 +19,6 @@ constexpr const char* kInputError = "Possible Input Error Check Table Values";
 
 class EnrouteTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        pdf = printToPdf("form.pdf");
-    }
     void saveProfile(const std::string& fuelFlow) {
         AircraftProfile profile;
         profile.fuelFlowGph = fuelFlow;
@@ -50,7 +46,6 @@ protected:
         return texts;
     }
 
-    PdfPrinting* pdf = nullptr;
 };
 
 TEST_F(EnrouteTest, OpensWithTheProfileFuelBurnAndEmptyLegs) {
@@ -180,23 +175,14 @@ TEST_F(EnrouteTest, TheFuelBurnIsReadOnceWhenTheWindowOpens) {
     EXPECT_EQ(box(40)->text(), "12");
 }
 
-TEST_F(EnrouteTest, PrintsItsImage) {
+TEST_F(EnrouteTest, HasOnlyItsPrintMenu) {
     saveProfile("8");
     open();
     Form* form = windows().get("Form23");
     QStringList names;
     for (QAction* action : form->menuBar()->actions()) names << action->objectName() + " " + action->text();
     EXPECT_EQ(names, QStringList({"plg &Print Form"}));
-    auto* print = form->findChild<QAction*>("plg");
-    print->trigger();
-    EXPECT_EQ(pdf->jobs, 1);
-    EXPECT_TRUE(std::filesystem::exists(folder() / "form.pdf"));
-    EXPECT_TRUE(messages->texts().isEmpty());
-
-    pdf->fail = true;
-    print->trigger();
-    EXPECT_EQ(messages->texts(), QStringList({"Possible Printer Error"}));
-    EXPECT_EQ(messages->beeps, 0);
+    // What printing does is checked with the other planning forms.
 }
 
 } // namespace

@@ -23,6 +23,8 @@ struct PrintableForm {
 
 const PrintableForm kForms[] = {
     {"Form22", "pf", "Flight Plan Form"},
+    {"Form23", "plg", "Enroute Parameters Form"},
+    {"Form29", "pfm29", "Weight and Balance"},
     {"Form26", "Pform26", "Weather Checklist"},
     {"Form27", "pf27", "Current Weather Recording Form"},
     {"Form28", "pfm28", "Wx Forecast Form"},
@@ -45,6 +47,9 @@ TEST_F(PlanningFormsTest, EachFormPrintsItsImageAndAFailedPrintSaysSoWithoutABee
     for (const PrintableForm& f : kForms) {
         SCOPED_TRACE(f.form);
         Form* form = windows().show(f.form);
+        // Forms that read the aircraft profile say at load that there is none here.
+        messages->messages.clear();
+        messages->beeps = 0;
         EXPECT_EQ(form->windowTitle(), f.caption);
         auto* print = form->findChild<QAction*>(f.printItem);
         ASSERT_NE(print, nullptr);

@@ -21,10 +21,6 @@ constexpr const char* kDataError = "Possible data error. Check for file crft.dat
 
 class WeightBalanceTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        pdf = printToPdf("form.pdf");
-    }
     // Each value distinct, so a box filled from the wrong item shows.
     static AircraftProfile profile() {
         AircraftProfile p;
@@ -60,7 +56,6 @@ protected:
         messages->beeps = 0;
     }
 
-    PdfPrinting* pdf = nullptr;
 };
 
 TEST_F(WeightBalanceTest, OpensWithTheProfileWeightArmsAndFuel) {
@@ -207,21 +202,14 @@ TEST_F(WeightBalanceTest, AnItemThatIsNotANumberStopsFillingButKeepsTheGrossWeig
     EXPECT_EQ(boxes({17, 18}), QStringList({"85", "1500"}));
 }
 
-TEST_F(WeightBalanceTest, PrintsItsImage) {
+TEST_F(WeightBalanceTest, HasOnlyItsPrintMenu) {
     writeFile("crft.dat", profile().line());
     open();
     Form* form = windows().get("Form29");
     QStringList names;
     for (QAction* action : form->menuBar()->actions()) names << action->objectName() + " " + action->text();
     EXPECT_EQ(names, QStringList({"pfm29 &Print Form"}));
-    auto* print = form->findChild<QAction*>("pfm29");
-    print->trigger();
-    EXPECT_EQ(pdf->jobs, 1);
-    EXPECT_TRUE(std::filesystem::exists(folder() / "form.pdf"));
-    pdf->fail = true;
-    print->trigger();
-    EXPECT_EQ(messages->texts(), QStringList({"Possible Printer Error"}));
-    EXPECT_EQ(messages->beeps, 0);
+    // What printing does is checked with the other planning forms.
 }
 
 } // namespace
