@@ -3,6 +3,7 @@
 #include "navdb/FaaReductionWindow.h"
 #include "navdb/cities/Form37.h"
 #include "navdb/cities/Form39.h"
+#include "navdb/help/HelpWindows.h"
 #include "navdb/lookup/Form2.h"
 #include "navdb/lookup/Form5.h"
 #include "navdb/statesearch/Form3.h"
@@ -22,6 +23,8 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form37", [] { return new Form37; });
     registry.registerWindow("Form54", [] { return new Form54; });
     registry.registerWindow("Form39", [] { return new Form39; });
+    registry.registerWindow("Form49", [] { return new Form49; });
+    registry.registerWindow("Form52", [] { return new Form52; });
     (void)registry;
 }
 
