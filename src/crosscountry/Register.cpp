@@ -1,5 +1,7 @@
 #include "crosscountry/Register.h"
 
+#include "crosscountry/details/Form63.h"
+#include "crosscountry/enlargement/Form58.h"
 #include "crosscountry/flightlog/Form630.h"
 #include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/Form201.h"
@@ -19,6 +21,9 @@ void registerCrossCountryWindows(WindowRegistry& registry) {
     registry.registerWindow("Form202", [] { return new Form202; });
     registry.registerWindow("Form203", [] { return new Form203; });
     registry.registerWindow("Form204", [] { return new Form204; });
+    registry.registerWindow("Form58", [] { return new Form58; });
+    registry.registerWindow("Form59", [] { return new Form59; });
+    registry.registerWindow("Form63", [] { return new Form63; });
     registry.registerWindow("Form53", [] { return new Form53; });
     registry.registerWindow("Form46", [] { return new Form46; });
     registry.registerWindow("Form43", [] { return new Form43; });

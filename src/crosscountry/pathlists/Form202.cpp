@@ -23,19 +23,6 @@ constexpr int kNavAidColour = 1;
 
 QLineEdit* routePlanBox(const char* name) { return windows().control<QLineEdit>("Form14", name); }
 
-void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
-    routePlanBox("Text15")->setText(qtext(point.variation));
-    routePlanBox("Text13")->setText(qtext(point.identifier + tag));
-    writeRoutePlanArrival(point.latitude, point.longitude);
-    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
-    // The planner's wind and airspeed, so that the leg is solved as the planner solved it.
-    auto planner = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
-    routePlanBox("Text18")->setText(planner("Text4"));
-    routePlanBox("Text17")->setText(planner("Text5"));
-    routePlanBox("Text16")->setText(planner("Text6"));
-    windows().show("Form14");
-}
-
 template <class Record, class LinesOf>
 void fillPathList(const char* form, const char* phase, int colour, const std::filesystem::path& file,
                   double routeDistance, int distanceUnits, LinesOf linesOf) {
@@ -48,6 +35,19 @@ void fillPathList(const char* form, const char* phase, int colour, const std::fi
 }
 
 } // namespace
+
+void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
+    routePlanBox("Text15")->setText(qtext(point.variation));
+    routePlanBox("Text13")->setText(qtext(point.identifier + tag));
+    writeRoutePlanArrival(point.latitude, point.longitude);
+    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
+    // The planner's wind and airspeed, so that the leg is solved as the planner solved it.
+    auto planner = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
+    routePlanBox("Text18")->setText(planner("Text4"));
+    routePlanBox("Text17")->setText(planner("Text5"));
+    routePlanBox("Text16")->setText(planner("Text6"));
+    windows().show("Form14");
+}
 
 PathListForm::PathListForm(const char* name, const char* caption, const char* heading, int colour)
     : Form(name, caption, 6000, 6600) {

@@ -11,6 +11,10 @@ class QListWidget;
 
 namespace trelkin {
 
+namespace pathlists {
+struct HandedPoint;
+}
+
 class PathListForm : public Form {
     Q_OBJECT
 public:
@@ -38,6 +42,11 @@ public:
     Form203();
     void List1_Click();
 };
+
+// Makes a listed point the route plan's arrival, named by its identifier followed by
+// `tag`, in "Track Data" mode with the planner's wind and airspeed, and shows the route
+// plan. Throws Failure for a coordinate text that does not read.
+void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag);
 
 // Fill the lists from the list files that the planner's passes left in `folder`, after
 // their caution line, for a route of `routeDistance` in the units `distanceUnits`

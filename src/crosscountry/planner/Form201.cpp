@@ -4,8 +4,10 @@
 #include "common/NumberText.h"
 #include "common/PlotSymbols.h"
 #include "common/Settings.h"
+#include "crosscountry/enlargement/Form58.h"
 #include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/FuelAnalysis.h"
+#include "crosscountry/planner/TrackPlotDrawing.h"
 #include "platform/SymbolReplay.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -118,6 +120,7 @@ Form201::Form201()
     picture1_->setDrawWidth(2);
     connect(picture1_, &PictureBox::mouseMove, this,
             [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
+    connect(picture1_, &PictureBox::mouseDown, this, [this](int, int, double x, double) { Picture1_MouseDown(x); });
 
     hscroll1_ = new QScrollBar(Qt::Horizontal, c);
     hscroll1_->setObjectName("HScroll1");
@@ -499,38 +502,17 @@ void Form201::redrawPlot() {
     }
     picture1_->setForeColor(paletteColor(1));
 
-    if (check_[1]->isChecked() && airportFilesCurrent_) {
-        picture1_->setLineStyle(LineStyle::Solid);
-        picture1_->setFontSize(7);
-        const auto airports =
-            planner::readTrackFile<planner::TrackAirportPlotRecord>(AppState::file(planner::kAirportPlotFile));
-        for (const auto& airport : airports) {
-            if (airport.alongTrack < left || airport.alongTrack > right) continue;
-            const auto summary = planner::RunwaySummary::parse(airport.runwaySummary);
-            const double length = summary.lengthFeet();
-            if (length < static_cast<double>(minimumRunway)) continue;
-            const double x = airport.alongTrack;
-            const double y = airport.crossTrackOffset + w;
-            const double variation = parseMagneticVariation(airport.magneticVariation, VariationSign::Plot).degrees;
-            replaySymbol(*picture1_, symbols::airportSymbol(x, y, summary.paved(), length, summary.identification,
-                                                            variation, trueCourse));
-            replaySymbol(*picture1_, symbols::trackPlotAirportLabel(x, y, length, airport.identifier));
-        }
-    }
-
-    if (check_[2]->isChecked() && navAidFilesCurrent_) {
-        picture1_->setDrawWidth(1);
-        picture1_->setFontSize(7);
-        const auto navAids =
-            planner::readTrackFile<planner::TrackNavAidPlotRecord>(AppState::file(planner::kNavAidPlotFile));
-        for (const auto& navAid : navAids) {
-            if (navAid.alongTrack < left || navAid.alongTrack > right) continue;
-            const double variation = parseMagneticVariation(navAid.magneticVariation, VariationSign::Plot).degrees;
-            replaySymbol(*picture1_, symbols::navAidSymbol(navAid.alongTrack, navAid.crossTrackOffset + w,
-                                                           navAid.identifier, navAid.facilityType, navAid.frequency,
-                                                           variation, trueCourse, symbols::NorthTick::StretchedAcross));
-        }
-    }
+    const planner::TrackView view{{left, right}, w, trueCourse, static_cast<double>(minimumRunway)};
+    if (check_[1]->isChecked() && airportFilesCurrent_)
+        drawTrackAirports(*picture1_,
+                          planner::readTrackFile<planner::TrackAirportPlotRecord>(
+                              AppState::file(planner::kAirportPlotFile)),
+                          view, planner::AirportLabels::TrackPlot);
+    if (check_[2]->isChecked() && navAidFilesCurrent_)
+        drawTrackNavAids(*picture1_,
+                         planner::readTrackFile<planner::TrackNavAidPlotRecord>(
+                             AppState::file(planner::kNavAidPlotFile)),
+                         view, symbols::NorthTick::StretchedAcross);
 
     picture2_->showLine("Range Plotted");
 }
@@ -572,6 +554,8 @@ void Form201::Picture1_MouseMove(double x, double y) {
         routeStrip->showLine(qtext("Dx = " + distance + "  " + timeAndFuel));
     });
 }
+
+void Form201::Picture1_MouseDown(double x) { Form58::enlargeTrackPlot(x); }
 
 void Form201::fpfllll_Click() {
     silently([] { windows().show("Form22"); });

@@ -27,6 +27,7 @@ public:
     void Command1_Click();  // "Calculate Parameters"
     void HScroll1_Change(); // the plot moves along the track
     void Picture1_MouseMove(double x, double y);
+    void Picture1_MouseDown(double x); // opens the enlargement around that distance
     void fpfllll_Click();
     void epfgggg_Click();
     void cpphelp_Click();
@@ -36,6 +37,10 @@ public:
     // The route of the last calculation of this run that got as far as the route; none
     // before the first one.
     const std::optional<planner::Route>& route() const { return route_; }
+    // Whether atp.tmp (airports) and nav.tmp (navigation aids) hold the points of this
+    // run's latest calculation; the track views never draw the files of another one.
+    bool airportPlotCurrent() const { return route_.has_value() && airportFilesCurrent_; }
+    bool navAidPlotCurrent() const { return route_.has_value() && navAidFilesCurrent_; }
 
 private:
     void calculate();

@@ -1,0 +1,56 @@
+#include "crosscountry/details/Form63.h"
+
+#include "crosscountry/pathlists/Form202.h"
+#include "crosscountry/pathlists/PathListLines.h"
+#include "navdb/lookup/SurfaceHandoff.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/PictureBox.h"
+#include "platform/QtText.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QListWidget>
+
+namespace trelkin {
+
+Form63::Form63() : Form("Form63", "Selected Details", 4584, 1764, FormStyle{.minimizeBox = false}) {
+    auto* frame = new PictureBox(client(), "Picture1", 30, 30, clientWidthTwips() - 60, clientHeightTwips() - 60);
+    frame->setBackColor(paletteColor(7));
+    list_ = makeListBox(frame, "List1", 45, 45, clientWidthTwips() - 150, clientHeightTwips() - 150);
+    setLettering(list_, "Small Fonts", 6.75, true);
+    setTextColor(list_, paletteColor(1));
+    connect(list_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+}
+
+void Form63::append(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) list_->addItem(qtext(line));
+    list_->scrollToBottom();
+}
+
+void Form63::List1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            QListWidgetItem* item = list_->currentItem();
+            if (!item) return;
+            const QString line = item->text();
+            windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
+            windows().control<StatusStrip>("Form14", "Picture1")->showLine(line);
+            const std::string text = stdtext(line);
+            // The details' hand-off line ends in " (Apt)" or " (Nav)": the whole rest after
+            // " Id =" names the arrival.
+            if (auto point = pathlists::readPointHandoffLine(text, pathlists::IdentifierTail::WholeRest)) {
+                handPointToRoutePlan(*point, "");
+                // The point is on its way: the planner's views of it go, to be opened afresh
+                // by the next enlargement.
+                for (const char* view : {"Form63", "Form58", "Form59"}) windows().close(view);
+                return;
+            }
+            handLineToSurfaceCalculations(text);
+        },
+        beepAndShow(kListSelectionMessage));
+}
+
+} // namespace trelkin

@@ -1,0 +1,47 @@
+#pragma once
+// "Enlargement of Graphical Track": the stretch of the planner's corridor around a click
+// on its track plot, drawn larger, with the airports and navigation aids of that stretch
+// listed beside it; and "Magnify", a square around a click on the enlargement drawn
+// larger again. A click on a list line adds the point's details to "Selected Details".
+#include "platform/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace trelkin {
+
+class PictureBox;
+
+class Form58 : public Form {
+    Q_OBJECT
+public:
+    Form58();
+    void load() override;
+
+    // A click on the planner's track plot at `alongTrack` distance units from the departure:
+    // shows this window and enlarges the corridor around it.
+    static void enlargeTrackPlot(double alongTrack);
+
+    void Picture1_MouseDown(double x, double y); // opens the magnifier around the point
+    void List1_Click();                           // an airport's details
+    void List2_Click();                           // a navigation aid's details
+
+private:
+    void enlarge(double alongTrack);
+    void magnify(double x, double y);
+
+    PictureBox* picture1_ = nullptr;
+    QLabel* courseLabel_ = nullptr; // Label2
+    QListWidget* airports_ = nullptr;
+    QListWidget* navAids_ = nullptr;
+    QLineEdit* range_ = nullptr;
+};
+
+class Form59 : public Form {
+    Q_OBJECT
+public:
+    Form59();
+};
+
+} // namespace trelkin

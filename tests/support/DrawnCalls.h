@@ -1,0 +1,34 @@
+#pragma once
+// Reading back what a picture box drew: the line a status strip shows, the drawing since
+// the picture was last cleared, a printed text.
+#include "platform/PictureBox.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace trelkin::testing {
+
+// The text a status strip shows: its last print since it was last cleared.
+inline QString shownLine(const PictureBox* strip) {
+    const auto& calls = strip->calls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        if (it->kind == DrawCall::Kind::Cls) return {};
+        if (it->kind == DrawCall::Kind::Print) return it->text;
+    }
+    return {};
+}
+
+inline std::vector<DrawCall> callsSinceClear(const PictureBox* picture) {
+    const auto& calls = picture->calls();
+    auto last = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
+    return std::vector<DrawCall>(last.base(), calls.end());
+}
+
+// The first print of `text`, or nullptr.
+inline const DrawCall* printedText(const std::vector<DrawCall>& calls, const QString& text) {
+    for (const DrawCall& c : calls)
+        if (c.kind == DrawCall::Kind::Print && c.text == text) return &c;
+    return nullptr;
+}
+
+} // namespace trelkin::testing
