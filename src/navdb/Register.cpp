@@ -4,6 +4,8 @@
 #include "navdb/cities/Form37.h"
 #include "navdb/cities/Form39.h"
 #include "navdb/help/HelpWindows.h"
+#include "navdb/editors/Form302.h"
+#include "navdb/editors/form301.h"
 #include "navdb/lookup/Form2.h"
 #include "navdb/lookup/Form5.h"
 #include "navdb/statesearch/Form3.h"
@@ -25,6 +27,10 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form39", [] { return new Form39; });
     registry.registerWindow("Form49", [] { return new Form49; });
     registry.registerWindow("Form52", [] { return new Form52; });
+    registry.registerWindow("form301", [] { return new form301; });
+    registry.registerWindow("Form302", [] { return new Form302; });
+    registry.registerWindow("Form57", [] { return new Form57; });
+    registry.registerWindow("Form50", [] { return new Form50; });
     (void)registry;
 }
 

@@ -191,6 +191,16 @@ int main(int argc, char* argv[]) {
         click("Form201", "Command1");
     });
     shooter.shoot("Form204", "Form204_BOI_SLC");
+    // The record editors with a record looked up (the scratch folder's database only).
+    shooter.shoot("form301", "form301_BOI", [] {
+        type("form301", "Text1", "BOI");
+        click("form301", "Command1");
+    });
+    shooter.shoot("Form302", "Form302_MK", [] {
+        type("Form302", "Text1", "MK");
+        click("Form302", "Command1");
+    });
+    shooter.shoot("Form57", "Form57_MK");
 
     windows().closeAll();
     settle();

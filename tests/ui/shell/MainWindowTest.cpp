@@ -138,6 +138,9 @@ TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisab
         EXPECT_EQ(mainWindow()->findChild<QPushButton*>(name)->isEnabled(), windows().isRegistered(target)) << name;
     auto* exitItem = mainWindow()->findChild<QAction*>("exit01");
     EXPECT_TRUE(exitItem->isEnabled());
+    // The record editors are built: "Modify Airport Data" and "Modify Nav Data".
+    for (const char* editor : {"madpge", "mndara"})
+        EXPECT_TRUE(mainWindow()->findChild<QAction*>(editor)->isEnabled()) << editor;
 }
 
 TEST_F(MainWindowTest, TheBackdropIsPaintedOnceTheWindowHasShown) {

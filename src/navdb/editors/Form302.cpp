@@ -1,0 +1,184 @@
+#include "navdb/editors/Form302.h"
+
+#include "common/NavDatabase.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/QtText.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+namespace trelkin {
+
+namespace {
+
+const EditorLayout kLayout{
+    "UP DATE NAVAGATIONAL AID INFORMATION",
+    {
+        {"ID, State, City", {2, 3, 4}},
+        {"Name", {5}},
+        {"Latitude, Longitude, Magnetic Variation", {6, 7, 8}},
+        {" Type, Frequency and Elevation", {9, 10, 11}},
+    },
+    {{"Command2", "Up Date Nav Aids"}, {"Command3", "Add Nav Aids"}, {"Command4", "Delete Nav Aid"}},
+    "CAUTION: make a backup copy of the files data.dat, apt_2.dat, nav_1.dat and nav_2.dat before you change the "
+    "data base.  The program's functions need the data base in the FAA's character format: follow the format of an "
+    "existing record, such as BOI or GR.",
+};
+
+// The ten values of a picker line, in the editor's box order Text2 to Text11.
+constexpr const char* kPickSeparator = "; ";
+constexpr int kPickValues = 10;
+
+} // namespace
+
+Form302::Form302() : RecordEditorForm("Form302", "Up Date Nav Aid Information", kLayout, false) {
+    connect(button("Command1"), &QPushButton::clicked, this, &Form302::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &Form302::Command2_Click);
+    connect(button("Command3"), &QPushButton::clicked, this, &Form302::Command3_Click);
+    connect(button("Command4"), &QPushButton::clicked, this, &Form302::Command4_Click);
+}
+
+NavAidRecord Form302::fromBoxes() const {
+    NavAidRecord aid;
+    aid.identifier = trimmed(2);
+    aid.facilityType = trimmed(9);
+    aid.stateName = trimmed(3);
+    aid.cityName = trimmed(4);
+    aid.facilityName = trimmed(5);
+    aid.latitude = trimmed(6);
+    aid.longitude = trimmed(7);
+    aid.elevation = trimmed(11);
+    aid.magneticVariation = trimmed(8);
+    aid.frequency = trimmed(10);
+    return aid;
+}
+
+void Form302::showRecord(const NavAidRecord& aid) {
+    setBox(2, aid.identifier);
+    setBox(3, aid.stateName);
+    setBox(4, aid.cityName);
+    setBox(5, aid.facilityName);
+    setBox(6, aid.latitude);
+    setBox(7, aid.longitude);
+    setBox(8, aid.magneticVariation);
+    setBox(9, aid.facilityType);
+    setBox(10, aid.frequency);
+    setBox(11, aid.elevation);
+}
+
+// Navigation aids share identifiers: the whole file is read, every match goes into the
+// picker and the boxes end with the last one.
+void Form302::Command1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            auto* picks = windows().control<QListWidget>("Form57", "List1");
+            picks->clear();
+            AppState::makeProgramFolderCurrent();
+            auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
+            const std::string key = searchKey();
+            showStatus("Searching for Nav Aid");
+            ScanProgress progress(*picture2_, 25, 2800);
+            int matches = 0;
+            while (!reader.atEnd()) {
+                progress.step();
+                const NavAidRecord aid = reader.next();
+                if (!identifierMatch(aid.identifier, key)) continue;
+                ++matches;
+                showRecord(aid);
+                picks->addItem(Form57::lineOf(aid));
+            }
+            if (matches > 1) {
+                windows().show("Form57");
+                picture1_->cls();
+            } else if (matches == 1) {
+                showStatus("Done");
+            } else {
+                Services::messages().show("Navagational Aid Identifier Not Found");
+                showStatus(qtext("Nav ID = " + key + " Not Found"));
+            }
+        },
+        beepAndShow("Possible Data Error Check File Nav_1.Dat"));
+}
+
+// Every record of the identifier in Text1 becomes the boxes.
+void Form302::Command2_Click() {
+    const std::string key = searchKey();
+    editors::RecordEdit<NavAidRecord> edit(rewriteNavAids, AppState::programFolder(),
+                                           editProgress({}, "Writing New Data Files", true));
+    runEdit(qtext("Modifying Nav Data For " + key), edit, [&] { return edit.update(key, fromBoxes()); },
+            "Possible Data File Error Check File Nav_1.Dat", [this, &key] {
+                Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
+                showStatus(qtext("Nav ID " + key + " Not Found"));
+            });
+}
+
+// The boxes as a new record right after the first navigation aid of the state in Text3;
+// nothing is rewritten when no navigation aid of that state was found.
+void Form302::Command3_Click() {
+    const std::string state = trimmed(3);
+    const QString added = "Added Data for " + box(2)->text();
+    editors::RecordEdit<NavAidRecord> edit(
+        rewriteNavAids, AppState::programFolder(),
+        editProgress([this, added] { showStatus(added); }, "Writing New Nav Data Files"));
+    runEdit(
+        "Adding Nav Aid Data", edit,
+        [&] { return edit.add(state, fromBoxes(), {.trimStoredState = true, .rewriteWhenNotAdded = false}); },
+        "Possible Data Error Check File Nav_1.Dat",
+        [this] {
+            Services::messages().show("Change Not Made State Not Identified");
+            showStatus("State Not Located");
+        });
+}
+
+// Every record of the identifier in Text1 is left out. No confirmation is asked.
+void Form302::Command4_Click() {
+    const std::string key = searchKey();
+    editors::RecordEdit<NavAidRecord> edit(
+        rewriteNavAids, AppState::programFolder(),
+        editProgress([this, key] { showStatus(qtext("Deleted Nav Aid " + key)); }, "Writing New Nav Data Files"));
+    runEdit("Modifying Nav Data", edit, [&] { return edit.remove(key); }, "Possible Data Error Check File NAV_1.Dat",
+            [this, &key] {
+                Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
+                showStatus(qtext("Nav Aid ID " + key + " Not Found"));
+            });
+}
+
+Form57::Form57() : Form("Form57", "Multiple Nav IDs Found", 9600, 3300) {
+    QWidget* c = client();
+    list1_ = makeListBox(c, "List1", 120, 120, clientWidthTwips() - 240, clientHeightTwips() - 600);
+    connect(list1_, &QListWidget::itemClicked, this, &Form57::List1_Click);
+    auto* caption = makeLabel(c, "Label1", "Select Data From Above Navigational Aid Listings", 120,
+                              clientHeightTwips() - 390, clientWidthTwips() - 240, 255);
+    caption->setAlignment(Qt::AlignHCenter);
+}
+
+QString Form57::lineOf(const NavAidRecord& aid) {
+    const std::string* values[kPickValues] = {&aid.identifier, &aid.stateName,         &aid.cityName,
+                                              &aid.facilityName, &aid.latitude,        &aid.longitude,
+                                              &aid.magneticVariation, &aid.facilityType, &aid.frequency,
+                                              &aid.elevation};
+    QStringList parts;
+    for (const std::string* value : values) parts << qtext(*value);
+    return parts.join(kPickSeparator);
+}
+
+// The picked line into the editor's boxes. A line that does not split into its ten values
+// (the list is empty, or a value itself holds "; ") fills nothing, without a message.
+void Form57::List1_Click() {
+    silently([&] {
+        QListWidgetItem* item = list1_->currentItem();
+        if (!item) return;
+        const QStringList values = item->text().split(kPickSeparator);
+        if (values.size() != kPickValues) return;
+        for (int i = 0; i < kPickValues; ++i)
+            windows().control<QLineEdit>("Form302", QString("Text%1").arg(i + 2))->setText(values[i].trimmed());
+        // Identifier, state, city and facility type.
+        const QString summary =
+            QStringList{values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[7].trimmed()}.join("   ");
+        windows().control<StatusStrip>("Form302", "Picture2")->showLine(summary);
+    });
+}
+
+} // namespace trelkin

@@ -1,0 +1,85 @@
+#pragma once
+// The layout the two record editors share: the search identifier with its button, a
+// row of boxes under each caption, the operation buttons, the status strip (Picture1, the
+// phase) and the progress strip (Picture2, the scans and some not-found lines) side by
+// side, and the yellow caution label along the bottom. The load step puts "???" in the
+// search box.
+#include "navdb/editors/RecordEdits.h"
+#include "platform/Form.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace trelkin {
+
+class StatusStrip;
+
+struct EditorLayout {
+    struct Row {
+        const char* caption;
+        std::vector<int> boxes; // Text numbers, left to right
+    };
+    struct Button {
+        const char* name;
+        const char* caption;
+        bool red = false;
+    };
+    const char* title;
+    std::vector<Row> rows;
+    std::vector<Button> buttons; // the update, add and delete buttons, left to right
+    const char* caution;
+};
+
+class RecordEditorForm : public Form {
+    Q_OBJECT
+public:
+    RecordEditorForm(const QString& name, const QString& caption, const EditorLayout& layout, bool hasMenu);
+    void load() override;
+
+protected:
+    QLineEdit* box(int number) const { return text_.at(number); }
+    QPushButton* button(const char* name) const;
+    std::string typed(int number) const;   // as it stands in the box
+    std::string trimmed(int number) const; // without blanks at either end
+    void setBox(int number, const std::string& text);
+    // Text1 without blanks at either end: the identifier the operations look for.
+    std::string searchKey() const { return trimmed(1); }
+
+    // The phase in the status strip.
+    void showStatus(const QString& text);
+    // A line in the progress strip, in place of the strip.
+    void showNote(const QString& text);
+    void clearNote();
+
+    // The window's side of an edit: the strip of each pass drawn in Picture2, which is
+    // cleared before each pass; `changed` runs for every record changed and `writing` is
+    // the status of the second pass. `wholeFirstPass`: the first pass draws to the whole
+    // part of its extent.
+    editors::EditProgress editProgress(std::function<void()> changed, const QString& writing,
+                                       bool wholeFirstPass = false);
+    void startProgress();
+
+    // Runs an operation that changes the database, with the hourglass and the trap:
+    // `starting` in the status strip, the progress strip cleared, then `operation`.
+    //  - a typed value refused by its check: its message, "No Changes";
+    //  - otherwise "Done", the progress strip cleared, and `nothingFound` when no record
+    //    was changed;
+    //  - on error: a beep, `failure`, "No Changes" (the database is as it was), and
+    //    `nothingFound` when no record had been found.
+    void runEdit(const QString& starting, const editors::EditTally& edit,
+                 const std::function<RewriteOutcome()>& operation, const char* failure,
+                 const std::function<void()>& nothingFound);
+
+    StatusStrip* picture1_ = nullptr;
+    StatusStrip* picture2_ = nullptr;
+
+private:
+    std::vector<QLineEdit*> text_;
+};
+
+} // namespace trelkin

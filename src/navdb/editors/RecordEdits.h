@@ -1,0 +1,225 @@
+#pragma once
+// What the two record editors do to the database, without their windows: the checks of
+// a typed position and variation, and the update, add and delete of records through the
+// two-pass rewrite (DatabaseRewrite.h), which replaces the main file and its position
+// file together or leaves both exactly as they were.
+//
+// Header-only, so the toolkit-free tests reach it without the window library.
+#include "common/Coordinates.h"
+#include "common/DatabaseRewrite.h"
+#include "common/Identifier.h"
+#include "common/NumberText.h"
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trelkin::editors {
+
+// The messages of a refused position or variation, in the order the checks run.
+inline constexpr const char* kVariationRefused = "Possible Input Error with Magnetic Variation Format E or W Missing";
+inline constexpr const char* kLatitudeRefused = "Possible Input Error with Latitude Coordinate Format";
+inline constexpr const char* kLatitudeLetterMissing = "Latitude Coordinate Format Missing N Descriptor";
+inline constexpr const char* kLongitudeRefused = "Possible Input Error with Longitude Coordinate Format";
+inline constexpr const char* kLongitudeLetterMissing = "Longitude Coordinate Format Missing W Descriptor";
+
+namespace detail {
+
+inline bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Digits, then optionally "." and more digits, from `at`; moves `at` past them.
+inline bool readDecimal(std::string_view text, size_t& at) {
+    const size_t start = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    if (at == start) return false;
+    if (at < text.size() && text[at] == '.') {
+        const size_t fraction = ++at;
+        while (at < text.size() && isDigit(text[at])) ++at;
+        if (at == fraction) return false;
+    }
+    return true;
+}
+
+inline bool containsEither(std::string_view text, char upper) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
+    return text.find(upper) != std::string_view::npos || text.find(lower) != std::string_view::npos;
+}
+
+} // namespace detail
+
+// True when `text`, blanks around it allowed, is a coordinate text every reader of the
+// database takes apart alike: one to three digits of degrees, "-", two digits of minutes,
+// "-", the seconds whole or with decimals, and `letter` ('N' or 'W', either case) last.
+inline bool isCoordinateText(std::string_view typed, char letter) {
+    const std::string text = trim(typed);
+    size_t at = 0;
+    while (at < text.size() && detail::isDigit(text[at])) ++at;
+    if (at < 1 || at > 3) return false;
+    if (text.size() < at + 4 || text[at] != '-' || !detail::isDigit(text[at + 1]) || !detail::isDigit(text[at + 2]) ||
+        text[at + 3] != '-')
+        return false;
+    at += 4;
+    if (!detail::readDecimal(text, at)) return false;
+    return at + 1 == text.size() && std::toupper(static_cast<unsigned char>(text[at])) == letter;
+}
+
+// True when `text`, blanks around it allowed, is a variation text: degrees, whole or with
+// decimals, directly followed by a capital "E" or "W". The plots read only capital
+// letters (a small "e" would turn into no variation at all), so a small letter is refused.
+inline bool isVariationText(std::string_view typed) {
+    const std::string text = trim(typed);
+    size_t at = 0;
+    if (!detail::readDecimal(text, at)) return false;
+    return at + 1 == text.size() && (text[at] == 'E' || text[at] == 'W');
+}
+
+// The message of the first check that a typed position and variation fail, or nothing
+// when the record may be written. The checks go variation, latitude, longitude; a text
+// that lacks its "-" or its letter gets the message that names what is missing, any
+// other text that is not a coordinate the general one of its box.
+inline std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude,
+                                          std::string_view variation) {
+    if (!isVariationText(variation)) return kVariationRefused;
+    const auto coordinate = [](std::string_view text, char letter, const char* general,
+                               const char* letterMissing) -> std::optional<std::string> {
+        if (text.find('-') == std::string_view::npos) return general;
+        if (!detail::containsEither(text, letter)) return letterMissing;
+        if (!isCoordinateText(text, letter)) return general;
+        return std::nullopt;
+    };
+    if (auto refused = coordinate(latitude, 'N', kLatitudeRefused, kLatitudeLetterMissing)) return refused;
+    return coordinate(longitude, 'W', kLongitudeRefused, kLongitudeLetterMissing);
+}
+
+template <class Record>
+inline std::optional<std::string> refusal(const Record& record) {
+    return refusal(record.latitude, record.longitude, record.magneticVariation);
+}
+
+// The window's side of an edit: where it shows what happens.
+struct EditProgress {
+    // Each record replaced, the new record written after its state's first record, each
+    // record left out.
+    std::function<void()> changed;
+    // Before the second pass.
+    std::function<void()> writingPhase;
+    // Every 25 records of each pass: the progress strip's extent.
+    std::function<void(int pass, double extent)> progress;
+};
+
+template <class Record>
+using DatabaseRewrite = RewriteOutcome (*)(const std::filesystem::path&, const RewriteOperation<Record>&);
+
+// How an add finds the state's first record and when it rewrites the database.
+struct AddRules {
+    // The navigation-aid editor trims the state read from each record before comparing;
+    // the airport editor compares it as read.
+    bool trimStoredState = false;
+    // The airport editor rewrites the database even when no record of the state was
+    // found (it comes back unchanged); the navigation-aid editor then leaves it alone.
+    bool rewriteWhenNotAdded = false;
+};
+
+// How far an edit came. After an operation, also after one that threw Failure, changed()
+// tells how many records were replaced, added or left out and refused() the message of a
+// typed value that failed its check.
+class EditTally {
+public:
+    int changed() const { return changed_; }
+    const std::optional<std::string>& refused() const { return refused_; }
+
+protected:
+    int changed_ = 0;
+    std::optional<std::string> refused_;
+};
+
+// One edit of one database.
+//
+//   RecordEdit<AirportRecord> edit(rewriteAirports, folder, progress);
+//   edit.update("BOI", fromBoxes);
+template <class Record>
+class RecordEdit : public EditTally {
+public:
+    RecordEdit(DatabaseRewrite<Record> rewrite, std::filesystem::path folder, EditProgress progress)
+        : rewrite_(rewrite), folder_(std::move(folder)), progress_(std::move(progress)) {}
+
+    // Every record whose identifier matches `key` is replaced by `edited`. The database is
+    // rewritten also when none matched (it comes back unchanged). A replaced record keeps
+    // the way its items stood in the file, so a record saved unchanged keeps its bytes.
+    RewriteOutcome update(std::string_view key, const Record& edited) {
+        const std::string typed(key);
+        RewriteOperation<Record> op = operation();
+        op.eachRecord = [&](const Record& record, ScratchCopy<Record>& scratch) {
+            if (!identifierMatch(record.identifier, typed)) {
+                scratch.write(record);
+                return true;
+            }
+            if (!passesChecks(edited)) return false;
+            Record replacement = edited;
+            replacement.bare = record.bare;
+            scratch.write(replacement);
+            count();
+            return true;
+        };
+        return rewrite_(folder_, op);
+    }
+
+    // `added` goes right after the first record whose state equals `state` exactly
+    // (letter case counts); later records of that state are only copied.
+    RewriteOutcome add(const std::string& state, const Record& added, AddRules rules) {
+        RewriteOperation<Record> op = operation();
+        op.eachRecord = [&](const Record& record, ScratchCopy<Record>& scratch) {
+            scratch.write(record);
+            if (changed_ > 0) return true;
+            const std::string stored = rules.trimStoredState ? trim(record.stateName) : record.stateName;
+            if (stored != state) return true;
+            if (!passesChecks(added)) return false;
+            scratch.write(added);
+            count();
+            return true;
+        };
+        op.goOn = [&] { return changed_ > 0 || rules.rewriteWhenNotAdded; };
+        return rewrite_(folder_, op);
+    }
+
+    // Every record whose identifier matches `key` is left out; nothing is rewritten when
+    // none matched.
+    RewriteOutcome remove(std::string_view key) {
+        const std::string typed(key);
+        RewriteOperation<Record> op = operation();
+        op.eachRecord = [&](const Record& record, ScratchCopy<Record>& scratch) {
+            if (identifierMatch(record.identifier, typed)) count();
+            else scratch.write(record);
+            return true;
+        };
+        op.goOn = [&] { return changed_ > 0; };
+        return rewrite_(folder_, op);
+    }
+
+private:
+    RewriteOperation<Record> operation() {
+        changed_ = 0;
+        refused_.reset();
+        RewriteOperation<Record> op;
+        op.writingPhase = progress_.writingPhase;
+        op.progress = progress_.progress;
+        return op;
+    }
+    bool passesChecks(const Record& record) {
+        refused_ = refusal(record);
+        return !refused_;
+    }
+    void count() {
+        ++changed_;
+        if (progress_.changed) progress_.changed();
+    }
+
+    DatabaseRewrite<Record> rewrite_;
+    std::filesystem::path folder_;
+    EditProgress progress_;
+};
+
+} // namespace trelkin::editors

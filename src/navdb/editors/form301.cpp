@@ -1,0 +1,168 @@
+#include "navdb/editors/form301.h"
+
+#include "common/NavDatabase.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/QtText.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kDataMessage = "Possible Data Error Check File Data.Dat";
+
+const EditorLayout kLayout{
+    "AIRPORT DATA BASE INFORMATION UPDATE",
+    {
+        {"ID, State and City", {2, 3, 4}},
+        {"Name", {5}},
+        {"Latitude, Longitude and Magnetic Variation", {6, 7, 9}},
+        {"Run Way Direction and Elevation", {10, 8}},
+        {"Run Way Length, Width and Condition", {11, 12, 13}},
+    },
+    {{"Command5", "Up Date Airport Data"}, {"Command4", "Add Airport Data"}, {"Command3", "Delete Airport Data", true}},
+    "CAUTION: make a backup copy of the files data.dat, apt_2.dat, nav_1.dat and nav_2.dat before you change the "
+    "data base.  The program's functions need the data base in the FAA's character format: follow the format of an "
+    "existing record, such as BOI, SUN or 0S5.  Type all data in capital letters and spell cities and states out in "
+    "full.",
+};
+
+} // namespace
+
+form301::form301() : RecordEditorForm("form301", "Update Airport Information", kLayout, true) {
+    connect(button("Command1"), &QPushButton::clicked, this, &form301::Command1_Click);
+    connect(button("Command5"), &QPushButton::clicked, this, &form301::Command5_Click);
+    connect(button("Command4"), &QPushButton::clicked, this, &form301::Command4_Click);
+    connect(button("Command3"), &QPushButton::clicked, this, &form301::Command3_Click);
+
+    // The coordinate format help belongs to the landing sites and may not be there yet.
+    QAction* latLong = addMenuCommand("lalalalala", "Help - &Lat/Long Input");
+    latLong->setEnabled(windows().isRegistered("Form49"));
+    connect(latLong, &QAction::triggered, this, &form301::lalalalala_Click);
+    QAction* runways = addMenuCommand("lwoifo", "Help - &Airport Data Input");
+    runways->setEnabled(windows().isRegistered("Form50"));
+    connect(runways, &QAction::triggered, this, &form301::lwoifo_Click);
+}
+
+AirportRecord form301::fromBoxes(bool trimEach) const {
+    const auto text = [&](int number) { return trimEach ? trimmed(number) : typed(number); };
+    AirportRecord airport;
+    airport.identifier = text(2);
+    airport.stateName = text(3);
+    airport.cityName = text(4);
+    airport.facilityName = text(5);
+    airport.latitude = text(6);
+    airport.longitude = text(7);
+    airport.elevation = text(8);
+    airport.magneticVariation = text(9);
+    airport.runwayIds = text(10);
+    airport.runwayLengths = text(11);
+    airport.runwayWidths = text(12);
+    airport.runwaySurfaces = text(13);
+    return airport;
+}
+
+void form301::showRecord(const AirportRecord& airport) {
+    const std::string* items[] = {&airport.identifier,        &airport.stateName,     &airport.cityName,
+                                  &airport.facilityName,      &airport.latitude,      &airport.longitude,
+                                  &airport.elevation,         &airport.magneticVariation, &airport.runwayIds,
+                                  &airport.runwayLengths,     &airport.runwayWidths,  &airport.runwaySurfaces};
+    int number = 2;
+    for (const std::string* item : items) setBox(number++, *item);
+}
+
+void form301::showIdentifierNotFound(const std::string& key) {
+    Services::messages().show("Identifier Not Found Change Not Made");
+    showNote(qtext("Airport Identifier Not Found  " + key));
+}
+
+void form301::Command1_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
+            const std::string key = searchKey();
+            showStatus("Searching Data Base");
+            ScanProgress progress(*picture2_, 25, 5100);
+            const auto found = findFirstRecord(reader, key, [&progress] { progress.step(); });
+            if (found) {
+                showRecord(*found);
+            } else {
+                Services::messages().show("Identifier Not Found");
+                showNote(qtext("Airport Identifier Not Found  " + key));
+            }
+            showStatus("Done");
+        },
+        beepAndShow(kDataMessage));
+}
+
+// Every record of the identifier in Text1 becomes the boxes, exactly as typed. The
+// identifier in Text1 chooses the records, so a record looked up and given a new
+// identifier in Text2 is saved under the new one.
+void form301::Command5_Click() {
+    const std::string key = searchKey();
+    editors::RecordEdit<AirportRecord> edit(
+        rewriteAirports, AppState::programFolder(),
+        editProgress([this, key] { showStatus(qtext("Updated Data for ID = " + key)); }, "Writing New Airport Data"));
+    runEdit("Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(false)); }, kDataMessage,
+            [&] { showIdentifierNotFound(key); });
+}
+
+// The boxes, each trimmed, as a new record right after the first airport of the state in
+// Text3. The database is rewritten also when no airport of that state was found.
+void form301::Command4_Click() {
+    const std::string state = trimmed(3);
+    editors::RecordEdit<AirportRecord> edit(
+        rewriteAirports, AppState::programFolder(),
+        editProgress([this, state] { showStatus(qtext("Data added to " + state)); }, "Writing New Data Files"));
+    runEdit(
+        qtext(" Adding Data for ID = " + trimmed(2)), edit,
+        [&] { return edit.add(state, fromBoxes(true), {.trimStoredState = false, .rewriteWhenNotAdded = true}); },
+        kDataMessage,
+        [this] {
+            Services::messages().show("Change Not Made State Not Identified");
+            showNote("State Not Located");
+        });
+}
+
+// Every record of the identifier in Text1 is left out. No confirmation is asked.
+void form301::Command3_Click() {
+    const std::string key = searchKey();
+    editors::RecordEdit<AirportRecord> edit(
+        rewriteAirports, AppState::programFolder(),
+        editProgress([this, key] { showStatus(qtext("Deleted Airport " + key)); }, "Writing New Data Files"));
+    runEdit("Modifying Airport Data", edit, [&] { return edit.remove(key); }, kDataMessage, [this] {
+        Services::messages().show("Identifier Not Found Change Not Made");
+        showNote("Airport Identifier Not Found");
+        showStatus("No Changes");
+    });
+}
+
+void form301::lalalalala_Click() {
+    guarded([] { windows().show("Form49"); }, [](const std::exception&) { Services::messages().beep(); });
+}
+
+void form301::lwoifo_Click() {
+    guarded([] { windows().show("Form50"); }, [](const std::exception&) { Services::messages().beep(); });
+}
+
+Form50::Form50() : Form("Form50", "Help Runway Data Input", 6000, 3000, FormStyle{.background = Qt::white}) {
+    auto* text = makeLabel(
+        client(), "Label1",
+        "The airport runway conditions need to be input in a specific format.  The format looks like y;09/27;18/36.  "
+        "Y indicates the number of runways.  The direction of the runways requires a / between the two directions.  "
+        "The runway length input follows the same format; that is y;2000;3500.  The same format is used for the "
+        "runway width and runway surface condition.  In the case of the runway direction input 9 as 09 rather than "
+        "9 as the heading.",
+        120, 120, clientWidthTwips() - 240, clientHeightTwips() - 240);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+} // namespace trelkin

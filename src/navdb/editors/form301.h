@@ -1,0 +1,37 @@
+#pragma once
+// "Update Airport Information": one airport of data.dat looked up by identifier into the
+// boxes, then saved over every record of that identifier, added after the first airport
+// of its state, or deleted. Each change rewrites data.dat and apt_2.dat together.
+#include "navdb/editors/RecordEditorForm.h"
+
+namespace trelkin {
+
+struct AirportRecord;
+
+class form301 : public RecordEditorForm {
+    Q_OBJECT
+public:
+    form301();
+
+    void Command1_Click(); // Identifier Search
+    void Command5_Click(); // Up Date Airport Data
+    void Command4_Click(); // Add Airport Data
+    void Command3_Click(); // Delete Airport Data
+    void lalalalala_Click(); // Help - Lat/Long Input
+    void lwoifo_Click();     // Help - Airport Data Input
+
+private:
+    // The boxes as a record: as typed, or each without blanks at either end.
+    AirportRecord fromBoxes(bool trimEach) const;
+    void showRecord(const AirportRecord& airport);
+    void showIdentifierNotFound(const std::string& key);
+};
+
+// "Help Runway Data Input".
+class Form50 : public Form {
+    Q_OBJECT
+public:
+    Form50();
+};
+
+} // namespace trelkin

@@ -1,0 +1,584 @@
+// The airport and navigation-aid record editors, driven the way a pilot works them:
+// look a record up, change the boxes, press the button, then read the database files and
+// what the other windows find in them.
+//
+// Every message the editors show, and the test that reaches it:
+//   "Identifier Not Found"                                   SearchesFillTheBoxes...
+//   "Identifier Not Found Change Not Made"                   AnUpdateOrDeleteOfAnIdentifierNotThere, Traps...
+//   "Change Not Made State Not Identified"                   AnAddForAStateNoRecordSpellsThatWay, Traps...
+//   "Possible Data Error Check File Data.Dat"                TrapsWhenTheDatabaseCannotBeRead, AFailedWrite...
+//   "Navagational Aid Identifier Not Found"                  SearchesFillTheBoxes...
+//   "Navigational Aid Identifier Not Found Change Not Made"  AnUpdateOrDeleteOfAnIdentifierNotThere, Traps...
+//   "Possible Data Error Check File Nav_1.Dat"               TrapsWhenTheDatabaseCannotBeRead
+//   "Possible Data File Error Check File Nav_1.Dat"          TrapsWhenTheDatabaseCannotBeRead
+//   "Possible Data Error Check File NAV_1.Dat"               TrapsWhenTheDatabaseCannotBeRead, AFailedWrite...
+//   the five messages of a refused position or variation     RefusedValuesLeaveTheDatabaseAsItWas
+// (which texts each check refuses: tests/common/RecordEditsTest.cpp).
+#include "common/NavDatabase.h"
+#include "common/Settings.h"
+#include "navdb/editors/RecordEdits.h"
+#include "platform/PictureBox.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <map>
+
+namespace trelkin::testing {
+namespace {
+
+// Airports: the first of IDAHO is BOI; TWO stands twice; ID01 has no runways (the bare 0s).
+const std::string kBoi =
+    "\"BOI\",\"IDAHO\",\"BOISE\",\"BOISE AIR TERMINAL\",\"43-33-51.8400N\",\"116-13-22.800W\",\"2871\",\"13E\","
+    "\"2;10L/28R;10R/28L\",\"2;10000;9763\",\"2;150;150\",\"2;ASPH;ASPH\"\r\n";
+const std::string kSmiley = "\"ID01\",\"IDAHO\",\"SMILEY CREEK\",\"SMILEY CREEK\",\"43-54-43.0000N\",\"114-47-45.000W\","
+                            "\"7160\",\"15E\",0,0,0,0\r\n";
+const std::string kBurns = "\"TWO\",\"OREGON\",\"BURNS\",\"BURNS MUNI\",\"43-35-29.0000N\",\"118-57-18.000W\",\"4148\","
+                           "\"16E\",\"1;12/30\",\"1;5100\",\"1;100\",\"1;ASPH\"\r\n";
+const std::string kMurphy = "\"U86\",\"IDAHO\",\"MURPHY\",\"MURPHY\",\"43-13-00.0000N\",\"116-33-00.000W\",\"2855\","
+                            "\"15E\",\"1;12/30\",\"1;2500\",\"1;50\",\"1;DIRT\"\r\n";
+const std::string kWalla = "\"TWO\",\"WASHINGTON\",\"WALLA WALLA\",\"WALLA WALLA RGNL\",\"46-05-42.0000N\","
+                           "\"118-17-17.000W\",\"1194\",\"17E\",\"1;02/20\",\"1;6527\",\"1;150\",\"1;ASPH\"\r\n";
+const std::string kAirports = kBoi + kSmiley + kBurns + kMurphy + kWalla;
+const std::string kAirportPositions = "\"BOI\",\"43-33-51.8400N\",\"116-13-22.800W\",\"13E\"\r\n"
+                                      "\"ID01\",\"43-54-43.0000N\",\"114-47-45.000W\",\"15E\"\r\n"
+                                      "\"TWO\",\"43-35-29.0000N\",\"118-57-18.000W\",\"16E\"\r\n"
+                                      "\"U86\",\"43-13-00.0000N\",\"116-33-00.000W\",\"15E\"\r\n"
+                                      "\"TWO\",\"46-05-42.0000N\",\"118-17-17.000W\",\"17E\"\r\n";
+
+// Navigation aids: MK three times, the first of IDAHO is the BOI VORTAC.
+const std::string kBoiVortac = "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE\",\"43-33-10.0764N\",\"116-11-31.204W\","
+                               "\"2876\",\"15E\",\"113.30\"\r\n";
+const std::string kMkMichigan = "\"MK\",\"NDB\",\"MICHIGAN\",\"FRUITPORT\",\"MUSKO\",\"43-07-15.9636N\","
+                                "\"086-10-06.611W\",\"\",\"04W\",\"219\"\r\n";
+const std::string kMkMissouri = "\"MK\",\"NDB\",\"MISSOURI\",\"GLADSTONE\",\"KENZY\",\"39-13-14.8728N\","
+                                "\"094-33-51.484W\",\"\",\"03E\",\"344\"\r\n";
+const std::string kMkWisconsin = "\"MK\",\"NDB\",\"WISCONSIN\",\"CALEDONIA\",\"CAPPY\",\"42-50-22.9164N\","
+                                 "\"087-54-46.094W\",\"678\",\"03W\",\"410\"\r\n";
+const std::string kDonnelly = "\"DNJ\",\"VOR/DME\",\"IDAHO\",\"MC CALL\",\"DONNELLY\",\"44-46-03.0000N\","
+                              "\"116-12-22.000W\",\"5200\",\"15E\",\"111.60\"\r\n";
+const std::string kNavAids = kBoiVortac + kMkMichigan + kMkMissouri + kMkWisconsin + kDonnelly;
+const std::string kNavAidPositions = "\"BOI\",\"43-33-10.0764N\",\"116-11-31.204W\",\"15E\"\r\n"
+                                     "\"MK\",\"43-07-15.9636N\",\"086-10-06.611W\",\"04W\"\r\n"
+                                     "\"MK\",\"39-13-14.8728N\",\"094-33-51.484W\",\"03E\"\r\n"
+                                     "\"MK\",\"42-50-22.9164N\",\"087-54-46.094W\",\"03W\"\r\n"
+                                     "\"DNJ\",\"44-46-03.0000N\",\"116-12-22.000W\",\"15E\"\r\n";
+
+const char* kStates = "\"ID\",\"IDAHO\"\r\n\"OR\",\"OREGON\"\r\n\"WA\",\"WASHINGTON\"\r\n";
+
+const char* kDatabaseFiles[] = {"data.dat", "apt_2.dat", "nav_1.dat", "nav_2.dat"};
+
+class EditorsTest : public ProgramFixture {
+protected:
+    void startWithDatabase() {
+        writeFile("data.dat", kAirports);
+        writeFile("apt_2.dat", kAirportPositions);
+        writeFile("nav_1.dat", kNavAids);
+        writeFile("nav_2.dat", kNavAidPositions);
+        writeFile("state.dat", kStates);
+        start();
+    }
+
+    QLineEdit* box(const char* form, int n) { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
+    void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
+    void search(const char* form, const QString& key) {
+        windows().show(form);
+        box(form, 1)->setText(key);
+        click(form, "Command1");
+    }
+    QStringList boxes(const char* form, int last) {
+        QStringList texts;
+        for (int n = 2; n <= last; ++n) texts << box(form, n)->text();
+        return texts;
+    }
+    void fill(const char* form, const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i) box(form, i + 2)->setText(texts[i]);
+    }
+
+    // What a strip shows now: its last print since it was last cleared.
+    QString shown(const char* form, const char* picture) {
+        const auto& calls = control<PictureBox>(form, picture)->calls();
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+            if (it->kind == DrawCall::Kind::Cls) return {};
+            if (it->kind == DrawCall::Kind::Print) return it->text;
+        }
+        return {};
+    }
+    QString status(const char* form) { return shown(form, "Picture1"); }
+    QString note(const char* form) { return shown(form, "Picture2"); }
+    // Every line the status strip printed since the window was last asked.
+    QStringList phases(const char* form) {
+        auto* strip = control<PictureBox>(form, "Picture1");
+        QStringList texts;
+        for (const DrawCall& call : strip->calls())
+            if (call.kind == DrawCall::Kind::Print) texts << call.text;
+        strip->clearCalls();
+        return texts;
+    }
+
+    std::map<std::string, std::string> database() const {
+        std::map<std::string, std::string> files;
+        for (const char* name : kDatabaseFiles) files[name] = fileExists(name) ? readFile(name) : "(missing)";
+        return files;
+    }
+    // Each position file holds, line for line, the position items of its main file.
+    void expectPositionsFollow() {
+        auto positionsOf = [](const std::string& content, auto record) {
+            RecordReader<decltype(record)> reader(content);
+            std::string positions;
+            while (!reader.atEnd()) positions += reader.next().position().line();
+            return positions;
+        };
+        EXPECT_EQ(readFile("apt_2.dat"), positionsOf(readFile("data.dat"), AirportRecord{}));
+        EXPECT_EQ(readFile("nav_2.dat"), positionsOf(readFile("nav_1.dat"), NavAidRecord{}));
+    }
+};
+
+TEST_F(EditorsTest, RecordsSavedUnchangedKeepEveryByte) {
+    startWithDatabase();
+    const auto before = database();
+    EXPECT_EQ(box("form301", 1)->text(), "???");
+    EXPECT_EQ(box("Form302", 1)->text(), "???");
+    struct Case {
+        const char* form;
+        const char* key;
+        const char* update;
+    };
+    // ID01 stores its runway lists as bare 0s; the rewrite must not quote them.
+    for (const Case& c : {Case{"form301", "BOI", "Command5"}, Case{"form301", "id01", "Command5"},
+                          Case{"Form302", " DNJ ", "Command2"}}) {
+        SCOPED_TRACE(c.key);
+        search(c.form, c.key);
+        click(c.form, c.update);
+        EXPECT_EQ(status(c.form), "Done");
+        EXPECT_EQ(database(), before);
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    EXPECT_EQ(readFile("edt1.tmp"), kNavAids); // the scratch copy of the last rewrite stays
+}
+
+TEST_F(EditorsTest, SearchesFillTheBoxesAndTheNavAidPickerListsEveryMatch) {
+    startWithDatabase();
+    search("form301", " boi");
+    EXPECT_EQ(boxes("form301", 13),
+              QStringList({"BOI", "IDAHO", "BOISE", "BOISE AIR TERMINAL", "43-33-51.8400N", "116-13-22.800W", "2871",
+                           "13E", "2;10L/28R;10R/28L", "2;10000;9763", "2;150;150", "2;ASPH;ASPH"}));
+    EXPECT_EQ(phases("form301"), QStringList({"Searching Data Base", "Done"}));
+
+    search("form301", "XYZ");
+    EXPECT_EQ(messages->texts(), QStringList{"Identifier Not Found"});
+    EXPECT_EQ(note("form301"), "Airport Identifier Not Found  XYZ");
+    EXPECT_EQ(status("form301"), "Done");
+
+    // Three matches: all three in the picker, the last in the boxes.
+    messages->messages.clear();
+    search("Form302", "mk");
+    ASSERT_TRUE(windows().isOpen("Form57"));
+    EXPECT_TRUE(windows().find("Form57")->isVisible());
+    EXPECT_EQ(windows().find("Form57")->windowTitle(), "Multiple Nav IDs Found");
+    auto* picks = control<QListWidget>("Form57", "List1");
+    ASSERT_EQ(picks->count(), 3);
+    EXPECT_EQ(picks->item(0)->text(),
+              "MK; MICHIGAN; FRUITPORT; MUSKO; 43-07-15.9636N; 086-10-06.611W; 04W; NDB; 219; ");
+    EXPECT_EQ(picks->item(2)->text(),
+              "MK; WISCONSIN; CALEDONIA; CAPPY; 42-50-22.9164N; 087-54-46.094W; 03W; NDB; 410; 678");
+    EXPECT_EQ(boxes("Form302", 11), QStringList({"MK", "WISCONSIN", "CALEDONIA", "CAPPY", "42-50-22.9164N",
+                                                 "087-54-46.094W", "03W", "NDB", "410", "678"}));
+    EXPECT_EQ(status("Form302"), "");
+
+    // A pick puts that one into the boxes.
+    picks->setCurrentRow(1);
+    emit picks->itemClicked(picks->item(1));
+    EXPECT_EQ(boxes("Form302", 11), QStringList({"MK", "MISSOURI", "GLADSTONE", "KENZY", "39-13-14.8728N",
+                                                 "094-33-51.484W", "03E", "NDB", "344", ""}));
+    EXPECT_EQ(note("Form302"), "MK   MISSOURI   GLADSTONE   NDB");
+    EXPECT_TRUE(windows().find("Form57")->isVisible());
+
+    // One match: the boxes and "Done"; the picker's list holds this search only.
+    search("Form302", "BOI");
+    EXPECT_EQ(box("Form302", 9)->text(), "VORTAC");
+    EXPECT_EQ(status("Form302"), "Done");
+    EXPECT_EQ(picks->count(), 1);
+
+    search("Form302", "XYZ");
+    EXPECT_EQ(messages->texts(), QStringList{"Navagational Aid Identifier Not Found"});
+    EXPECT_EQ(status("Form302"), "Nav ID = XYZ Not Found");
+    EXPECT_EQ(picks->count(), 0);
+    // A click on the emptied list does nothing, silently.
+    emit picks->itemClicked(nullptr);
+    EXPECT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(messages->beeps, 0);
+}
+
+TEST_F(EditorsTest, AnUpdateReplacesEveryRecordOfTheKeyWithTheBoxes) {
+    startWithDatabase();
+    // The airport editor stores the boxes as typed, blanks included; a double quote
+    // becomes a single one and a comma stays inside its item.
+    search("form301", "two");
+    box("form301", 4)->setText(" BURNS ");
+    box("form301", 5)->setText("BURNS \"MUNI\", EAST");
+    phases("form301");
+    click("form301", "Command5");
+    const std::string edited = "\"TWO\",\"OREGON\",\" BURNS \",\"BURNS 'MUNI', EAST\",\"43-35-29.0000N\","
+                               "\"118-57-18.000W\",\"4148\",\"16E\",\"1;12/30\",\"1;5100\",\"1;100\",\"1;ASPH\"\r\n";
+    EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + edited + kMurphy + edited);
+    EXPECT_EQ(phases("form301"), QStringList({"Modifying Airport Data Base", "Updated Data for ID = two",
+                                              "Updated Data for ID = two", "Writing New Airport Data", "Done"}));
+    EXPECT_EQ(note("form301"), "");
+
+    // The navigation-aid editor trims each box; the key, not Text2, chooses the record, so
+    // a new identifier in Text2 renames it.
+    search("Form302", "DNJ");
+    box("Form302", 2)->setText(" DNX ");
+    box("Form302", 4)->setText("  MC CALL, IDAHO ");
+    phases("Form302");
+    click("Form302", "Command2");
+    EXPECT_EQ(readFile("nav_1.dat"),
+              kBoiVortac + kMkMichigan + kMkMissouri + kMkWisconsin +
+                  "\"DNX\",\"VOR/DME\",\"IDAHO\",\"MC CALL, IDAHO\",\"DONNELLY\",\"44-46-03.0000N\","
+                  "\"116-12-22.000W\",\"5200\",\"15E\",\"111.60\"\r\n");
+    EXPECT_EQ(phases("Form302"), QStringList({"Modifying Nav Data For DNJ", "Writing New Data Files", "Done"}));
+    expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+
+    // Items with commas read back whole: the lookups show them as stored.
+    search("Form302", "DNX");
+    EXPECT_EQ(box("Form302", 4)->text(), "MC CALL, IDAHO");
+    EXPECT_EQ(box("Form302", 5)->text(), "DONNELLY");
+}
+
+TEST_F(EditorsTest, AnAddGoesRightAfterTheFirstRecordOfItsState) {
+    startWithDatabase();
+    windows().show("form301");
+    fill("form301", {" S78 ", " IDAHO ", "EMMETT", "EMMETT \"MUNI\", WEST", "43-50-59.0000N", "116-32-35.000W",
+                     "2350", "15E", "1;11/29", "1;2700", "1;60", "1;ASPH"});
+    phases("form301");
+    click("form301", "Command4");
+    const std::string emmett = "\"S78\",\"IDAHO\",\"EMMETT\",\"EMMETT 'MUNI', WEST\",\"43-50-59.0000N\","
+                               "\"116-32-35.000W\",\"2350\",\"15E\",\"1;11/29\",\"1;2700\",\"1;60\",\"1;ASPH\"\r\n";
+    EXPECT_EQ(readFile("data.dat"), kBoi + emmett + kSmiley + kBurns + kMurphy + kWalla);
+    EXPECT_EQ(phases("form301"),
+              QStringList({" Adding Data for ID = S78", "Data added to IDAHO", "Writing New Data Files", "Done"}));
+
+    // An identifier that is there already is added once more.
+    search("Form302", "BOI");
+    box("Form302", 5)->setText("BOISE TWO");
+    box("Form302", 2)->setText("BOI ");
+    phases("Form302");
+    click("Form302", "Command3");
+    EXPECT_EQ(readFile("nav_1.dat"),
+              kBoiVortac + "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE TWO\",\"43-33-10.0764N\","
+                           "\"116-11-31.204W\",\"2876\",\"15E\",\"113.30\"\r\n" +
+                  kMkMichigan + kMkMissouri + kMkWisconsin + kDonnelly);
+    EXPECT_EQ(phases("Form302"),
+              QStringList({"Adding Nav Aid Data", "Added Data for BOI ", "Writing New Nav Data Files", "Done"}));
+    expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+}
+
+TEST_F(EditorsTest, AnAddForAStateNoRecordSpellsThatWay) {
+    startWithDatabase();
+    const auto before = database();
+    struct Case {
+        const char* form;
+        const char* add;
+        const char* picture; // where "State Not Located" shows
+    };
+    for (const Case& c : {Case{"form301", "Command4", "Picture2"}, Case{"Form302", "Command3", "Picture1"}}) {
+        SCOPED_TRACE(c.form);
+        messages->messages.clear();
+        search(c.form, "BOI");
+        box(c.form, 3)->setText("idaho"); // the states are compared with their letter case
+        click(c.form, c.add);
+        EXPECT_EQ(messages->texts(), QStringList{"Change Not Made State Not Identified"});
+        EXPECT_EQ(shown(c.form, c.picture), "State Not Located");
+        EXPECT_EQ(database(), before);
+    }
+}
+
+TEST_F(EditorsTest, ADeleteRemovesEveryMatch) {
+    startWithDatabase();
+    windows().show("form301");
+    box("form301", 1)->setText(" two ");
+    phases("form301");
+    click("form301", "Command3");
+    EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + kMurphy);
+    EXPECT_EQ(phases("form301"), QStringList({"Modifying Airport Data", "Deleted Airport two", "Deleted Airport two",
+                                              "Writing New Data Files", "Done"}));
+
+    windows().show("Form302");
+    box("Form302", 1)->setText("mk");
+    phases("Form302");
+    click("Form302", "Command4");
+    EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac + kDonnelly);
+    EXPECT_EQ(phases("Form302"), QStringList({"Modifying Nav Data", "Deleted Nav Aid mk", "Deleted Nav Aid mk",
+                                              "Deleted Nav Aid mk", "Writing New Nav Data Files", "Done"}));
+    expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+}
+
+TEST_F(EditorsTest, AnUpdateOrDeleteOfAnIdentifierNotThere) {
+    startWithDatabase();
+    const auto before = database();
+    struct Case {
+        const char* form;
+        const char* button;
+        const char* message;
+        const char* status;
+        const char* note;
+    };
+    // The key "???" left by the load step matches nothing; the database stays as it was.
+    const Case cases[] = {
+        {"form301", "Command5", "Identifier Not Found Change Not Made", "Done", "Airport Identifier Not Found  ???"},
+        {"form301", "Command3", "Identifier Not Found Change Not Made", "No Changes", "Airport Identifier Not Found"},
+        {"Form302", "Command2", "Navigational Aid Identifier Not Found Change Not Made", "Nav ID ??? Not Found", ""},
+        {"Form302", "Command4", "Navigational Aid Identifier Not Found Change Not Made", "Nav Aid ID ??? Not Found", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.button);
+        messages->messages.clear();
+        windows().show(c.form);
+        click(c.form, c.button);
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(status(c.form), c.status);
+        EXPECT_EQ(note(c.form), c.note);
+        EXPECT_EQ(database(), before);
+    }
+    EXPECT_EQ(messages->beeps, 0);
+}
+
+TEST_F(EditorsTest, RefusedValuesLeaveTheDatabaseAsItWas) {
+    startWithDatabase();
+    const auto before = database();
+    struct Case {
+        const char* form;
+        const char* button;
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    // Searched first, so every other box holds a good value.
+    const Case cases[] = {
+        {"form301", "Command5", 9, "13", editors::kVariationRefused},
+        {"form301", "Command4", 9, "13e", editors::kVariationRefused},
+        {"form301", "Command5", 6, "433351.84N", editors::kLatitudeRefused},
+        {"form301", "Command4", 6, "43-33-51.84", editors::kLatitudeLetterMissing},
+        {"form301", "Command5", 7, "116-13-22.8", editors::kLongitudeLetterMissing},
+        {"Form302", "Command2", 8, "15 E", editors::kVariationRefused},
+        {"Form302", "Command3", 6, "43-3O-10N", editors::kLatitudeRefused},
+        {"Form302", "Command2", 7, "116:11:31W", editors::kLongitudeRefused},
+        {"Form302", "Command3", 7, "116-11-31.2E", editors::kLongitudeLetterMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.button + " " + c.typed);
+        messages->messages.clear();
+        search(c.form, "BOI");
+        box(c.form, c.box)->setText(c.typed);
+        click(c.form, c.button);
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(status(c.form), "No Changes");
+        EXPECT_EQ(database(), before);
+    }
+    EXPECT_EQ(messages->beeps, 0);
+}
+
+TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
+    struct Case {
+        const char* form;
+        const char* button;
+        QStringList messages;
+    };
+    // The operations that change the database follow their error with their not-found
+    // message, since nothing was found.
+    const Case cases[] = {
+        {"form301", "Command1", {"Possible Data Error Check File Data.Dat"}},
+        {"form301", "Command5", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}},
+        {"form301", "Command4", {"Possible Data Error Check File Data.Dat", "Change Not Made State Not Identified"}},
+        {"form301", "Command3", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}},
+        {"Form302", "Command1", {"Possible Data Error Check File Nav_1.Dat"}},
+        {"Form302", "Command2",
+         {"Possible Data File Error Check File Nav_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}},
+        {"Form302", "Command3", {"Possible Data Error Check File Nav_1.Dat", "Change Not Made State Not Identified"}},
+        {"Form302", "Command4",
+         {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}},
+    };
+    writeFile("state.dat", kStates);
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.button);
+        messages->messages.clear();
+        messages->beeps = 0;
+        windows().show(c.form);
+        box(c.form, 1)->setText("BOI");
+        box(c.form, 3)->setText("IDAHO");
+        click(c.form, c.button);
+        EXPECT_EQ(messages->texts(), c.messages);
+        EXPECT_EQ(messages->beeps, 1);
+    }
+    for (const char* name : kDatabaseFiles) EXPECT_FALSE(fileExists(name)) << name;
+
+    // A record cut short part-way: BOI was found, so only the error is shown.
+    const std::string shortData = kAirports + "\"BAD\",\"IDAHO\"\r\n";
+    writeFile("data.dat", shortData);
+    writeFile("apt_2.dat", kAirportPositions);
+    messages->messages.clear();
+    search("form301", "BOI");
+    box("form301", 5)->setText("BOISE NEW");
+    click("form301", "Command5");
+    EXPECT_EQ(messages->texts(), QStringList{"Possible Data Error Check File Data.Dat"});
+    EXPECT_EQ(status("form301"), "No Changes");
+    EXPECT_EQ(readFile("data.dat"), shortData);
+    EXPECT_EQ(readFile("apt_2.dat"), kAirportPositions);
+}
+
+TEST_F(EditorsTest, AFailedWriteLeavesTheDatabaseAsItWas) {
+    startWithDatabase();
+    const auto before = database();
+    // A folder in the way of the scratch copy: the first pass cannot be written down.
+    std::filesystem::create_directory(folder() / "edt1.tmp");
+    std::filesystem::create_directory(folder() / "edt1.tmp" / "inside");
+    struct Case {
+        const char* form;
+        const char* button;
+        const char* message;
+    };
+    for (const Case& c : {Case{"form301", "Command5", "Possible Data Error Check File Data.Dat"},
+                          Case{"Form302", "Command4", "Possible Data Error Check File NAV_1.Dat"}}) {
+        SCOPED_TRACE(c.form);
+        messages->messages.clear();
+        search(c.form, "BOI");
+        box(c.form, 5)->setText("CHANGED");
+        click(c.form, c.button);
+        EXPECT_EQ(messages->texts(), QStringList{c.message}); // it was found: no not-found message
+        EXPECT_EQ(status(c.form), "No Changes");
+        EXPECT_EQ(database(), before);
+    }
+}
+
+TEST_F(EditorsTest, TheAirportEditorsHelpMenus) {
+    startWithDatabase();
+    Form* editor = windows().show("form301");
+    QAction* runways = editor->findChild<QAction*>("lwoifo");
+    ASSERT_NE(runways, nullptr);
+    EXPECT_EQ(runways->text(), "Help - &Airport Data Input");
+    runways->trigger();
+    ASSERT_TRUE(windows().isOpen("Form50"));
+    EXPECT_EQ(windows().find("Form50")->windowTitle(), "Help Runway Data Input");
+    EXPECT_TRUE(control<QLabel>("Form50", "Label1")->text().startsWith("The airport runway conditions need"));
+
+    // The coordinate help opens by name once it is there.
+    QAction* latLong = editor->findChild<QAction*>("lalalalala");
+    ASSERT_NE(latLong, nullptr);
+    EXPECT_EQ(latLong->text(), "Help - &Lat/Long Input");
+    EXPECT_EQ(latLong->isEnabled(), windows().isRegistered("Form49"));
+    if (latLong->isEnabled()) {
+        latLong->trigger();
+        EXPECT_TRUE(windows().isOpen("Form49"));
+    }
+    EXPECT_EQ(messages->beeps, 0);
+}
+
+// After an edit, every window that reads the database finds the change at once, also
+// when it was open before the edit.
+TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
+    AircraftProfile profile;
+    profile.cruiseSpeed = "120";
+    profile.fuelFlowGph = "8";
+    profile.totalFuel = "40";
+    profile.magneticVariation = "13E";
+    HomeLocation home;
+    home.departureIdentifier = "BOI";
+    home.defaultWindSpeed = "0";
+    home.defaultWindDirection = "270";
+    home.homeLatitude = "43-33-51.8400N";
+    home.homeLongitude = "116-13-22.800W";
+    home.preferredTimeZone = "Mountain Standard";
+    home.aircraftId = "N12345";
+    saveSettings(folder(), prepareSettings(profile, home));
+    startWithDatabase();
+    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6"}) windows().show(reader);
+
+    // Changed, added and removed records of both databases.
+    search("form301", "BOI");
+    box("form301", 5)->setText("BOISE NEW TERMINAL");
+    click("form301", "Command5");
+    fill("form301", {"S78", "IDAHO", "EMMETT", "EMMETT MUNI", "43-50-59.0000N", "116-32-35.000W", "2350", "15E",
+                     "1;11/29", "1;2700", "1;60", "1;ASPH"});
+    click("form301", "Command4");
+    box("form301", 1)->setText("U86");
+    click("form301", "Command3");
+    search("Form302", "DNJ");
+    fill("Form302", {"EMT", "IDAHO", "EMMETT", "EMMETT", "43-51-00.0000N", "116-30-00.000W", "15E", "NDB", "385",
+                     "2300"});
+    click("Form302", "Command3");
+    box("Form302", 1)->setText("DNJ");
+    click("Form302", "Command4");
+    ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+
+    // The airport lookup.
+    auto lookUp = [&](const char* form, const char* key) {
+        box(form, 1)->setText(key);
+        click(form, "Command1");
+    };
+    lookUp("Form2", "BOI");
+    EXPECT_EQ(box("Form2", 4)->text(), "BOISE NEW TERMINAL");
+    lookUp("Form2", "S78");
+    EXPECT_EQ(box("Form2", 4)->text(), "EMMETT MUNI");
+    lookUp("Form2", "U86");
+    EXPECT_EQ(box("Form2", 4)->text(), "Airport ID Not Found");
+    // The navigation-aid lookup.
+    lookUp("Form5", "EMT");
+    EXPECT_EQ(box("Form5", 9)->text(), "NDB");
+    lookUp("Form5", "DNJ");
+    EXPECT_EQ(box("Form5", 4)->text(), "NO DATA FOUND FOR NAV ID");
+
+    // The route plan reads the position files.
+    auto arrival = [&](const char* key, const char* button) {
+        box("Form14", 13)->setText(key);
+        click("Form14", button);
+        return box("Form14", 13)->text();
+    };
+    EXPECT_EQ(arrival("S78", "Command2"), "S78 (Apt)");
+    EXPECT_EQ(box("Form14", 10)->text(), "43");
+    EXPECT_EQ(box("Form14", 11)->text(), "50");
+    EXPECT_EQ(arrival("U86", "Command2"), "* * *");
+    EXPECT_EQ(arrival("EMT", "Command3"), "EMT (Nav Aid)");
+    EXPECT_EQ(arrival("DNJ", "Command3"), "* * *");
+
+    // The planner finds the added airport and no longer the deleted one.
+    box("Form201", 1)->setText("BOI");
+    box("Form201", 2)->setText("S78");
+    click("Form201", "Command1");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    box("Form201", 2)->setText("U86");
+    click("Form201", "Command1");
+    EXPECT_EQ(messages->texts(), QStringList{"To Airport Identifier Not Found"});
+
+    // The searches by state.
+    auto stateLines = [&](const char* form) {
+        auto* states = control<QListWidget>(form, "List2");
+        const auto idaho = states->findItems("IDAHO", Qt::MatchExactly);
+        EXPECT_EQ(idaho.size(), 1);
+        if (idaho.isEmpty()) return QString();
+        states->setCurrentItem(idaho.first());
+        emit states->itemClicked(idaho.first());
+        auto* found = control<QListWidget>(form, "List1");
+        QStringList lines;
+        for (int i = 0; i < found->count(); ++i) lines << found->item(i)->text();
+        return lines.join("\n");
+    };
+    const QString airports = stateLines("Form3");
+    EXPECT_TRUE(airports.contains("EMMETT MUNI   (S78)")) << airports.toStdString();
+    EXPECT_TRUE(airports.contains("BOISE NEW TERMINAL")) << airports.toStdString();
+    EXPECT_FALSE(airports.contains("U86")) << airports.toStdString();
+    const QString navAids = stateLines("Form6");
+    EXPECT_TRUE(navAids.contains("EMMETT")) << navAids.toStdString();
+    EXPECT_FALSE(navAids.contains("DONNELLY")) << navAids.toStdString();
+}
+
+} // namespace
+} // namespace trelkin::testing
