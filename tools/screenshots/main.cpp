@@ -5,12 +5,15 @@
 //   trelkin_screenshots <program folder> <output folder>
 #include "app/Program.h"
 #include "common/Settings.h"
+#include "crosscountry/planner/TrackFiles.h"
+#include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +59,21 @@ void type(const char* form, const char* box, const char* text) {
 }
 
 void click(const char* form, const char* button) { windows().control<QPushButton>(form, button)->click(); }
+
+void clickPicture(const char* form, double x, double y) {
+    emit windows().control<PictureBox>(form, "Picture1")->mouseDown(1, 0, x, y);
+}
+
+// Clicks the first line of a list that starts with `start`, as a pilot picks it.
+void pick(const char* form, const char* list, const QString& start) {
+    auto* lines = windows().control<QListWidget>(form, list);
+    for (int i = 0; i < lines->count(); ++i)
+        if (lines->item(i)->text().startsWith(start)) {
+            lines->setCurrentRow(i);
+            emit lines->itemClicked(lines->item(i));
+            return;
+        }
+}
 
 // Preferences as "Up Date Preferences" stores them: a 120 mph single based at Boise.
 void saveHomePreferences(const fs::path& folder) {
@@ -191,6 +209,18 @@ int main(int argc, char* argv[]) {
         click("Form201", "Command1");
     });
     shooter.shoot("Form204", "Form204_BOI_SLC");
+    // The planner's enlargement 110 miles out, by Twin Falls; the magnifier around the
+    // airport; the details of the airport and its VORTAC.
+    shooter.shoot("Form58", "Form58_BOI_SLC", [] { clickPicture("Form201", 110, 25); });
+    shooter.shoot("Form59", "Form59_BOI_SLC", [&] {
+        for (const auto& airport :
+             planner::readTrackFile<planner::TrackAirportPlotRecord>(folder / planner::kAirportPlotFile))
+            if (airport.identifier == "TWF") clickPicture("Form58", airport.alongTrack, 25 + airport.crossTrackOffset);
+    });
+    shooter.shoot("Form63", "Form63_BOI_SLC", [] {
+        pick("Form58", "List1", "TWF ");
+        pick("Form58", "List2", "TWF ");
+    });
     // The record editors with a record looked up (the scratch folder's database only).
     shooter.shoot("form301", "form301_BOI", [] {
         type("form301", "Text1", "BOI");
