@@ -1,8 +1,12 @@
 #pragma once
 // A plain great-circle reference for the planner's corridor, computed on its own so that
 // the end-to-end tests check the planner against something it does not share code with.
+#include "common/NavDatabase.h"
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -30,6 +34,22 @@ struct Position {
 
 inline Position position(const std::string& latitude, const std::string& longitude) {
     return {degrees(latitude) * kPi / 180, -degrees(longitude) * kPi / 180};
+}
+
+// The position of a database record.
+template <class Record>
+Position positionOf(const Record& record) {
+    return position(record.latitude, record.longitude);
+}
+
+// Every airport of an airport database by identifier (the first of a repeated one).
+inline std::map<std::string, AirportRecord> airportsById(const std::filesystem::path& database) {
+    std::map<std::string, AirportRecord> airports;
+    for (auto reader = RecordReader<AirportRecord>::fromFile(database); !reader.atEnd();) {
+        AirportRecord a = reader.next();
+        airports.emplace(a.identifier, std::move(a));
+    }
+    return airports;
 }
 
 inline double centralAngle(Position a, Position b) {

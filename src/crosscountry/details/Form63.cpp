@@ -1,14 +1,12 @@
 #include "crosscountry/details/Form63.h"
 
 #include "crosscountry/pathlists/Form202.h"
-#include "crosscountry/pathlists/PathListLines.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/QtText.h"
-#include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
 #include <QListWidget>
@@ -35,20 +33,12 @@ void Form63::List1_Click() {
         [&] {
             QListWidgetItem* item = list_->currentItem();
             if (!item) return;
-            const QString line = item->text();
-            windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
-            windows().control<StatusStrip>("Form14", "Picture1")->showLine(line);
-            const std::string text = stdtext(line);
             // The details' hand-off line ends in " (Apt)" or " (Nav)": the whole rest after
             // " Id =" names the arrival.
-            if (auto point = pathlists::readPointHandoffLine(text, pathlists::IdentifierTail::WholeRest)) {
-                handPointToRoutePlan(*point, "");
-                // The point is on its way: the planner's views of it go, to be opened afresh
-                // by the next enlargement.
-                for (const char* view : {"Form63", "Form58", "Form59"}) windows().close(view);
-                return;
-            }
-            handLineToSurfaceCalculations(text);
+            if (!handPlannerListLine(item->text(), pathlists::IdentifierTail::WholeRest, "", true)) return;
+            // The point is on its way: the planner's views of it go, to be opened afresh by
+            // the next enlargement.
+            for (const char* view : {"Form63", "Form58", "Form59"}) windows().close(view);
         },
         beepAndShow(kListSelectionMessage));
 }

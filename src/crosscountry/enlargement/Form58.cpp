@@ -111,8 +111,20 @@ QImage departureAircraft(QSize size) {
     return image;
 }
 
-void showDetails(const std::vector<std::string>& lines) {
-    qobject_cast<Form63*>(windows().show("Form63"))->append(lines);
+// A click on a line of the enlargement's lists: the point's details looked up in its list
+// file go under those already in "Selected Details". A line that names nothing, or a
+// point no longer in the file, shows nothing; a file that cannot be read is only a beep.
+template <class Lookup>
+void showDetailsOf(QListWidget* list, Lookup lookup, const char* listFile) {
+    guarded(
+        [&] {
+            QListWidgetItem* item = list->currentItem();
+            if (!item) return;
+            AppState::makeProgramFolderCurrent();
+            if (const auto lines = lookup(AppState::file(listFile), stdtext(item->text())))
+                qobject_cast<Form63*>(windows().show("Form63"))->append(*lines);
+        },
+        [](const std::exception&) { Services::messages().beep(); });
 }
 
 } // namespace
@@ -246,33 +258,9 @@ void Form58::magnify(double x, double y) {
     plannerStrip("Picture2")->showLine("Magnify Finished");
 }
 
-void Form58::List1_Click() {
-    // A line that names nothing, or a point no longer in the list file, shows nothing; a
-    // list file that cannot be read is only a beep.
-    guarded(
-        [&] {
-            QListWidgetItem* item = airports_->currentItem();
-            if (!item) return;
-            AppState::makeProgramFolderCurrent();
-            const auto lines =
-                details::airportDetails(AppState::file(planner::kAirportListFile), stdtext(item->text()));
-            if (lines) showDetails(*lines);
-        },
-        [](const std::exception&) { Services::messages().beep(); });
-}
+void Form58::List1_Click() { showDetailsOf(airports_, details::airportDetails, planner::kAirportListFile); }
 
-void Form58::List2_Click() {
-    guarded(
-        [&] {
-            QListWidgetItem* item = navAids_->currentItem();
-            if (!item) return;
-            AppState::makeProgramFolderCurrent();
-            const auto lines =
-                details::navAidDetails(AppState::file(planner::kNavAidListFile), stdtext(item->text()));
-            if (lines) showDetails(*lines);
-        },
-        [](const std::exception&) { Services::messages().beep(); });
-}
+void Form58::List2_Click() { showDetailsOf(navAids_, details::navAidDetails, planner::kNavAidListFile); }
 
 Form59::Form59() : Form("Form59", "Magnify", 6252, 4932, FormStyle{.minimizeBox = false}) {
     auto* picture = new PictureBox(client(), "Picture1", 60, 60, 6012, 4452);

@@ -23,6 +23,19 @@ constexpr int kNavAidColour = 1;
 
 QLineEdit* routePlanBox(const char* name) { return windows().control<QLineEdit>("Form14", name); }
 
+void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
+    routePlanBox("Text15")->setText(qtext(point.variation));
+    routePlanBox("Text13")->setText(qtext(point.identifier + tag));
+    writeRoutePlanArrival(point.latitude, point.longitude);
+    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
+    // The planner's wind and airspeed, so that the leg is solved as the planner solved it.
+    auto planner = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
+    routePlanBox("Text18")->setText(planner("Text4"));
+    routePlanBox("Text17")->setText(planner("Text5"));
+    routePlanBox("Text16")->setText(planner("Text6"));
+    windows().show("Form14");
+}
+
 template <class Record, class LinesOf>
 void fillPathList(const char* form, const char* phase, int colour, const std::filesystem::path& file,
                   double routeDistance, int distanceUnits, LinesOf linesOf) {
@@ -36,17 +49,17 @@ void fillPathList(const char* form, const char* phase, int colour, const std::fi
 
 } // namespace
 
-void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
-    routePlanBox("Text15")->setText(qtext(point.variation));
-    routePlanBox("Text13")->setText(qtext(point.identifier + tag));
-    writeRoutePlanArrival(point.latitude, point.longitude);
-    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
-    // The planner's wind and airspeed, so that the leg is solved as the planner solved it.
-    auto planner = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
-    routePlanBox("Text18")->setText(planner("Text4"));
-    routePlanBox("Text17")->setText(planner("Text5"));
-    routePlanBox("Text16")->setText(planner("Text6"));
-    windows().show("Form14");
+bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag, bool surfaceLines) {
+    windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
+    windows().control<StatusStrip>("Form14", "Picture1")->showLine(line);
+    const std::string text = stdtext(line);
+    const auto point = pathlists::readPointHandoffLine(text, tail);
+    if (!point) {
+        if (surfaceLines) handLineToSurfaceCalculations(text);
+        return false;
+    }
+    handPointToRoutePlan(*point, tag);
+    return true;
 }
 
 PathListForm::PathListForm(const char* name, const char* caption, const char* heading, int colour)
@@ -64,17 +77,8 @@ void PathListForm::handClickedLine(const char* tag, bool surfaceLines, const cha
     WaitCursor hourglass;
     guarded(
         [&] {
-            QListWidgetItem* item = list_->currentItem();
-            if (!item) return;
-            const QString line = item->text();
-            windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
-            windows().control<StatusStrip>("Form14", "Picture1")->showLine(line);
-            const std::string text = stdtext(line);
-            if (auto point = pathlists::readPointHandoffLine(text, pathlists::IdentifierTail::FiveCharacters)) {
-                handPointToRoutePlan(*point, tag);
-                return;
-            }
-            if (surfaceLines) handLineToSurfaceCalculations(text);
+            if (QListWidgetItem* item = list_->currentItem())
+                handPlannerListLine(item->text(), pathlists::IdentifierTail::FiveCharacters, tag, surfaceLines);
         },
         beepAndShow(failureMessage));
 }

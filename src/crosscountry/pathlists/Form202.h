@@ -3,6 +3,7 @@
 // its corridor search found, grouped in 25-unit slices of distance from the departure. A
 // click under a point hands it to the route plan as its arrival; a click on an airport's
 // elevation or runway line fills the airport surface calculations.
+#include "crosscountry/pathlists/PathListLines.h"
 #include "platform/Form.h"
 
 #include <filesystem>
@@ -10,10 +11,6 @@
 class QListWidget;
 
 namespace trelkin {
-
-namespace pathlists {
-struct HandedPoint;
-}
 
 class PathListForm : public Form {
     Q_OBJECT
@@ -43,10 +40,13 @@ public:
     void List1_Click();
 };
 
-// Makes a listed point the route plan's arrival, named by its identifier followed by
-// `tag`, in "Track Data" mode with the planner's wind and airspeed, and shows the route
-// plan. Throws Failure for a coordinate text that does not read.
-void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag);
+// A click on a line of one of the planner's point lists (the path lists, the selected
+// details): the line goes to the planner's and the route plan's status strips; a hand-off
+// line makes its point the route plan's arrival, named by the identifier `tail` takes
+// followed by `tag`, in "Track Data" mode with the planner's wind and airspeed; with
+// `surfaceLines`, an elevation or runway line fills the airport surface calculations.
+// True when a point was handed over. Throws Failure for a hand-off line that does not read.
+bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag, bool surfaceLines);
 
 // Fill the lists from the list files that the planner's passes left in `folder`, after
 // their caution line, for a route of `routeDistance` in the units `distanceUnits`

@@ -81,13 +81,8 @@ std::optional<bool> inStretch(const Corridor& corridor, const Reference& r, doub
 }
 
 TEST_F(EnlargementShippedDataTest, BoiseToSaltLakeCityThroughTheEnlargementToTheRoutePlan) {
-    std::map<std::string, AirportRecord> airports;
-    for (auto reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat"); !reader.atEnd();) {
-        AirportRecord a = reader.next();
-        airports.emplace(a.identifier, std::move(a));
-    }
-    const auto at = [](const auto& record) { return position(record.latitude, record.longitude); };
-    const Corridor corridor(at(airports.at("BOI")), at(airports.at("SLC")));
+    const auto airports = airportsById(folder() / "data.dat");
+    const Corridor corridor(positionOf(airports.at("BOI")), positionOf(airports.at("SLC")));
 
     windows().show("Form201");
     control<QCheckBox>("Form201", "Check3")->setChecked(false); // Salt Lake City is in Utah
@@ -108,7 +103,7 @@ TEST_F(EnlargementShippedDataTest, BoiseToSaltLakeCityThroughTheEnlargementToThe
     for (const QString& line : lines("Form58", "List1")) listed.insert(line.section(' ', 0, 0).toStdString());
     int surelyIn = 0;
     for (const auto& [id, airport] : airports) {
-        const auto expected = inStretch(corridor, corridor.place(at(airport)), from, to);
+        const auto expected = inStretch(corridor, corridor.place(positionOf(airport)), from, to);
         if (!expected) continue;
         const bool counted = planner::hasRunwayCount(airport);
         EXPECT_EQ(listed.count(id) == 1, *expected && counted) << id;
@@ -128,7 +123,7 @@ TEST_F(EnlargementShippedDataTest, BoiseToSaltLakeCityThroughTheEnlargementToThe
     for (auto reader = RecordReader<NavAidRecord>::fromFile(folder() / "nav_1.dat"); !reader.atEnd();) {
         const NavAidRecord n = reader.next();
         expectedNav[n.identifier + "  " + n.facilityType + "  " + n.frequency].push_back(
-            inStretch(corridor, corridor.place(at(n)), from, to));
+            inStretch(corridor, corridor.place(positionOf(n)), from, to));
     }
     int navAidsIn = 0;
     for (const auto& [line, judged] : expectedNav) {
@@ -149,7 +144,7 @@ TEST_F(EnlargementShippedDataTest, BoiseToSaltLakeCityThroughTheEnlargementToThe
     EXPECT_EQ(twinFalls->color, QColor(Qt::black));
 
     // The magnifier around Twin Falls.
-    const auto twf = corridor.place(at(airports.at("TWF")));
+    const auto twf = corridor.place(positionOf(airports.at("TWF")));
     emit control<PictureBox>("Form58", "Picture1")->mouseDown(1, 0, twf.along, 25 - twf.across);
     ASSERT_TRUE(messages->messages.empty()) << messages->texts().join("; ").toStdString();
     EXPECT_NE(printedText(callsSinceClear(control<PictureBox>("Form59", "Picture1")), "TWF"), nullptr);
@@ -165,7 +160,7 @@ TEST_F(EnlargementShippedDataTest, BoiseToSaltLakeCityThroughTheEnlargementToThe
     EXPECT_EQ(details[4], "  Rwy = 12/30 Rwy - L = 3224 ASPH");
     const QStringList course = details[5].simplified().split(' ');
     ASSERT_EQ(course.size(), 9); // Tc = x Dist = y Var = 12E
-    const Position boise = at(airports.at("BOI")), twinFallsAt = at(airports.at("TWF"));
+    const Position boise = positionOf(airports.at("BOI")), twinFallsAt = positionOf(airports.at("TWF"));
     const double referenceCourse = std::fmod(bearing(boise, twinFallsAt) * 180 / kPi + 360, 360);
     const double referenceDistance = centralAngle(boise, twinFallsAt) * kEarthRadius;
     EXPECT_NEAR(course[2].toDouble(), referenceCourse, 1);

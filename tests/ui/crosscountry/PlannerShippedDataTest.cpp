@@ -51,16 +51,8 @@ protected:
 };
 
 TEST_F(PlannerShippedDataTest, DallasToLincoln) {
-    std::map<std::string, AirportRecord> airports;
-    {
-        auto reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat");
-        while (!reader.atEnd()) {
-            AirportRecord a = reader.next();
-            airports.emplace(a.identifier, std::move(a));
-        }
-    }
-    const auto at = [](const auto& record) { return position(record.latitude, record.longitude); };
-    const Corridor corridor(at(airports.at("DFW")), at(airports.at("LNK")));
+    const auto airports = airportsById(folder() / "data.dat");
+    const Corridor corridor(positionOf(airports.at("DFW")), positionOf(airports.at("LNK")));
 
     windows().show("Form201");
     control<QCheckBox>("Form201", "Check3")->setChecked(false); // the route crosses three state lines
@@ -91,7 +83,7 @@ TEST_F(PlannerShippedDataTest, DallasToLincoln) {
         kept.insert(r.airport.identifier);
     int surelyIn = 0;
     for (const auto& [id, airport] : airports) {
-        const auto expected = corridor.kept(corridor.place(at(airport)));
+        const auto expected = corridor.kept(corridor.place(positionOf(airport)));
         if (!expected) continue;
         const bool counted = planner::hasRunwayCount(airport);
         EXPECT_EQ(kept.count(id) == 1, *expected && counted) << id;
@@ -113,7 +105,7 @@ TEST_F(PlannerShippedDataTest, DallasToLincoln) {
     int navAidsIn = 0;
     while (!navReader.atEnd()) {
         const NavAidRecord n = navReader.next();
-        const auto expected = corridor.kept(corridor.place(at(n)));
+        const auto expected = corridor.kept(corridor.place(positionOf(n)));
         if (!expected) continue;
         EXPECT_EQ(keptNavAids.count(key(n)) == 1, *expected) << n.identifier;
         navAidsIn += *expected;
@@ -136,7 +128,7 @@ TEST_F(PlannerShippedDataTest, DallasToLincoln) {
     }
     for (const auto& [id, airport] : airports) {
         if (!kept.count(id)) continue;
-        const double d = corridor.place(at(airport)).distance;
+        const double d = corridor.place(positionOf(airport)).distance;
         if (d > 270 + kTolerance && d < 348 - kTolerance) {
             EXPECT_EQ(candidates.count(id), 1u) << id;
         } else if (d < 270 - kTolerance || d > 348 + kTolerance) {
