@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "common/FileText.h"
 #include "crosscountry/Register.h"
 #include "flightcomputer/Register.h"
 #include "navdb/Register.h"
@@ -29,6 +30,9 @@ void startProgram(const std::filesystem::path& programFolder) {
     registry.closeAll();
     registry.clearRegistrations();
     AppState::setProgramFolder(programFolder);
+    // A save cut short last time (the program killed, the machine stopped) may have left
+    // its temporary files; they are never data.
+    removeInterruptedSaves(programFolder);
     registerAllWindows(registry);
     registry.show("Form1");
 }

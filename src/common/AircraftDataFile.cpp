@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/FileText.h"
+#include "common/TypedFileName.h"
 
 namespace trelkin {
 
@@ -19,19 +20,12 @@ std::string AircraftDataFile::line() const {
     return record.line();
 }
 
-void requireBareFileName(std::string_view name) {
-    // The names come from a box the user types into; a separator or a step up would let
-    // a save replace, or a delete remove, a file anywhere the program may write.
-    require(name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-                name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos,
-            "not a bare file name");
-}
-
 std::string aircraftDataFileName(std::string_view typed) {
-    requireBareFileName(typed);
+    requireTypedFileName(typed);
     std::string name(typed);
-    if (name.find(kAircraftDataExtension) == std::string::npos) name += kAircraftDataExtension;
-    return name;
+    if (name.ends_with(kAircraftDataExtension)) return name;
+    require(name.find(kAircraftDataExtension) == std::string::npos, "\".adf\" inside the name");
+    return name + kAircraftDataExtension;
 }
 
 std::string aircraftDataBaseName(std::string_view listed) {

@@ -27,19 +27,16 @@ struct AircraftDataFile {
     bool operator==(const AircraftDataFile&) const = default;
 };
 
-// The file a typed name stands for: the name as typed when it holds ".adf" (letter case
+// The file a typed name stands for: the name as typed when it ends in ".adf" (letter case
 // counts, so "C172.ADF" becomes "C172.ADF.adf"), otherwise the name with ".adf" added.
-// An empty name gives ".adf". Throws Failure for a name that could reach outside the
-// program's folder.
+// Throws Failure for a name that is not a typed file name (TypedFileName.h): empty,
+// hidden, too long, or one that could reach outside the program's folder; and for a name
+// that holds ".adf" only inside ("x.adf.roc"), which would replace another kind of file.
 std::string aircraftDataFileName(std::string_view typed);
 
 // A listed file's name up to its first ".adf" (letter case counts). Throws Failure when
 // the name holds ".adf" only in another case.
 std::string aircraftDataBaseName(std::string_view listed);
-
-// Throws Failure for a name that is not a bare file name of the program's folder: one
-// holding a folder separator or "..".
-void requireBareFileName(std::string_view name);
 
 // Reads or replaces one file whole. Throw Failure.
 AircraftDataFile readAircraftDataFile(const std::filesystem::path& file);

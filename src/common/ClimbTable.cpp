@@ -1,4 +1,5 @@
 #include "common/ClimbTable.h"
+#include "common/TypedFileName.h"
 
 #include "common/Failure.h"
 #include "common/ItemLine.h"
@@ -53,8 +54,7 @@ std::string climbTableBaseName(std::string_view fileName) {
 }
 
 bool isPlainClimbTableName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+    return isTypedFileName(name);
 }
 
 ClimbPoint climbPoint(std::string_view line) {

@@ -43,18 +43,15 @@ TEST(AircraftDataFile, TypedNameGivesFileName) {
         {"C172", "C172.adf"},
         {"C172.adf", "C172.adf"},
         {"C172.ADF", "C172.ADF.adf"}, // the extension is found with its letter case
-        {"", ".adf"},
         {"my plane", "my plane.adf"},
     };
     for (const auto& c : cases) EXPECT_EQ(aircraftDataFileName(c.typed), c.file) << c.typed;
 }
 
-TEST(AircraftDataFile, NamesThatLeaveTheProgramFolderAreRefused) {
-    for (const char* typed : {"../C172", "..", "sub/C172", "/tmp/C172", "..\\C172", "C172/"}) {
+TEST(AircraftDataFile, NamesThatLeaveTheProgramFolderOrItsKindOfFileAreRefused) {
+    for (const char* typed : {"", ".adf", "../C172", "..", "sub/C172", "/tmp/C172", "..\\C172", "C172/",
+                              "C172.adf.roc"})
         EXPECT_THROW(aircraftDataFileName(typed), Failure) << typed;
-        EXPECT_THROW(requireBareFileName(typed), Failure) << typed;
-    }
-    EXPECT_NO_THROW(requireBareFileName("C172.adf"));
 }
 
 TEST(AircraftDataFile, ListedNameLosesItsExtension) {

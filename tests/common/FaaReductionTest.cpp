@@ -4,6 +4,7 @@
 
 #include "common/Failure.h"
 #include "common/FileText.h"
+#include "support/FaaLines.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One FAA line built by columns (counted from 1 at the tag), ending where its last
-// field ends, as the compact files and the short records of the tests do.
-class FaaLine {
-public:
-    explicit FaaLine(std::string tag) : text_(std::move(tag)) {}
-    FaaLine& at(std::size_t column, std::string_view value) {
-        if (text_.size() < column - 1 + value.size()) text_.resize(column - 1 + value.size(), ' ');
-        text_.replace(column - 1, value.size(), value);
-        return *this;
-    }
-    FaaLine& padTo(std::size_t length) {
-        text_.resize(length, ' ');
-        return *this;
-    }
-    std::string line(const char* end = "\r\n") const { return text_ + end; }
-    std::string text() const { return text_; }
-
-private:
-    std::string text_;
-};
+using testing::FaaLine;
 
 struct Apt {
     std::string site = "04508.*A";

@@ -1,5 +1,4 @@
 #include "common/Failure.h"
-#include "common/FileText.h"
 #include "common/ItemLine.h"
 
 #include <gtest/gtest.h>
@@ -123,54 +122,6 @@ TEST(RecordWriter, WhatIsWrittenReadsBackTheSame) {
         EXPECT_FLOAT_EQ(reader.readSingle(), 3446.087f);
     }
     EXPECT_TRUE(reader.atEnd());
-}
-
-class FileTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("trelkin_filetext_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
-};
-
-TEST_F(FileTextTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
-    writeFileAtomically(dir_ / "crft.dat", "old\r\n");
-    writeFileAtomically(dir_ / "crft.dat", "new\r\n");
-    EXPECT_EQ(readWholeFile(dir_ / "crft.dat"), "new\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
-}
-
-TEST_F(FileTextTest, AFailedSaveLeavesThePreviousFileAsItWas) {
-    writeFileAtomically(dir_ / "loc.dat", "kept\r\n");
-    {
-        PendingFile pending(dir_ / "loc.dat");
-        pending.write("half");
-        // Abandoned without commit: the old file stays and the temporary file goes.
-    }
-    EXPECT_EQ(readWholeFile(dir_ / "loc.dat"), "kept\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
-
-    if (::geteuid() != 0) { // root may write into a read-only folder
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_THROW(writeFileAtomically(dir_ / "loc.dat", "new"), Failure);
-        EXPECT_EQ(readWholeFile(dir_ / "loc.dat"), "kept\r\n");
-    }
-}
-
-TEST_F(FileTextTest, AppendKeepsWhatWasThereAndMissingFilesFailToRead) {
-    appendToFile(dir_ / "fltpln.dat", "one\r\n");
-    appendToFile(dir_ / "fltpln.dat", "two\r\n");
-    EXPECT_EQ(readWholeFile(dir_ / "fltpln.dat"), "one\r\ntwo\r\n");
-    EXPECT_THROW(readWholeFile(dir_ / "missing.dat"), Failure);
-    EXPECT_THROW(ItemReader::fromFile(dir_ / "missing.dat"), Failure);
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <QMenuBar>
 
 #include <cmath>
-#include <fstream>
 
 namespace trelkin {
 
@@ -27,23 +26,6 @@ constexpr int kTotalsTop = 6000;
 
 QString shortDate(const QDateTime& at) { return QLocale().toString(at.date(), QLocale::ShortFormat); }
 QString shortTime(const QDateTime& at) { return QLocale().toString(at.time(), QLocale::ShortFormat); }
-
-// Appends whole records to a file of records. A file whose last record lacks its line
-// end (edited by hand) gets one first, so the new records do not run into it.
-void appendRecords(const std::filesystem::path& path, const std::string& records) {
-    std::string content;
-    {
-        std::ifstream existing(path, std::ios::binary | std::ios::ate);
-        if (existing && existing.tellg() > 0) {
-            existing.seekg(-1, std::ios::end);
-            char last = 0;
-            existing.get(last);
-            if (last != '\n' && last != '\r') content = "\r\n";
-        }
-    }
-    content += records;
-    appendToFile(path, content);
-}
 
 } // namespace
 

@@ -128,9 +128,7 @@ void Form44::dsrocdf_Click() {
             AppState::makeProgramFolderCurrent();
             const std::string fileName = stdtext(file1_->fileName());
             const std::string base = climbTableBaseName(fileName);
-            std::error_code error;
-            const bool removed = std::filesystem::remove(AppState::programFile(fileName), error);
-            require(removed && !error, "the table file could not be deleted");
+            removeOwnFile(AppState::programFile(fileName));
             Services::messages().show(qtext("File " + base + " Deleted"));
             windows().close("Form44");
         },

@@ -2,6 +2,8 @@
 
 #include "common/AircraftDataFile.h"
 #include "common/Failure.h"
+#include "common/FileText.h"
+#include "common/TypedFileName.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -207,10 +209,8 @@ void Form42::dsapf_Click() {
             require(!listed.isEmpty(), "no file selected");
             text1_->setText(listed);
             const std::string name = stdtext(listed);
-            requireBareFileName(name);
-            std::error_code error;
-            // remove() reports a file already gone as false, not as an error.
-            require(std::filesystem::remove(AppState::file(name), error) && !error, "file not deleted");
+            requireTypedFileName(name);
+            removeOwnFile(AppState::file(name));
             // The list is left as it is: the deleted name stays until the dialog opens again.
         },
         [](const std::exception&) {

@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "crosscountry/pathlists/Form202.h"
 #include "platform/PictureBox.h"
+#include "support/PlannerSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -28,20 +29,7 @@ class PathListTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = "40";
-        profile.magneticVariation = "8E";
-        HomeLocation home;
-        home.departureIdentifier = "DEP";
-        home.defaultWindSpeed = "0";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "40-00-00N";
-        home.homeLongitude = "100-00-00W";
-        home.preferredTimeZone = "Central Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        savePlannerSettings(folder());
         writeFile("data.dat",
                   airport("DEP", 100, "1;09/27", "1;5000", "1;ASPH") +
                       airport("R1", 99.5, "4;09R/27L;27L/09R;18C/36C;H1", "4;5000;5000;4000;100",

@@ -7,6 +7,7 @@
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/StatusStrip.h"
+#include "support/PlannerSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -67,21 +68,7 @@ protected:
     }
 
     void savePreferences(int units = 0, const char* totalFuel = "40") {
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = totalFuel;
-        profile.magneticVariation = "8E";
-        profile.distanceUnits = units;
-        HomeLocation home;
-        home.departureIdentifier = "DEP";
-        home.defaultWindSpeed = "0";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "40-00-00N";
-        home.homeLongitude = "100-00-00W";
-        home.preferredTimeZone = "Central Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        savePlannerSettings(folder(), units, totalFuel);
     }
 
     QLineEdit* box(int n, const char* form = "Form201") { return control<QLineEdit>(form, QString("Text%1").arg(n)); }

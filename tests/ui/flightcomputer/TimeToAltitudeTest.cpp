@@ -1,12 +1,16 @@
 #include "platform/AppState.h"
 #include "platform/FileLists.h"
+#include "support/FileFaults.h"
 #include "support/ProgramFixture.h"
+#include "support/TypedNames.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -193,6 +197,43 @@ TEST_F(TimeToAltitudeTest, ThePreferencesMenuOpensTheEditorWithoutMovingTheCurre
     EXPECT_EQ(AppState::currentFolder(), elsewhere);
     // The list shows the folder the editor saves into and deletes from.
     EXPECT_EQ(linesOf(files("Form44")), QStringList({"keep.roc"}));
+}
+
+TEST_F(TimeToAltitudeTest, TypedTableNamesNeverReachAnotherFile) {
+    QTemporaryDir outside;
+    writeFile("data.dat", "database\r\n");
+    start();
+    for (const TypedName& n : typedNames(outside.path().toStdString())) {
+        SCOPED_TRACE(n.typed.toStdString());
+        const std::string file = n.savedAs + ".roc";
+        windows().show("Form44");
+        for (const char* altitude : {"0", "5000"}) {
+            box("Form44", "Text2")->setText(altitude);
+            box("Form44", "Text3")->setText("500");
+            box("Form44", "Text4")->setText("70");
+            press("Form44", "Command2");
+        }
+        auto before = snapshotFolder(folder());
+        box("Form44", "Text1")->setText(n.typed);
+        press("Form44", "Command1");
+        auto after = snapshotFolder(folder());
+        if (n.savedAs.empty()) {
+            EXPECT_EQ(messages->texts(), QStringList{"An Unanticipated Error Occured"});
+        } else {
+            EXPECT_EQ(messages->texts(), QStringList{n.typed + " Added"});
+            EXPECT_EQ(after[file], "\"Al = 0  Roc = 500  As = 70\"\r\n\"Al = 5000  Roc = 500  As = 70\"\r\n");
+            after.erase(file);
+            before.erase(file);
+        }
+        EXPECT_EQ(after, before);
+        messages->messages.clear();
+        messages->beeps = 0;
+        windows().close("Form44");
+        settle();
+    }
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / "x.roc"));
+    EXPECT_EQ(readFile("data.dat"), "database\r\n");
 }
 
 TEST_F(TimeToAltitudeTest, EditorRefusals) {

@@ -3,6 +3,7 @@
 #include "platform/AppState.h"
 #include "platform/FileLists.h"
 #include "platform/StatusStrip.h"
+#include "support/FaaLines.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -15,42 +16,6 @@ namespace trelkin::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// An FAA line built by columns, counted from 1 at the tag.
-class FaaLine {
-public:
-    explicit FaaLine(std::string tag) : text_(std::move(tag)) {}
-    FaaLine& at(std::size_t column, std::string_view value) {
-        if (text_.size() < column - 1 + value.size()) text_.resize(column - 1 + value.size(), ' ');
-        text_.replace(column - 1, value.size(), value);
-        return *this;
-    }
-    std::string line() const { return text_ + "\r\n"; }
-
-private:
-    std::string text_;
-};
-
-std::string apt(const std::string& site, const std::string& id, const std::string& type, const std::string& use,
-                const std::string& name, const std::string& city) {
-    return FaaLine("APT")
-        .at(4, site)
-        .at(15, type)
-        .at(28, id)
-        .at(49, "GEORGIA")
-        .at(92, city)
-        .at(118, name)
-        .at(162, use)
-        .at(362, "33-58-41.1600N")
-        .at(387, "083-57-44.670W")
-        .at(414, "1065")
-        .at(419, "06W")
-        .line();
-}
-
-std::string rwy(const std::string& site, const std::string& id) {
-    return FaaLine("RWY").at(4, site).at(17, id).at(24, "6000").at(29, "100").at(33, "ASPH-G").line();
-}
 
 const std::string kAirportFile = apt("04508.*A", "LZU", "AIRPORT", "PU", "BRISCOE FIELD", "LAWRENCEVILLE") +
                                  rwy("04508.*A", "07/25") +

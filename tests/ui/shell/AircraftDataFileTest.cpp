@@ -1,12 +1,16 @@
 #include "common/FileText.h"
 #include "platform/FileLists.h"
 #include "shell/aircraftfiles/AircraftFileWindows.h"
+#include "support/FileFaults.h"
 #include "support/ProgramFixture.h"
+#include "support/TypedNames.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <filesystem>
 
@@ -168,6 +172,47 @@ TEST_F(AircraftDataFileTest, FailedSaveReportsAndClosesAndWritesNothingOutside) 
     EXPECT_FALSE(fileExists("sub/C172.adf"));
     EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / "C172.adf"));
     EXPECT_EQ(readFile("old.adf"), kOtherPage);
+}
+
+TEST_F(AircraftDataFileTest, TypedNamesNeverReachAnotherFileAndAnEmptyNameIsRefused) {
+    QTemporaryDir outside;
+    writeFile("data.dat", "database\r\n");
+    writeFile(".adf", kOtherPage); // what an empty name used to save into and open
+    start();
+    windows().show("Form501");
+    const QStringList pageBefore = page();
+    for (const TypedName& n : typedNames(outside.path().toStdString())) {
+        SCOPED_TRACE(n.typed.toStdString());
+        const std::string file = n.savedAs + ".adf";
+        auto before = snapshotFolder(folder());
+        windows().show("Form41");
+        name("Form41")->setText(n.typed);
+        press("Form41");
+        auto after = snapshotFolder(folder());
+        if (n.savedAs.empty()) {
+            EXPECT_EQ(messages->texts(), QStringList{"Possible File Name Error or an Error on Preference Form Check to "
+                                                     "be sure there are no BLANK Values"});
+        } else {
+            EXPECT_TRUE(messages->texts().isEmpty());
+            EXPECT_EQ(after[file], kSavedPage);
+            after.erase(file);
+            before.erase(file);
+        }
+        EXPECT_EQ(after, before);
+        messages->messages.clear();
+
+        // Opening by the same name loads what was saved, or nothing.
+        windows().show("Form42");
+        name("Form42")->setText(n.typed);
+        press("Form42");
+        EXPECT_EQ(messages->texts(),
+                  n.savedAs.empty() ? QStringList{"Possible Error in Data File Name"} : QStringList());
+        EXPECT_EQ(page(), pageBefore);
+        messages->messages.clear();
+    }
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / "x.adf"));
+    EXPECT_EQ(readFile("data.dat"), "database\r\n");
 }
 
 TEST_F(AircraftDataFileTest, FailedOpenReportsAndLeavesThePage) {

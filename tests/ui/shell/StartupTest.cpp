@@ -1,8 +1,11 @@
 #include "platform/Timer.h"
+#include "support/FileFaults.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QLabel>
+
+#include <fstream>
 
 namespace trelkin::testing {
 
@@ -29,6 +32,26 @@ TEST_F(StartupTest, StartsThroughTheStartUpWindowsAndEndsStartUpAfterTenSeconds)
     EXPECT_FALSE(control<Timer>("Trelkin", "Timer1")->isEnabled());
     // Windows come and go; only "Exit to Windows" ends the program.
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(StartupTest, WhatAnInterruptedSaveLeftIsClearedAtStart) {
+    // A reduction killed half-way and a preferences save stopped between two renames, by
+    // a process that is gone (no process has so high an id).
+    const auto leftover = [&](const std::string& name, const std::string& content) {
+        std::ofstream(folder() / name, std::ios::binary) << content;
+    };
+    writeFile("data.dat", "database\r\n");
+    writeFile("crft.dat", "new profile\r\n");
+    leftover(".data.dat.~999999999-0.part", std::string(4096, 'x'));
+    leftover("apt_2.dat.part999999999_1", "half a position file"); // as earlier versions named them
+    leftover(".crft.dat.~999999999-2.prev", "old profile\r\n");
+    leftover(".loc.dat.~999999999-3.prev", "home\r\n"); // moved aside, its new copy not yet in place
+    leftover("notes.part", "a file of the user's");
+    start();
+    EXPECT_EQ(snapshotFolder(folder()), (std::map<std::string, std::string>{{"data.dat", "database\r\n"},
+                                                                            {"crft.dat", "new profile\r\n"},
+                                                                            {"loc.dat", "home\r\n"},
+                                                                            {"notes.part", "a file of the user's"}}));
 }
 
 } // namespace trelkin::testing
