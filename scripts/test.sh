@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target of the
+# file readers for a few seconds on its seeds (scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -14,3 +15,6 @@ bash "$root/scripts/build.sh" "$root/build-sanitize" -DTRELKIN_SANITIZE=ON -DTRE
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build-sanitize" && ctest -j "$jobs" --output-on-failure)
+
+# The readers of outside files, fuzzed briefly (clang and libFuzzer, in build-fuzz/).
+bash "$root/scripts/fuzz.sh"

@@ -22,6 +22,9 @@ TEST(CitiesTest, CityLineShowsTheNumbersAsNumbersAndReadsBack) {
          "KNIK-FAIRVIEW  Population = 14923  lat-long = +61.5/149.6*", 61.5, 149.6},
         {{"WASHINGTON, D.C.", "601723", "38.89511", "77.03637"},
          "WASHINGTON, D.C.  Population = 601723  lat-long = +38.89511/77.03637*", 38.89511, 77.03637},
+        // A "+" before the position's own: in a population too large for plain digits, in a name.
+        {{"BIG", "1E21", "39.8", "89.6"}, "BIG  Population = 1e+21  lat-long = +39.8/89.6*", 39.8, 89.6},
+        {{"A+B", "5", "39.8", "89.6"}, "A+B  Population = 5  lat-long = +39.8/89.6*", 39.8, 89.6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cityListLine(c.city), c.line);

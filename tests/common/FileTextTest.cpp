@@ -65,8 +65,12 @@ TEST_F(FileTextTest, AppendKeepsWhatWasThereAndMissingFilesFailToRead) {
     appendToFile(dir_ / "fltpln.dat", "one\r\n");
     appendToFile(dir_ / "fltpln.dat", "two\r\n");
     EXPECT_EQ(readWholeFile(dir_ / "fltpln.dat"), "one\r\ntwo\r\n");
-    EXPECT_THROW(readWholeFile(dir_ / "missing.dat"), Failure);
-    EXPECT_THROW(ItemReader::fromFile(dir_ / "missing.dat"), Failure);
+    // A folder in a file's place is no file either: it used to read as an empty one.
+    std::filesystem::create_directory(dir_ / "folder.dat");
+    for (const char* name : {"missing.dat", "folder.dat"}) {
+        EXPECT_THROW(readWholeFile(dir_ / name), Failure) << name;
+        EXPECT_THROW(ItemReader::fromFile(dir_ / name), Failure) << name;
+    }
 }
 
 // Three files replaced together: two that exist and one that is new.

@@ -47,11 +47,14 @@ struct CityChoice {
     double longitude = 0; // decimal degrees west
 };
 
-// Throws Failure for a line without "Population", "+", "/" or "*" in that order, or
-// whose latitude or longitude does not read as a number.
+// Throws Failure for a line without "Population", "lat-long", "+", "/" or "*" in that
+// order, or whose latitude or longitude does not read as a number. The position's "+" is
+// the first after "lat-long": a name, or a population too large for plain digits
+// ("1e+21"), may hold one of its own.
 inline CityChoice splitCityLine(std::string_view line) {
     const size_t population = line.find("Population");
-    const size_t plus = line.find('+');
+    const size_t marker = population == std::string_view::npos ? population : line.find("lat-long", population);
+    const size_t plus = marker == std::string_view::npos ? marker : line.find('+', marker);
     if (population == std::string_view::npos || plus == std::string_view::npos)
         throw Failure("city line without its population or position: \"" + std::string(line) + "\"");
     const size_t slash = line.find('/', plus + 1);
