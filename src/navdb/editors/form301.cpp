@@ -152,7 +152,7 @@ void form301::lwoifo_Click() {
     guarded([] { windows().show("Form50"); }, [](const std::exception&) { Services::messages().beep(); });
 }
 
-Form50::Form50() : Form("Form50", "Help Runway Data Input", 6000, 3000, FormStyle{.background = Qt::white}) {
+Form50::Form50() : Form("Form50", "Help Runway Data Input", 6000, 2100, FormStyle{.background = Qt::white}) {
     auto* text = makeLabel(
         client(), "Label1",
         "The airport runway conditions need to be input in a specific format.  The format looks like y;09/27;18/36.  "
