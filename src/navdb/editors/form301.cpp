@@ -68,17 +68,13 @@ AirportRecord form301::fromBoxes(bool trimEach) const {
 }
 
 void form301::showRecord(const AirportRecord& airport) {
-    const std::string* items[] = {&airport.identifier,        &airport.stateName,     &airport.cityName,
-                                  &airport.facilityName,      &airport.latitude,      &airport.longitude,
-                                  &airport.elevation,         &airport.magneticVariation, &airport.runwayIds,
-                                  &airport.runwayLengths,     &airport.runwayWidths,  &airport.runwaySurfaces};
+    const std::string* items[] = {&airport.identifier,    &airport.stateName,     &airport.cityName,
+                                  &airport.facilityName,  &airport.latitude,      &airport.longitude,
+                                  &airport.elevation,     &airport.magneticVariation,
+                                  &airport.runwayIds,     &airport.runwayLengths, &airport.runwayWidths,
+                                  &airport.runwaySurfaces};
     int number = 2;
     for (const std::string* item : items) setBox(number++, *item);
-}
-
-void form301::showIdentifierNotFound(const std::string& key) {
-    Services::messages().show("Identifier Not Found Change Not Made");
-    showNote(qtext("Airport Identifier Not Found  " + key));
 }
 
 void form301::Command1_Click() {
@@ -111,7 +107,10 @@ void form301::Command5_Click() {
         rewriteAirports, AppState::programFolder(),
         editProgress([this, key] { showStatus(qtext("Updated Data for ID = " + key)); }, "Writing New Airport Data"));
     runEdit("Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(false)); }, kDataMessage,
-            [&] { showIdentifierNotFound(key); });
+            [this, &key] {
+                Services::messages().show("Identifier Not Found Change Not Made");
+                showNote(qtext("Airport Identifier Not Found  " + key));
+            });
 }
 
 // The boxes, each trimmed, as a new record right after the first airport of the state in

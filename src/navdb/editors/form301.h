@@ -24,7 +24,6 @@ private:
     // The boxes as a record: as typed, or each without blanks at either end.
     AirportRecord fromBoxes(bool trimEach) const;
     void showRecord(const AirportRecord& airport);
-    void showIdentifierNotFound(const std::string& key);
 };
 
 // "Help Runway Data Input".
