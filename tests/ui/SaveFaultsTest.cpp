@@ -90,6 +90,10 @@ struct SavePath {
     // Files a failed save may still leave changed: a working copy written whole before the
     // group (such as a scratch copy of the database). Also listed in `writes`.
     std::vector<std::string> mayChangeOnFailure = {};
+    // What the save shows with a folder in the place of one of its files, where that is
+    // more than the failed save's messages: the record editors read their database file
+    // before they write it, and after the trap say that they found nothing.
+    std::map<std::string, QStringList> messagesWithFolderInTheWay = {};
 };
 
 void PrintTo(const SavePath& path, std::ostream* out) { *out << path.name; }
@@ -237,7 +241,10 @@ TEST_P(SaveFaultsTest, ASaveThatFailsAtAnyStepChangesNothing) {
         ASSERT_FALSE(failed.messages.isEmpty());
         // The window may have failed already on opening (the file is its input too);
         // the save's own trap speaks last.
-        EXPECT_EQ(failed.messages.back(), path.messagesWhenFailed.back());
+        if (path.messagesWithFolderInTheWay.contains(name))
+            EXPECT_EQ(failed.messages, path.messagesWithFolderInTheWay.at(name));
+        else
+            EXPECT_EQ(failed.messages.back(), path.messagesWhenFailed.back());
         EXPECT_EQ(failed.shownAfter, failed.shownBefore);
     }
 
@@ -296,6 +303,38 @@ void climbTableLines(SaveFaultsTest& t) {
         t.press("Form44", "Command2");
     }
     t.box("Form44", 1)->setText("c172");
+}
+
+// The record editors' database: two airports and two navigation aids of IDAHO, and the
+// scratch copy of an earlier edit.
+void editorDatabase(SaveFaultsTest& t) {
+    t.file("data.dat", "\"BOI\",\"IDAHO\",\"BOISE\",\"BOISE AIR TERMINAL\",\"43-33-51.8400N\",\"116-13-22.800W\","
+                       "\"2871\",\"13E\",\"1;10L/28R\",\"1;10000\",\"1;150\",\"1;ASPH\"\r\n"
+                       "\"U86\",\"IDAHO\",\"MURPHY\",\"MURPHY\",\"43-13-00.0000N\",\"116-33-00.000W\",\"2855\","
+                       "\"15E\",0,0,0,0\r\n");
+    t.file("apt_2.dat", "\"BOI\",\"43-33-51.8400N\",\"116-13-22.800W\",\"13E\"\r\n"
+                        "\"U86\",\"43-13-00.0000N\",\"116-33-00.000W\",\"15E\"\r\n");
+    t.file("nav_1.dat", "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE\",\"43-33-10.0764N\",\"116-11-31.204W\","
+                        "\"2876\",\"15E\",\"113.30\"\r\n"
+                        "\"DNJ\",\"VOR/DME\",\"IDAHO\",\"MC CALL\",\"DONNELLY\",\"44-46-03.0000N\",\"116-12-22.000W\","
+                        "\"5200\",\"15E\",\"111.60\"\r\n");
+    t.file("nav_2.dat", "\"BOI\",\"43-33-10.0764N\",\"116-11-31.204W\",\"15E\"\r\n"
+                        "\"DNJ\",\"44-46-03.0000N\",\"116-12-22.000W\",\"15E\"\r\n");
+    t.file("edt1.tmp", "earlier scratch copy\r\n");
+}
+
+// A record looked up and moved a little north under a new identifier.
+void editedRecord(SaveFaultsTest& t, const char* form) {
+    windows().show(form);
+    t.box(form, 1)->setText("BOI");
+    t.press(form, "Command1");
+    t.box(form, 2)->setText("BOJ");
+    t.box(form, 6)->setText("43-34-00.0000N");
+}
+
+void recordToDelete(SaveFaultsTest& t, const char* form, const char* key) {
+    windows().show(form);
+    t.box(form, 1)->setText(key);
 }
 
 std::vector<SavePath> savePaths() {
@@ -429,6 +468,38 @@ std::vector<SavePath> savePaths() {
          {"Saving Flight Plan Data Will Over Write Existing Flight Plan Data File"},
          {"Saving Flight Plan Data Will Over Write Existing Flight Plan Data File",
           "An Error Occured; Possible related to Data File faa.flt"}},
+
+        // The record editors: the scratch copy edt1.tmp is written whole first, then the
+        // database file and its position file together.
+        {"AirportEditorUpdate", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "form301"); },
+         [](SaveFaultsTest& t) { t.press("form301", "Command5"); }, {"edt1.tmp", "data.dat", "apt_2.dat"}, noMessage,
+         {"Possible Data Error Check File Data.Dat"}, nullptr, {"edt1.tmp"},
+         {{"data.dat", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}}}},
+
+        {"AirportEditorAdd", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "form301"); },
+         [](SaveFaultsTest& t) { t.press("form301", "Command4"); }, {"edt1.tmp", "data.dat", "apt_2.dat"}, noMessage,
+         {"Possible Data Error Check File Data.Dat"}, nullptr, {"edt1.tmp"},
+         {{"data.dat", {"Possible Data Error Check File Data.Dat", "Change Not Made State Not Identified"}}}},
+
+        {"AirportEditorDelete", editorDatabase, [](SaveFaultsTest& t) { recordToDelete(t, "form301", "U86"); },
+         [](SaveFaultsTest& t) { t.press("form301", "Command3"); }, {"edt1.tmp", "data.dat", "apt_2.dat"}, noMessage,
+         {"Possible Data Error Check File Data.Dat"}, nullptr, {"edt1.tmp"},
+         {{"data.dat", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}}}},
+
+        {"NavAidEditorUpdate", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "Form302"); },
+         [](SaveFaultsTest& t) { t.press("Form302", "Command2"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
+         noMessage, {"Possible Data File Error Check File Nav_1.Dat"}, nullptr, {"edt1.tmp"},
+         {{"nav_1.dat", {"Possible Data File Error Check File Nav_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
+
+        {"NavAidEditorAdd", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "Form302"); },
+         [](SaveFaultsTest& t) { t.press("Form302", "Command3"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
+         noMessage, {"Possible Data Error Check File Nav_1.Dat"}, nullptr, {"edt1.tmp"},
+         {{"nav_1.dat", {"Possible Data Error Check File Nav_1.Dat", "Change Not Made State Not Identified"}}}},
+
+        {"NavAidEditorDelete", editorDatabase, [](SaveFaultsTest& t) { recordToDelete(t, "Form302", "DNJ"); },
+         [](SaveFaultsTest& t) { t.press("Form302", "Command4"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
+         noMessage, {"Possible Data Error Check File NAV_1.Dat"}, nullptr, {"edt1.tmp"},
+         {{"nav_1.dat", {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
     };
 }
 

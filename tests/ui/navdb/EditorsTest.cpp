@@ -13,7 +13,9 @@
 //   "Possible Data File Error Check File Nav_1.Dat"          TrapsWhenTheDatabaseCannotBeRead
 //   "Possible Data Error Check File NAV_1.Dat"               TrapsWhenTheDatabaseCannotBeRead, AFailedWrite...
 //   the five messages of a refused position or variation     RefusedValuesLeaveTheDatabaseAsItWas
-// (which texts each check refuses: tests/common/RecordEditsTest.cpp).
+// (which texts each check refuses: tests/common/RecordEditsTest.cpp). Each step of every
+// write of the six edits failing in turn, a folder in the way of each file and a full
+// disk: the editors' rows of tests/ui/SaveFaultsTest.cpp.
 #include "common/NavDatabase.h"
 #include "common/Settings.h"
 #include "navdb/editors/RecordEdits.h"
