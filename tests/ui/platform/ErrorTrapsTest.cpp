@@ -273,6 +273,9 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "Possible List Selection Error" (every list handing a line to Form38)  LookupTest.TheSharedHandOffOfResultLines
 // Form620 / Form601 FAA reductions
 //   "An Unanticipated Error Occured" (reduction)       FaaReductionWindowTest.AFailedReductionReportsAndLeavesThePreviousFiles
+// form301 / Form302 record editors (their checks and not-found messages too): the index at
+//   the head of tests/ui/navdb/EditorsTest.cpp; the Form57 pick is silent
+//   (EditorsTest.SearchesFillTheBoxesAndTheNavAidPickerListsEveryMatch)
 //
 // Traps no input can reach: their bodies only copy a text between two controls or lay
 // out the window, and nothing in them can fail. They stay as the window's last guard.
