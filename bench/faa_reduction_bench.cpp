@@ -16,6 +16,7 @@
 // rounds that run `wc -l`, the reduction and the window one right after the other,
 // taking the best time of each over the rounds. The peak memory is measured in a fresh
 // process of this program for each case, so that nothing run before hides it.
+#include "BenchAims.h"
 #include "FaaFileWriter.h"
 #include "ReferenceData.h"
 
@@ -56,6 +57,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace trelkin;
+using bench::check;
+using bench::seconds;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "faa";
 
@@ -99,12 +102,6 @@ long peakRiseKb(const std::function<void()>& work) {
     return before < 0 || peak < 0 ? -1 : peak - before;
 }
 
-double seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 fs::path output(const char* name) {
     const fs::path folder = kFolder / name;
     fs::create_directories(folder);
@@ -145,12 +142,6 @@ void BM_Window(benchmark::State& state, std::unique_ptr<WindowRun>* window, cons
     for (auto _ : state) (*window)->run(*file);
     if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(*file)));
-}
-
-bool check(const char* what, double value, double limit) {
-    const bool ok = value <= limit;
-    std::printf("  %-52s %7.2f  (at most %.2f)  %s\n", what, value, limit, ok ? "ok" : "TOO HIGH");
-    return ok;
 }
 
 // One case of the memory measurement, run in a process of its own: prints the rise.

@@ -12,6 +12,7 @@
 //
 // Other work on the machine makes single timings wander, so the aims are judged on
 // rounds that run the three one right after the other, taking the best time of each.
+#include "BenchAims.h"
 #include "app/Program.h"
 #include "common/FileText.h"
 #include "common/NavDatabase.h"
@@ -44,6 +45,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace trelkin;
+using bench::check;
+using bench::seconds;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "planner";
 constexpr const char* kFrom = "JFK";
@@ -102,12 +105,6 @@ size_t runCore() {
 
 void runWindow() { plannerWindow->findChild<QPushButton*>("Command1")->click(); }
 
-double seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_ReadDatabases(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(readDatabases());
 }
@@ -117,12 +114,6 @@ void BM_Core(benchmark::State& state) {
 void BM_Window(benchmark::State& state) {
     for (auto _ : state) runWindow();
     if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
-}
-
-bool check(const char* what, double value, double limit) {
-    const bool ok = value <= limit;
-    std::printf("  %-52s %7.2f  (at most %.2f)  %s\n", what, value, limit, ok ? "ok" : "TOO HIGH");
-    return ok;
 }
 
 void prepareFolder() {

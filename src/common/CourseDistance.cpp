@@ -14,8 +14,13 @@ constexpr double sameLineThreshold = 0.0001;
 
 // Arccosine through the arctangent, as the course routine has always computed it, so
 // that results agree to the last digit with the figures the program has shown before.
+// Rounding can carry an argument that is 1 in exact arithmetic a hair past it (a leg
+// ending at the pole, or one a hair off a meridian); it is taken at the bound, where the
+// arctangent form would divide by zero.
 double arcCos(double x) {
-    require(x > -1 && x < 1, "arccosine outside its range");
+    require(!std::isnan(x), "arccosine of an undefined value");
+    if (x >= 1) return 0;
+    if (x <= -1) return 4 * std::atan(1.0);
     return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
 }
 

@@ -20,8 +20,10 @@ struct CourseDistance {
 
 // Positions in decimal degrees, north latitude and west longitude both positive (a
 // larger longitude lies further west). The results are unrounded. A target at the
-// reference's position gives course 0 and distance 0. Throws Failure only for points a
-// quarter of the earth apart or more, which lie outside the program's use.
+// reference's position gives course 0 and distance 0. Points a quarter of the earth apart
+// or more lie outside the program's use: what it gives for them is finite but means
+// nothing (the US map can measure a leg dragged off its edge). Throws Failure only for
+// positions that are not numbers.
 CourseDistance courseAndDistance(double referenceLatitude, double referenceLongitude, double targetLatitude,
                                  double targetLongitude, int distanceUnits);
 

@@ -3,6 +3,7 @@
 #include "crosscountry/details/Form63.h"
 #include "crosscountry/enlargement/Form58.h"
 #include "crosscountry/flightlog/Form630.h"
+#include "crosscountry/macromap/Form800.h"
 #include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/Form201.h"
 #include "crosscountry/regularroutes/Form43.h"
@@ -27,6 +28,7 @@ void registerCrossCountryWindows(WindowRegistry& registry) {
     registry.registerWindow("Form53", [] { return new Form53; });
     registry.registerWindow("Form46", [] { return new Form46; });
     registry.registerWindow("Form43", [] { return new Form43; });
+    registry.registerWindow("Form800", [] { return new Form800; });
 }
 
 } // namespace trelkin

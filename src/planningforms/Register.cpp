@@ -2,6 +2,7 @@
 
 #include "planningforms/enroute/Form23.h"
 #include "planningforms/flightplan/Form22.h"
+#include "planningforms/operatingcosts/Form700.h"
 #include "planningforms/weatherforms/WeatherForms.h"
 #include "planningforms/weightbalance/Form29.h"
 #include "platform/WindowRegistry.h"
@@ -18,6 +19,7 @@ void registerPlanningFormsWindows(WindowRegistry& registry) {
     registry.registerWindow("Form28", [] { return new Form28; });
     registry.registerWindow("Form23", [] { return new Form23; });
     registry.registerWindow("Form29", [] { return new Form29; });
+    registry.registerWindow("Form700", [] { return new Form700; });
 }
 
 } // namespace trelkin

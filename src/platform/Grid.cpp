@@ -398,6 +398,7 @@ void Grid::mousePressEvent(QMouseEvent* event) {
     row_ = anchorRow_;
     col_ = anchorCol_;
     viewport()->update();
+    emit userSelected(r, c);
 }
 
 void Grid::mouseMoveEvent(QMouseEvent* event) {
@@ -432,6 +433,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     }
     ensureVisible(r, c);
     viewport()->update();
+    emit userSelected(r, c);
 }
 
 Grid* makeGrid(QWidget* parent, const QString& name, int left, int top, int width, int height) {

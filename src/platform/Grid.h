@@ -83,6 +83,12 @@ public:
     // scrolled out of view.
     QRect cellRect(int row, int col) const;
 
+signals:
+    // The user picked a cell with the mouse or the keys: the cell pressed, a fixed one
+    // when a header was pressed, or the cell the keys moved to. Code that sets the
+    // selection does not report it.
+    void userSelected(int row, int col);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

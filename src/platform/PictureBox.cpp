@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +346,39 @@ void PictureBox::print(const QString& text) {
     }
     // Next line: the left edge, one text line further down the screen.
     const QPointF next = toUser(QPointF(0.0, topLeft.y() + metrics.height()));
+    currentX_ = scaleLeft_;
+    currentY_ = next.y();
+    update();
+}
+
+void PictureBox::printAtEach(const std::vector<QPointF>& points, const QString& text) {
+    if (points.empty()) return;
+    const QFont f = drawingFont();
+    const QFontMetricsF metrics(f, &image_);
+    std::vector<QPointF> topLefts;
+    topLefts.reserve(points.size());
+    for (const QPointF& point : points) topLefts.push_back(toDevice(point.x(), point.y())); // all checked first
+    DrawCall call = callWithPen(DrawCall::Kind::Print, foreColor_);
+    call.text = text;
+    call.fontSize = f.pointSizeF();
+    for (const QPointF& point : points) {
+        call.x1 = point.x();
+        call.y1 = point.y();
+        record(call);
+    }
+    if (!text.isEmpty()) {
+        Pen pen(image_, drawMode_);
+        pen->setFont(f);
+        pen->setPen(foreColor_);
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), f);
+        // A static text is placed by its top-left corner, as the picture places text.
+        for (const QPointF& topLeft : topLefts)
+            if (std::abs(topLeft.x()) < kDeviceLimit && std::abs(topLeft.y()) < kDeviceLimit)
+                pen->drawStaticText(topLeft, laidOut);
+    }
+    const QPointF next = toUser(QPointF(0.0, topLefts.back().y() + metrics.height()));
     currentX_ = scaleLeft_;
     currentY_ = next.y();
     update();

@@ -6,6 +6,7 @@
 // drawing never removes them.
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -99,6 +100,10 @@ public:
     // Text with its top-left corner at the current position, in the fore colour; then
     // the current position moves to the left edge of the next line.
     void print(const QString& text);
+    // The same text printed at each of many points (user units), as setCurrent() and
+    // print() would for each, but laid out once and drawn through one painter: an outline
+    // of thousands of dots is drawn in a few milliseconds. Each print is recorded.
+    void printAtEach(const std::vector<QPointF>& points, const QString& text);
     // A number as the picture prints it: a leading blank in place of a plus sign.
     void printNumber(double value);
     double textWidth(const QString& text) const;  // user units, never negative

@@ -60,6 +60,16 @@ TEST(CourseAndDistance, UnroundedValuesThePlannerKeeps) {
     EXPECT_DOUBLE_EQ(earthRadius(1), 3446.0869565217395);
 }
 
+// Rounding can carry an arccosine argument that is exactly 1 a hair past it: a leg to
+// the pole, whose east-west leg on the pole's parallel is 0. It is taken at the bound
+// (the target lies due north) instead of failing or dividing by zero.
+TEST(CourseAndDistance, AnArcCosineArgumentRoundedPastOneIsTakenAsOne) {
+    const CourseDistance toPole = courseAndDistance(58.71, 157.94, 90, 167.41, 0);
+    EXPECT_DOUBLE_EQ(toPole.course, 360);
+    // The mean of the meridian arc (2164) and the hypotenuse on the start's parallel.
+    EXPECT_NEAR(toPole.distance, 2176.4, 0.5);
+}
+
 double greatCircle(double lat1, double lon1, double lat2, double lon2, double radius) {
     const double rad = std::acos(-1.0) / 180;
     const double h = std::pow(std::sin((lat2 - lat1) * rad / 2), 2) +

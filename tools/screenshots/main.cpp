@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
@@ -73,6 +74,32 @@ void pick(const char* form, const char* list, const QString& start) {
             emit lines->itemClicked(lines->item(i));
             return;
         }
+}
+
+// A leg dragged across the macro map with the left button, between two map points.
+void dragLeg(double fromX, double fromY, double toX, double toY) {
+    auto* map = windows().control<PictureBox>("Form800", "Picture1");
+    const auto pixel = [map](double x, double y) {
+        return QPointF((x - map->scaleLeft()) * map->width() / map->scaleWidth(),
+                       (y - map->scaleTop()) * map->height() / map->scaleHeight());
+    };
+    const auto send = [map](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, map->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(map, &event);
+    };
+    send(QEvent::MouseButtonPress, pixel(fromX, fromY), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, pixel(toX, toY), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pixel(toX, toY), Qt::LeftButton, Qt::NoButton);
+}
+
+// An entry typed into the operating-cost boxes and added to the log.
+void addCostEntry(const char* tach, const char* fuel, const char* oil, const char* other, const char* cost) {
+    type("Form700", "Text3", tach);
+    type("Form700", "Text4", fuel);
+    type("Form700", "Text5", oil);
+    type("Form700", "Text6", other);
+    type("Form700", "Text7", cost);
+    click("Form700", "Command1");
 }
 
 // Preferences as "Up Date Preferences" stores them: a 120 mph single based at Boise.
@@ -231,6 +258,27 @@ int main(int argc, char* argv[]) {
         click("Form302", "Command1");
     });
     shooter.shoot("Form57", "Form57_MK");
+    // The macro map with each outline and three legs sketched on it; the Alaska legs go
+    // on with the numbers and colours of the first three.
+    shooter.shoot("Form800", "Form800_lower48_legs", [] {
+        click("Form800", "Command1");
+        dragLeg(-116.2, 43.6, -111.9, 40.8); // Boise to Salt Lake City
+        dragLeg(-111.9, 40.8, -104.7, 39.9); // on to Denver
+        dragLeg(-104.7, 39.9, -95.9, 41.3);  // and Omaha
+    });
+    shooter.shoot("Form800", "Form800_alaska_legs", [] {
+        windows().control<QRadioButton>("Form800", "Option2")->setChecked(true);
+        click("Form800", "Command1");
+        dragLeg(-149.9, 61.2, -147.7, 64.8); // Anchorage to Fairbanks
+        dragLeg(-147.7, 64.8, -156.8, 71.3); // on to Utqiagvik
+        dragLeg(-149.9, 61.2, -134.4, 58.3); // Anchorage to Juneau
+    });
+    // The operating-cost log with the two entries of the worked example, totalled.
+    shooter.shoot("Form700", "Form700_example", [] {
+        addCostEntry("1000", "20", "1", "Annual; oil change", "150");
+        addCostEntry("1005", "18", "0", " * *", "120");
+        click("Form700", "Command2");
+    });
 
     windows().closeAll();
     settle();

@@ -170,6 +170,9 @@ TEST(Grid, HeaderAndBodyCellsFollowTheirOwnColumnAlignment) {
 
 TEST(Grid, TheUsersSelectionStartsWhereTheUserClicked) {
     auto grid = numberedGrid(6, 4);
+    // Every pick of the user is reported with the cell picked; code selecting is not.
+    std::vector<std::pair<int, int>> picked;
+    QObject::connect(grid.get(), &Grid::userSelected, [&](int row, int col) { picked.emplace_back(row, col); });
     // Before any click the selection is the first body cell.
     EXPECT_EQ(grid->selStartRow(), 1);
     EXPECT_EQ(grid->selStartCol(), 1);
@@ -212,6 +215,9 @@ TEST(Grid, TheUsersSelectionStartsWhereTheUserClicked) {
 
     grid->removeItem(5); // a selection past the last row is drawn back into the grid
     EXPECT_EQ(grid->selEndRow(), 4);
+
+    press(*grid, Qt::Key_Down);
+    EXPECT_EQ(picked, (std::vector<std::pair<int, int>>{{3, 2}, {4, 0}, {2, 2}, {0, 2}, {4, 3}}));
 }
 
 TEST(Grid, TheHeaderStaysInViewWhileTheBodyScrolls) {

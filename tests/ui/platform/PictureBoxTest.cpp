@@ -266,6 +266,44 @@ TEST_F(PictureBoxTest, PrintsTextFromItsTopLeftCornerAndMovesToTheNextLine) {
     }
 }
 
+// Printing one text at many points in one go must look and record exactly as printing
+// it at each point in turn, in either pen mode.
+TEST_F(PictureBoxTest, PrintingAtEachOfManyPointsMatchesPrintingOneByOne) {
+    const std::vector<QPointF> points{{10, 40}, {30.25, 12.5}, {99, 1}, {-5, 20}, {50, 25}, {50, 25}};
+    for (const DrawMode mode : {DrawMode::Copy, DrawMode::Xor}) {
+        SCOPED_TRACE(mode == DrawMode::Xor ? "xor" : "copy");
+        auto prepare = [&](PictureBox& p) {
+            p.setBackColor(kBack);
+            p.setScale(0, 50, 100, 0);
+            p.setFontName("MS Sans Serif");
+            p.setFontSize(9.6);
+            p.setForeColor(Qt::blue);
+            p.setDrawMode(mode);
+        };
+        PictureBox oneByOne(window_.get(), "Picture2", 0, 0, kWidth * 15, kHeight * 15);
+        PictureBox together(window_.get(), "Picture3", 0, 0, kWidth * 15, kHeight * 15);
+        prepare(oneByOne);
+        prepare(together);
+        for (const QPointF& point : points) {
+            oneByOne.setCurrent(point.x(), point.y());
+            oneByOne.print("W.");
+        }
+        together.printAtEach(points, "W.");
+        EXPECT_EQ(together.image(), oneByOne.image());
+        // Something was drawn: blue, or in exclusive-or blue's bits flipped in the light yellow.
+        EXPECT_NE(inkBounds(together.image(), mode == DrawMode::Copy ? QColor(Qt::blue) : QColor(255, 255, 63)),
+                  QRect());
+        ASSERT_EQ(together.calls().size(), oneByOne.calls().size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(together.calls()[i].x1, oneByOne.calls()[i].x1);
+            EXPECT_EQ(together.calls()[i].y1, oneByOne.calls()[i].y1);
+            EXPECT_EQ(together.calls()[i].text, "W.");
+        }
+        EXPECT_DOUBLE_EQ(together.currentX(), oneByOne.currentX());
+        EXPECT_DOUBLE_EQ(together.currentY(), oneByOne.currentY());
+    }
+}
+
 TEST_F(PictureBoxTest, PrintsNumbersWithALeadingBlankInPlaceOfThePlusSign) {
     const std::vector<std::pair<double, QString>> cases{
         {250, " 250"}, {-5, "-5"}, {0, " 0"}, {2.5, " 2.5"}, {-0.0, " 0"}};
