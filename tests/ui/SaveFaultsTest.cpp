@@ -500,6 +500,15 @@ std::vector<SavePath> savePaths() {
          [](SaveFaultsTest& t) { t.press("Form302", "Command4"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
          noMessage, {"Possible Data Error Check File NAV_1.Dat"}, nullptr, {"edt1.tmp"},
          {{"nav_1.dat", {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
+
+        {"OperatingCostsSave", [](SaveFaultsTest& t) { t.file("cost.dat", "earlier log\r\n"); },
+         [](SaveFaultsTest& t) {
+             windows().show("Form700");
+             for (int n = 3; n <= 7; ++n) t.box("Form700", n)->setText(QStringList{"1000", "20", "1", "oil", "150"}[n - 3]);
+             t.press("Form700", "Command1");
+         },
+         [](SaveFaultsTest& t) { t.menu("Form700", "scd"); }, {"cost.dat"}, {"Saving Data Will Over Write Previous File"},
+         {"Saving Data Will Over Write Previous File", "An Error Occured; Possibly File Related"}},
     };
 }
 

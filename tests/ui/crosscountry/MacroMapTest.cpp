@@ -10,6 +10,7 @@
 #include "platform/Grid.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
+#include "support/DrawnCalls.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -67,15 +68,6 @@ protected:
         for (const DrawCall& call : p->calls())
             if (call.kind == kind) found.push_back(call);
         return found;
-    }
-    // The text a status picture shows: what was printed after it was last cleared.
-    static QString shown(PictureBox* p) {
-        QString text;
-        for (const DrawCall& call : p->calls()) {
-            if (call.kind == DrawCall::Kind::Cls) text.clear();
-            if (call.kind == DrawCall::Kind::Print) text += call.text;
-        }
-        return text;
     }
     // The pixel of a map point under the picture's present scale.
     static QPointF pixel(PictureBox* p, double x, double y) {
@@ -180,7 +172,7 @@ TEST_F(MacroMapTest, DrawsTheChosenOutlineAsDotsWithTheProgressStrip) {
         EXPECT_TRUE(filledToTheEnd(picture(5)));
         EXPECT_EQ(callsOf(picture(4), DrawCall::Kind::Print).front().text, "    Plotting Map");
         EXPECT_TRUE(filledToTheEnd(picture(4)));
-        EXPECT_EQ(shown(picture(4)), "");
+        EXPECT_EQ(shownLine(picture(4)), "");
     }
 }
 
@@ -285,21 +277,21 @@ TEST_F(MacroMapTest, LegsAreMeasuredIntoTheGridInTheChosenUnits) {
 TEST_F(MacroMapTest, ThePointerIsReadOutWithSecondsCutOff) {
     open();
     emit picture(1)->mouseMove(0, 0, -116.5, 43.0999);
-    EXPECT_EQ(shown(picture(2)), "43-05-59N   ");
-    EXPECT_EQ(shown(picture(3)), "116-30-0W   ");
+    EXPECT_EQ(shownLine(picture(2)), "43-05-59N   ");
+    EXPECT_EQ(shownLine(picture(3)), "116-30-0W   ");
     emit picture(1)->mouseMove(0, 0, -64, 43);
-    EXPECT_EQ(shown(picture(2)), "43-00-0N   ");
-    EXPECT_EQ(shown(picture(3)), "64-00-0W   ");
+    EXPECT_EQ(shownLine(picture(2)), "43-00-0N   ");
+    EXPECT_EQ(shownLine(picture(3)), "64-00-0W   ");
 }
 
 TEST_F(MacroMapTest, BeforeTheMapIsDrawnThePointerReadsOneDegreeLower) {
     open();
     const QPointF at(300, 120);
     sendMouse(picture(1), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    const QString before = shown(picture(2));
+    const QString before = shownLine(picture(2));
     mapBackground();
     sendMouse(picture(1), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    const QString after = shown(picture(2));
+    const QString after = shownLine(picture(2));
     ASSERT_FALSE(before.isEmpty());
     const int degreesBefore = before.section('-', 0, 0).toInt();
     EXPECT_EQ(after.section('-', 0, 0).toInt(), degreesBefore + 1);
@@ -316,8 +308,8 @@ TEST_F(MacroMapTest, ALegDraggedWithTheMouseIsDrawnAndMeasured) {
     sendMouse(p, QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton);
     sendMouse(p, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(map()->legCount(), 1);
-    EXPECT_TRUE(shown(picture(2)).startsWith("40-4")) << shown(picture(2)).toStdString();
-    EXPECT_TRUE(shown(picture(3)).startsWith("111-5")) << shown(picture(3)).toStdString();
+    EXPECT_TRUE(shownLine(picture(2)).startsWith("40-4")) << shownLine(picture(2)).toStdString();
+    EXPECT_TRUE(shownLine(picture(3)).startsWith("111-5")) << shownLine(picture(3)).toStdString();
     // About 290 statute miles at about 130 degrees; the pixels round the points a little.
     EXPECT_NEAR(grid()->textMatrix(1, 1).toInt(), 291, 3);
     EXPECT_NEAR(grid()->textMatrix(1, 2).toInt(), 130, 2);
@@ -333,11 +325,8 @@ TEST_F(MacroMapTest, ANewBackgroundErasesTheLegsButTheirNumbersGoOnUntilTheWindo
     drag(-90, 35, -91, 36);
     mapBackground("Option2");
     // The two legs went with the old map; their rows stay.
-    const auto& calls = picture(1)->calls();
-    const auto lastClear = std::find_if(calls.rbegin(), calls.rend(),
-                                        [](const DrawCall& call) { return call.kind == DrawCall::Kind::Cls; });
-    ASSERT_NE(lastClear, calls.rend());
-    EXPECT_TRUE(std::none_of(calls.rbegin(), lastClear,
+    const auto sinceCleared = callsSinceClear(picture(1));
+    EXPECT_TRUE(std::none_of(sinceCleared.begin(), sinceCleared.end(),
                              [](const DrawCall& call) { return call.kind == DrawCall::Kind::Line; }));
     EXPECT_EQ(gridRow(2), QStringList({"2", "89", "321"}));
     drag(-150, 60, -140, 60);

@@ -7,7 +7,8 @@
 //                                                        ACellThatIsNotANumberStopsTheTotals
 //   "A Delete Error Occured" (titled "Trelkin+")         DeletingNeedsAnEntryRowThePilotPicked
 //   "An Error Occured; Possibly File Related"            AShortOrDamagedFileChangesNothing (open),
-//                                                        ASaveThatFailsKeepsTheLogSavedBefore (save)
+//                                                        ASaveThatFailsShowsItsMessage (save; every failing step of
+//                                                        the save in SaveFaultsTest, row OperatingCostsSave)
 // The load step reads no file and no number, so it has no trap.
 #include "planningforms/operatingcosts/Form700.h"
 #include "platform/Grid.h"
@@ -311,7 +312,7 @@ TEST_F(OperatingCostsTest, AShortOrDamagedFileChangesNothing) {
     }
 }
 
-TEST_F(OperatingCostsTest, ASaveThatFailsKeepsTheLogSavedBefore) {
+TEST_F(OperatingCostsTest, ASaveThatFailsShowsItsMessage) {
     addTheWorkedExample();
     // A folder in the way of the file: the log cannot be written.
     std::filesystem::create_directory(folder() / "cost.dat");
