@@ -276,6 +276,10 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 // form301 / Form302 record editors (their checks and not-found messages too): the index at
 //   the head of tests/ui/navdb/EditorsTest.cpp; the Form57 pick is silent
 //   (EditorsTest.SearchesFillTheBoxesAndTheNavAidPickerListsEveryMatch)
+// Form800 US macro map
+//   "An Error Occured during Loading"                  MacroMapTest.WithoutAProfileTheMapStillOpensInStatuteMiles
+//   the map background and the legs beep without a message  MacroMapTest.AnOutlineThatCannotBeDrawnBeepsWithoutAMessage
+// Form700 operating costs: the index at the head of tests/ui/planningforms/OperatingCostsTest.cpp
 //
 // Traps no input can reach: their bodies only copy a text between two controls or lay
 // out the window, and nothing in them can fail. They stay as the window's last guard.
