@@ -502,7 +502,8 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     home.aircraftId = "N12345";
     saveSettings(folder(), prepareSettings(profile, home));
     startWithDatabase();
-    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6"}) windows().show(reader);
+    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6", "Form501"})
+        windows().show(reader);
 
     // Changed, added and removed records of both databases.
     search("form301", "BOI");
@@ -550,6 +551,11 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     EXPECT_EQ(arrival("U86", "Command2"), "* * *");
     EXPECT_EQ(arrival("EMT", "Command3"), "EMT (Nav Aid)");
     EXPECT_EQ(arrival("DNJ", "Command3"), "* * *");
+
+    // So does the preferences' departure search.
+    box("Form501", 14)->setText("S78");
+    click("Form501", "Command3");
+    EXPECT_EQ(box("Form501", 15)->text(), "43-50-59.0000N");
 
     // The planner finds the added airport and no longer the deleted one.
     box("Form201", 1)->setText("BOI");
