@@ -6,6 +6,8 @@
 #include "navdb/help/HelpWindows.h"
 #include "navdb/editors/Form302.h"
 #include "navdb/editors/form301.h"
+#include "navdb/landingsites/Form7.h"
+#include "navdb/landingsites/LocalLists.h"
 #include "navdb/lookup/Form2.h"
 #include "navdb/lookup/Form5.h"
 #include "navdb/statesearch/Form3.h"
@@ -31,6 +33,10 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form302", [] { return new Form302; });
     registry.registerWindow("Form57", [] { return new Form57; });
     registry.registerWindow("Form50", [] { return new Form50; });
+    registry.registerWindow("Form7", [] { return new Form7; });
+    registry.registerWindow("Form48", [] { return new Form48; });
+    registry.registerWindow("Form60", [] { return new Form60; });
+    registry.registerWindow("Form51", [] { return new Form51; });
     (void)registry;
 }
 

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
@@ -61,8 +61,8 @@ void type(const char* form, const char* box, const char* text) {
 
 void click(const char* form, const char* button) { windows().control<QPushButton>(form, button)->click(); }
 
-void clickPicture(const char* form, double x, double y) {
-    emit windows().control<PictureBox>(form, "Picture1")->mouseDown(1, 0, x, y);
+void clickPicture(const char* form, double x, double y, const char* picture = "Picture1") {
+    emit windows().control<PictureBox>(form, picture)->mouseDown(1, 0, x, y);
 }
 
 // Clicks the first line of a list that starts with `start`, as a pilot picks it.
@@ -279,6 +279,17 @@ int main(int argc, char* argv[]) {
         addCostEntry("1005", "18", "0", " * *", "120");
         click("Form700", "Command2");
     });
+    // Landing sites within 50 miles of Boise; a click on Boise itself lists it.
+    shooter.shoot("Form7", "Form7_BOI", [] { click("Form7", "Command1"); });
+    shooter.shoot("Form48", "Form48_BOI");
+    shooter.shoot("Form60", "Form60_BOI", [] { clickPicture("Form7", 55, 55, "Picture2"); });
+    // Around a city picked from the lists: Twin Falls, Idaho.
+    shooter.shoot("Form7", "Form7_TwinFalls", [] {
+        pick("Form7", "List2", "IDAHO");
+        pick("Form7", "List3", "TWIN FALLS");
+        click("Form7", "Command2");
+    });
+    shooter.shoot("Form48", "Form48_TwinFalls");
 
     windows().closeAll();
     settle();

@@ -28,9 +28,10 @@ inline void addStateLines(QListWidget* list) {
 
 // The clicked state's cities into `cities`. The strip shows the state being read, then
 // `endLine` of the number of cities listed, also when the city file fails part way (after
-// its message), so the count always says what the list holds.
+// its message, with a beep first when `beep` says so), so the count always says what the
+// list holds.
 inline void listStateCities(const StateChoice& state, QListWidget* cities, StatusStrip* strip,
-                            const std::function<QString(int)>& endLine) {
+                            const std::function<QString(int)>& endLine, bool beep = false) {
     strip->showLine(qtext("Adding " + state.stateName + " Cities to List"));
     guarded(
         [&] {
@@ -38,7 +39,10 @@ inline void listStateCities(const StateChoice& state, QListWidget* cities, Statu
             auto reader = RecordReader<CityRecord>::fromFile(AppState::file(cityFileName(state)));
             while (!reader.atEnd()) cities->addItem(qtext(cityListLine(reader.next())));
         },
-        [](const std::exception&) { Services::messages().show(kCityFileMessage); });
+        [beep](const std::exception&) {
+            if (beep) Services::messages().beep();
+            Services::messages().show(kCityFileMessage);
+        });
     strip->showLine(endLine(cities->count()));
 }
 

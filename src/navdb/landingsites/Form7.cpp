@@ -1,0 +1,378 @@
+#include "navdb/landingsites/Form7.h"
+
+#include "common/Settings.h"
+#include "navdb/cities/CityList.h"
+#include "navdb/landingsites/LocalLists.h"
+#include "platform/AppState.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/PictureBox.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace trelkin {
+
+using namespace landingsites;
+
+namespace {
+
+constexpr const char* kLoadMessage = "Possible Error: Please State.dat File";
+constexpr const char* kSearchMessage = "Possible Input Error: Please Check Input Values";
+constexpr const char* kNotFoundMessage = "Identifier Not Found";
+
+constexpr int kPlotGreen = 2;
+constexpr int kPlotCyan = 3;
+constexpr int kPlotBrown = 6;
+
+// The plot's background: a pale chart of open country with a north arrow in its corner,
+// under the airports the searches draw.
+QImage plotBackground(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient land(0, 0, size.width(), size.height());
+    land.setColorAt(0, QColor(226, 238, 214));
+    land.setColorAt(0.6, QColor(238, 234, 212));
+    land.setColorAt(1, QColor(232, 222, 200));
+    p.fillRect(image.rect(), land);
+    const double w = size.width(), h = size.height();
+    p.setPen(QPen(QColor(160, 190, 220), 2));
+    QPainterPath river;
+    river.moveTo(0, h * 0.78);
+    river.cubicTo(w * 0.25, h * 0.62, w * 0.55, h * 0.95, w, h * 0.7);
+    p.drawPath(river);
+    // North arrow, top right.
+    const double x = w - 18, top = 8;
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(90, 90, 90));
+    p.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x - 5, top + 14), QPointF(x + 5, top + 14)}));
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(x - 8, top + 15, 16, 12), Qt::AlignCenter, "N");
+    return image;
+}
+
+QLabel* caption(QWidget* parent, const QString& forControl, const QString& text, int left, int top, int width) {
+    return makeLabel(parent, "Caption_" + forControl, text, left, top + 45, width, 255);
+}
+
+} // namespace
+
+Form7::Form7() : Form("Form7", "Search for Local Landing Sites", 10110, 8085, FormStyle{.hasMenu = true}) {
+    QWidget* c = client();
+    const int width = clientWidthTwips();
+    constexpr int kRight = 5640;
+    const int rightWidth = width - kRight - 120;
+
+    picture2_ = new PictureBox(c, "Picture2", 120, 120, 5400, 3720);
+    picture2_->setPicture(plotBackground(picture2_->size()));
+    picture2_->setCursor(Qt::CrossCursor);
+    picture2_->setDrawWidth(3);
+    picture2_->setForeColor(paletteColor(0));
+    connect(picture2_, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
+    connect(picture2_, &PictureBox::mouseMove, this, [this](int, int, double x, double y) { Picture2_MouseMove(x, y); });
+
+    // Around an airport.
+    makeFrame(c, "Frame1", "Airports near Airport", kRight, 60, rightWidth, 1320);
+    caption(c, "Text1", "Identifier", kRight + 120, 330, 900);
+    text1_ = makeTextBox(c, "Text1", "", kRight + 1020, 330, 1140, 315);
+    caption(c, "Text2", "Distance", kRight + 2280, 330, 780);
+    text2_ = makeTextBox(c, "Text2", "", kRight + 3060, 330, rightWidth - 3180, 315);
+    check1_ = makeCheck(c, "Check1", "State Limited", kRight + 120, 810, 1560, 315);
+    auto* searchAirport = makeButton(c, "Command1", "Search Apt/Apt", kRight + 1980, 780, rightWidth - 2100, 375);
+    connect(searchAirport, &QPushButton::clicked, this, &Form7::Command1_Click);
+
+    // Around a position.
+    makeFrame(c, "Frame2", "Airports Near Cities", kRight, 1440, rightWidth, 2400);
+    caption(c, "Text7", "City Name", kRight + 120, 1710, 900);
+    text7_ = makeTextBox(c, "Text7", "", kRight + 1020, 1710, rightWidth - 1140, 315);
+    caption(c, "Text8", "Latitude", kRight + 120, 2070, 900);
+    text8_ = makeTextBox(c, "Text8", "", kRight + 1020, 2070, rightWidth - 1140, 315);
+    caption(c, "Text9", "Longitude", kRight + 120, 2430, 900);
+    text9_ = makeTextBox(c, "Text9", "", kRight + 1020, 2430, rightWidth - 1140, 315);
+    caption(c, "Text11", "State", kRight + 120, 2790, 900);
+    text11_ = makeTextBox(c, "Text11", "", kRight + 1020, 2790, 1860, 315);
+    caption(c, "Text10", "Distance", kRight + 3000, 2790, 780);
+    text10_ = makeTextBox(c, "Text10", "", kRight + 3780, 2790, rightWidth - 3900, 315);
+    check2_ = makeCheck(c, "Check2", "State Limited", kRight + 120, 3270, 1560, 315);
+    auto* searchPosition = makeButton(c, "Command2", "Search City/Apt", kRight + 1980, 3240, rightWidth - 2100, 375);
+    connect(searchPosition, &QPushButton::clicked, this, &Form7::Command2_Click);
+
+    // What the last search found.
+    caption(c, "Text3", "Number Found", 120, 4080, 1140);
+    text3_ = makeTextBox(c, "Text3", "", 1260, 4080, 720, 315);
+    makeFrame(c, "Frame3", "Nearest Airport", 2160, 3900, width - 2280, 720);
+    caption(c, "Text4", "Name", 2280, 4200, 540);
+    text4_ = makeTextBox(c, "Text4", "", 2820, 4200, 1200, 315);
+    caption(c, "Text5", "True Course", 4140, 4200, 1020);
+    text5_ = makeTextBox(c, "Text5", "", 5160, 4200, 900, 315);
+    caption(c, "Text6", "Distance", 6180, 4200, 780);
+    text6_ = makeTextBox(c, "Text6", "", 6960, 4200, 900, 315);
+
+    // States and their cities, each with its status strip underneath.
+    constexpr int kListTop = 4980, kListHeight = 1995, kStateWidth = 3600;
+    makeLabel(c, "Label1", "Select State and then Select City", 120, 4710, kStateWidth, 255);
+    list2_ = makeListBox(c, "List2", 120, kListTop, kStateWidth, kListHeight);
+    connect(list2_, &QListWidget::itemClicked, this, &Form7::List2_Click);
+    makeLabel(c, "Label2", "City Listing for Slected State", 3840, 4710, width - 3960, 255);
+    list3_ = makeListBox(c, "List3", 3840, kListTop, width - 3960, kListHeight);
+    connect(list3_, &QListWidget::itemClicked, this, &Form7::List3_Click);
+
+    constexpr int kStripTop = kListTop + kListHeight + 60;
+    picture3_ = new StatusStrip(c, "Picture3", 120, kStripTop, kStateWidth, 255);
+    picture3_->setForeColor(paletteColor(1));
+    picture3_->setDrawWidth(3);
+    picture1_ = new StatusStrip(c, "Picture1", 3840, kStripTop, width - 3960, 255);
+    picture1_->setForeColor(paletteColor(4));
+    picture1_->setDrawWidth(3);
+
+    QAction* help = addMenuCommand("hhhhhhh", "&Help");
+    help->setEnabled(windows().isRegistered("Form51"));
+    connect(help, &QAction::triggered, this, &Form7::hhhhhhh_Click);
+
+    // Until the first search the plot is the frame of a search distance of 0, so the
+    // pointer read-out measures from (5, 5) in the units it will later use.
+    preparePlot(0);
+}
+
+void Form7::load() {
+    // Each step stands on its own: a program whose preferences were never saved has no
+    // loc.dat or crft.dat, and still gets its distances, limits and states.
+    bool failed = false;
+    auto step = [&](auto&& body) { failed |= !silently(body); };
+    step([&] {
+        AppState::makeProgramFolderCurrent();
+        text1_->setText(qtext(readHomeLocation(AppState::file(kHomeLocationFile), 5).departureIdentifier));
+    });
+    text2_->setText("50");
+    check1_->setChecked(true);
+    check2_->setChecked(true);
+    text10_->setText("50");
+    step([&] { cities::addStateLines(list2_); });
+    step([&] { a21_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits; });
+    if (failed) beepAndShow(kLoadMessage)(Failure("load"));
+}
+
+void Form7::List2_Click() {
+    WaitCursor hourglass;
+    silently([&] {
+        QListWidgetItem* item = list2_->currentItem();
+        if (!item) return;
+        picture1_->cls();
+        list3_->clear();
+        const cities::StateChoice state = cities::splitStateLine(stdtext(item->text()));
+        text11_->setText(qtext(state.stateName));
+        cities::listStateCities(
+            state, list3_, picture1_,
+            [&](int count) { return QString("Identified %1 %2 cities").arg(count).arg(qtext(state.stateName)); },
+            true);
+    });
+}
+
+void Form7::List3_Click() {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            QListWidgetItem* item = list3_->currentItem();
+            if (!item) return;
+            const cities::CityChoice city = cities::splitCityLine(stdtext(item->text()));
+            const std::string latitude = formatCoordinateText(city.latitude, 'N');
+            const std::string longitude = formatCoordinateText(city.longitude, 'W');
+            text7_->setText(qtext(city.cityName));
+            text8_->setText(qtext(latitude));
+            text9_->setText(qtext(longitude));
+        },
+        beepAndShow(cities::kCityLineMessage));
+}
+
+void Form7::Command1_Click() {
+    WaitCursor hourglass;
+    std::optional<SearchTally> tally;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            const std::filesystem::path database = AppState::file("data.dat");
+            auto firstPass = RecordReader<AirportRecord>::fromFile(database);
+            const std::string key = trim(stdtext(text1_->text()));
+            SearchSettings search;
+            search.searchDistance = searchDistanceFromBox(stdtext(text2_->text()));
+            search.distanceUnits = a21_;
+            a44_ = search.searchDistance;
+
+            QListWidget* list = openResultList();
+            tally.emplace(Search::AroundAirport, key);
+            preparePlot(search.searchDistance);
+            std::optional<AirportRecord> centre;
+            {
+                ScanProgress progress(*picture1_, 25, 5100);
+                picture3_->showLine("Identifier");
+                centre = findFirstRecord(firstPass, key, [&] { progress.step(); });
+            }
+            if (!centre) {
+                Services::messages().show(kNotFoundMessage);
+                picture1_->showLine("Airport ID Not Found");
+                showOutcome(*tally, "Closest airport found is called ", true);
+                tally.reset(); // tandrok.tmp keeps the previous search's airports
+                return;
+            }
+            search.centre = parsePosition(centre->latitude, centre->longitude);
+            if (check1_->isChecked()) search.stateLimit = centre->stateName;
+
+            auto secondPass = RecordReader<AirportRecord>::fromFile(database);
+            ScanProgress progress(*picture1_, 25, 5100);
+            picture3_->showLine("Airports");
+            scanAirports(secondPass, search, [&] { progress.step(); },
+                         [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundAirport); });
+            commitScratch(*tally);
+            showOutcome(*tally, "Closest airport found is called ", false);
+        },
+        [&](const std::exception&) { searchFailed(tally ? &*tally : nullptr); });
+}
+
+void Form7::Command2_Click() {
+    WaitCursor hourglass;
+    std::optional<SearchTally> tally;
+    guarded(
+        [&] {
+            AppState::makeProgramFolderCurrent();
+            SearchSettings search;
+            search.searchDistance = searchDistanceFromBox(stdtext(text10_->text()));
+            search.distanceUnits = a21_;
+            a44_ = search.searchDistance;
+            std::string state = stdtext(text11_->text());
+            if (const auto name = stateNameForCode(state, AppState::file("state.dat"))) {
+                state = *name;
+                text11_->setText(qtext(state));
+            }
+            if (check2_->isChecked()) search.stateLimit = state;
+
+            QListWidget* list = openResultList();
+            tally.emplace(Search::AroundPosition);
+            preparePlot(search.searchDistance);
+            drawCentreMarker(text7_->text());
+
+            ScanProgress progress(*picture1_, 25, 5100);
+            search.centre = parsePosition(stdtext(text8_->text()), stdtext(text9_->text()));
+            auto airports = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
+            picture3_->showLine("Airports");
+            scanAirports(airports, search, [&] { progress.step(); },
+                         [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundPosition); });
+            commitScratch(*tally);
+            showOutcome(*tally, "Nearest airport found is called", false);
+        },
+        [&](const std::exception&) { searchFailed(tally ? &*tally : nullptr); });
+}
+
+QListWidget* Form7::openResultList() {
+    windows().show(kLocalAirportsForm);
+    auto* list = windows().control<QListWidget>(kLocalAirportsForm, "List1");
+    list->clear();
+    for (const std::string& line : listHeader()) list->addItem(qtext(line));
+    return list;
+}
+
+void Form7::take(SearchTally& tally, QListWidget* list, const LocalAirportRecord& airport, Search layout) {
+    // The lines first: an airport whose runway lists cannot be read is neither kept nor drawn.
+    const std::vector<std::string> lines = airportBlock(airport, layout, unitWord(a21_));
+    const bool centre = tally.add(airport);
+    for (const std::string& line : lines) list->addItem(qtext(line));
+    drawAirport(airport, centre);
+}
+
+void Form7::commitScratch(const SearchTally& tally) {
+    writeFileAtomically(AppState::file(kScratchFile), tally.scratchText());
+    plotShowsScratch_ = true;
+}
+
+void Form7::showOutcome(const SearchTally& tally, const char* caption, bool keepStatus) {
+    const auto& nearest = tally.nearest().airport();
+    text3_->setText(QString::number(tally.count()));
+    text4_->setText(nearest ? qtext(nearest->identifier) : QString());
+    text5_->setText(nearest ? qtext(nearest->trueCourse) : QString());
+    text6_->setText(nearest ? qtext(nearest->distance) : QString());
+    picture3_->showLine(caption);
+    if (!keepStatus) picture1_->showLine(qtext(tally.nearest().description()));
+}
+
+void Form7::searchFailed(const SearchTally* tally) {
+    if (tally) silently([&] { commitScratch(*tally); });
+    beepAndShow(kSearchMessage)(Failure("search"));
+}
+
+void Form7::preparePlot(float searchDistance) {
+    plotShowsScratch_ = false;
+    const double size = plotSize(searchDistance);
+    picture2_->cls();
+    picture2_->setFillStyle(FillStyle::Solid);
+    picture2_->setScale(0, 0, size, size);
+    picture2_->setFontName("Small Fonts");
+    picture2_->setFontBold(true);
+    picture2_->setFontSize(6);
+}
+
+void Form7::drawCentreMarker(const QString& label) {
+    const double c = plotCentre(a44_);
+    picture2_->setFillColor(paletteColor(kPlotBrown));
+    picture2_->setFillStyle(FillStyle::Cross);
+    picture2_->circle(c, c, 2.5, paletteColor(kPlotGreen));
+    picture2_->setCurrent(c, c + 3);
+    picture2_->print(label);
+    picture2_->setFillStyle(FillStyle::Solid);
+}
+
+void Form7::drawAirport(const LocalAirportRecord& airport, bool centre) {
+    const PlotPoint at = plotPosition(a44_, parseNumber(airport.trueCourse), parseNumber(airport.distance));
+    picture2_->setFillColor(paletteColor(kPlotCyan));
+    if (centre) {
+        picture2_->setFillColor(paletteColor(kPlotBrown));
+        picture2_->circle(at.x, at.y, 2, paletteColor(kPlotGreen));
+        picture2_->setCurrent(at.x, at.y + 3);
+    } else {
+        picture2_->circle(at.x, at.y, 1, paletteColor(kPlotGreen));
+        picture2_->setCurrent(at.x, at.y);
+    }
+    picture2_->print(qtext(airport.identifier));
+}
+
+void Form7::Picture2_MouseDown(double x, double y) {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            // The click lists only what the plot shows: nothing before the first search,
+            // nothing after one that found no centre.
+            if (!plotShowsScratch_) return;
+            auto records = RecordReader<LocalAirportRecord>::fromFile(AppState::file(kScratchFile));
+            while (!records.atEnd()) {
+                const LocalAirportRecord r = records.next();
+                if (plotHit(r, x, y)) appendLocalAirportData(r);
+            }
+        },
+        [](const std::exception&) { Services::messages().beep(); });
+}
+
+void Form7::Picture2_MouseMove(double x, double y) {
+    silently([&] {
+        picture1_->cls();
+        picture3_->showLine(qtext(pointerReadout(a44_, a21_, x, y)));
+    });
+}
+
+void Form7::hhhhhhh_Click() {
+    silently([] { windows().show("Form51"); });
+}
+
+} // namespace trelkin

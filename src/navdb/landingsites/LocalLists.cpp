@@ -1,0 +1,102 @@
+#include "navdb/landingsites/LocalLists.h"
+
+#include "navdb/lookup/SurfaceHandoff.h"
+#include "platform/Controls.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Palette.h"
+#include "platform/QtText.h"
+#include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QListWidget>
+
+namespace trelkin {
+
+namespace {
+
+constexpr const char* kSearchForm = "Form7";
+
+// A result line clicked: it goes to the search window's main strip, the other strip is
+// cleared, and an elevation or runway line opens the surface calculations.
+void localLineClicked(QListWidget* list) {
+    WaitCursor hourglass;
+    guarded(
+        [&] {
+            QListWidgetItem* item = list->currentItem();
+            if (!item) return;
+            windows().control<StatusStrip>(kSearchForm, "Picture1")->showLine(item->text());
+            windows().control<StatusStrip>(kSearchForm, "Picture3")->cls();
+            handLineToSurfaceCalculations(stdtext(item->text()));
+        },
+        beepAndShow(kListSelectionMessage));
+}
+
+QListWidget* resultList(Form* form, int top) {
+    auto* list = makeListBox(form->client(), "List1", 120, top, form->clientWidthTwips() - 240,
+                             form->clientHeightTwips() - top - 120);
+    return list;
+}
+
+} // namespace
+
+Form48::Form48() : Form(kLocalAirportsForm, "Local Airports", 6120, 6600) {
+    auto* heading = makeLabel(client(), "Label1", "Local Airports", 120, 90, clientWidthTwips() - 240, 300);
+    heading->setAlignment(Qt::AlignHCenter);
+    setLettering(heading, "MS Sans Serif", 9.75, true);
+    setTextColor(heading, paletteColor(1));
+    auto* list = resultList(this, 450);
+    connect(list, &QListWidget::itemClicked, this, &Form48::List1_Click);
+}
+
+void Form48::List1_Click() { localLineClicked(findChild<QListWidget*>("List1")); }
+
+Form60::Form60() : Form(kLocalAirportDataForm, "Local Airport Data", 6120, 4800) {
+    auto* list = resultList(this, 120);
+    connect(list, &QListWidget::itemClicked, this, &Form60::List1_Click);
+}
+
+void Form60::List1_Click() { localLineClicked(findChild<QListWidget*>("List1")); }
+
+void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
+    using namespace landingsites;
+    const std::vector<std::string> lines =
+        airportBlock(airport, Search::AroundAirport, unitWord(airport.distanceUnits));
+    windows().show(kLocalAirportDataForm);
+    auto* list = windows().control<QListWidget>(kLocalAirportDataForm, "List1");
+    for (const std::string& line : lines) list->addItem(qtext(line));
+}
+
+Form51::Form51()
+    : Form("Form51", "Hint/Help City and Airport Search Function", 6600, 4500,
+           FormStyle{.hasMenu = true, .background = Qt::white}) {
+    QAction* coordinates = addMenuCommand("aqws", "&Lat/Long");
+    coordinates->setEnabled(windows().isRegistered("Form49"));
+    connect(coordinates, &QAction::triggered, this, &Form51::aqws_Click);
+    QAction* lists = addMenuCommand("lpkm", "List &Box");
+    lists->setEnabled(windows().isRegistered("Form52"));
+    connect(lists, &QAction::triggered, this, &Form51::lpkm_Click);
+
+    auto* text = makeLabel(
+        client(), "Label1",
+        "This function provides two different search features.  The first search feature allows one to locate "
+        "airports within a sepecified distance from a given airport identifier.  This search is performed by "
+        "inputting the identifier, choosing a search distance and choosing if the search is limited to the state.  "
+        "The second search function allows one to locate airports near cities.  This function is used by first "
+        "selecting a state, then selecting a city from the list boxes at the bottom of the function.  Or one can "
+        "just input the data in the input locations on the right side of the form.  The search is performed by "
+        "using the Search City/Apt command button.  The search can also be limited to the state and has an input "
+        "for the search distance.",
+        240, 120, clientWidthTwips() - 480, clientHeightTwips() - 240);
+    text->setAlignment(Qt::AlignCenter);
+}
+
+void Form51::aqws_Click() {
+    silently([] { windows().show("Form49"); });
+}
+
+void Form51::lpkm_Click() {
+    silently([] { windows().show("Form52"); });
+}
+
+} // namespace trelkin

@@ -1,0 +1,44 @@
+#pragma once
+// The windows around the landing-site search: its result list "Local Airports", the list
+// "Local Airport Data" that clicks on the plot fill, and its help text.
+#include "navdb/landingsites/LandingSites.h"
+#include "platform/Form.h"
+
+class QListWidget;
+
+namespace trelkin {
+
+inline constexpr const char* kLocalAirportsForm = "Form48";
+inline constexpr const char* kLocalAirportDataForm = "Form60";
+
+// "Local Airports": every search rebuilds its list.
+class Form48 : public Form {
+    Q_OBJECT
+public:
+    Form48();
+    void List1_Click();
+};
+
+// "Local Airport Data": every airport under a click on the plot is added below the ones
+// before; the list is never emptied.
+class Form60 : public Form {
+    Q_OBJECT
+public:
+    Form60();
+    void List1_Click();
+};
+
+// "Hint/Help City and Airport Search Function".
+class Form51 : public Form {
+    Q_OBJECT
+public:
+    Form51();
+    void aqws_Click(); // the coordinate format
+    void lpkm_Click(); // what a click on a list line does
+};
+
+// Shows "Local Airport Data" and adds the lines of one airport found under the pointer,
+// its distance in the units it was searched in.
+void appendLocalAirportData(const landingsites::LocalAirportRecord& airport);
+
+} // namespace trelkin
