@@ -57,6 +57,17 @@ PdfPrinting* ProgramFixture::printToPdf(const std::string& name) {
     return printer;
 }
 
+QStringList ProgramFixture::listLines(const QListWidget* list) {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
+    return all;
+}
+
+void ProgramFixture::clickLine(QListWidget* list, int row) {
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+}
+
 void ProgramFixture::settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

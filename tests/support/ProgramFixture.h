@@ -6,6 +6,8 @@
 #include "support/QtPrinters.h"
 #include "platform/WindowRegistry.h"
 
+#include <QListWidget>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,11 @@ protected:
     T* control(const QString& form, const QString& name) {
         return windows().control<T>(form, name);
     }
+
+    // The lines of a list box, and a click on one of them as the user makes it: the line
+    // becomes the current one, then the list reports the click.
+    static QStringList listLines(const QListWidget* list);
+    static void clickLine(QListWidget* list, int row);
 
     RecordingMessages* messages = nullptr;
     ManualTimers* timers = nullptr;

@@ -8,7 +8,7 @@ namespace {
 
 class HelpWindowsTest : public ProgramFixture {};
 
-// The shared help texts open from every help window that names them.
+// The help texts open from every window that names them in its menu.
 TEST_F(HelpWindowsTest, EveryMenuEntryOpensItsSharedHelp) {
     struct Case {
         const char* from;
@@ -20,6 +20,8 @@ TEST_F(HelpWindowsTest, EveryMenuEntryOpensItsSharedHelp) {
     const Case cases[] = {
         {"Form54", "lat", "Form49", "Latitude/Longitude Format for Input",
          "The Latitude and Longitude must be input in a specific format"},
+        {"Form7", "hhhhhhh", "Form51", "Hint/Help City and Airport Search Function",
+         "This function provides two different search features."},
         {"Form51", "aqws", "Form49", "Latitude/Longitude Format for Input", "The Latitude and Longitude"},
         {"Form51", "lpkm", "Form52", "Help - Call Up List Boxes",
          "The text in the call up text boxes for airports and nav aids can be selected."},
@@ -34,14 +36,15 @@ TEST_F(HelpWindowsTest, EveryMenuEntryOpensItsSharedHelp) {
         auto* item = windows().show(c.from)->findChild<QAction*>(c.item);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->isEnabled());
+        const size_t said = messages->messages.size(); // an opener may miss its data files here
         item->trigger();
+        EXPECT_EQ(messages->messages.size(), said);
         ASSERT_TRUE(windows().isOpen(c.opens));
         Form* help = windows().find(c.opens);
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->windowTitle(), c.caption);
         EXPECT_TRUE(help->findChild<QLabel*>("Label1")->text().startsWith(c.textStart));
     }
-    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 } // namespace
