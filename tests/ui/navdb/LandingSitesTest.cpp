@@ -5,7 +5,7 @@
 //   "Possible Error: Please State.dat File"                  LoadFailuresKeepTheBoxDefaults
 //   "Possible Data Input Error: Please Check City Data Files" EveryTrapShowsItsMessage (city file missing)
 //   "Possible Input Error In City Lat/Long List: Please Check Values"
-//                                                            EveryTrapShowsItsMessage (a "+" in a city name)
+//                                                            EveryTrapShowsItsMessage (a city name holding a list line's marks)
 //   "Possible Input Error: Please Check Input Values"        EveryTrapShowsItsMessage (both searches),
 //                                                            AFailedScanKeepsWhatItTookForTheClick
 //   "Identifier Not Found"                                   AnIdentifierNotFoundLeavesAnEmptyPlotThatListsNothing
@@ -42,9 +42,10 @@ constexpr double kLongitude = 98;
 constexpr double kPi = 3.14159265358979323846;
 
 const char* kStates = "\"AR\",\"ARKANSAS\"\r\n\"KS\",\"KANSAS\"\r\n";
-// The second city stands at the centre airport; the third holds a "+" in its name, which
-// its list line cannot be read back from.
-const char* kKansasCities = "\"SALINA\",46000,38.8,97.6\r\n\"CENTRE\",10,38,98\r\n\"A+B\",5,38.2,98.2\r\n";
+// The second city stands at the centre airport; the third's name holds the marks of a
+// list line, which the line cannot be read back from.
+const char* kKansasCities = "\"SALINA\",46000,38.8,97.6\r\n\"CENTRE\",10,38,98\r\n"
+                            "\"Population lat-long = +X/1* TOWN\",5,38.2,98.2\r\n";
 
 AirportRecord airport(const std::string& id, const std::string& state, double latitude, double longitude) {
     return testAirport(id, state, latitude, longitude);
@@ -492,7 +493,7 @@ TEST_F(LandingSitesTest, EveryTrapShowsItsMessage) {
         {"city line that does not read back",
          [this] {
              pick("List2", "KANSAS");
-             pick("List3", "A+B");
+             pick("List3", "Population");
          },
          "Possible Input Error In City Lat/Long List: Please Check Values"},
         {"plot click, tandrok.tmp gone",
@@ -517,7 +518,7 @@ TEST_F(LandingSitesTest, EveryTrapShowsItsMessage) {
         EXPECT_EQ(messages->beeps, 1);
     }
     // The city line's failure changed none of the position boxes.
-    EXPECT_NE(box(7)->text(), "A+B");
+    EXPECT_FALSE(box(7)->text().startsWith("Population"));
 }
 
 TEST_F(LandingSitesTest, LoadFailuresKeepTheBoxDefaults) {

@@ -271,6 +271,13 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "Unanticipated Error Check Nav_1.dat Data File"
 //                             LookupTest.ANavAidFileThatCannotBeReadSaysSoAndKeepsTheMatchesBeforeTheFault
 //   "Possible List Selection Error" (every list handing a line to Form38)  LookupTest.TheSharedHandOffOfResultLines
+// Form7 / Form48 / Form60 landing sites (each message with its test: LandingSitesTest's file header)
+//   "Possible Error: Please State.dat File"            LandingSitesTest.LoadFailuresKeepTheBoxDefaults
+//   "Possible Data Input Error: Please Check City Data Files",
+//   "Possible Input Error In City Lat/Long List: Please Check Values",
+//   "Possible Input Error: Please Check Input Values"  LandingSitesTest.EveryTrapShowsItsMessage
+//   "Identifier Not Found"                  LandingSitesTest.AnIdentifierNotFoundLeavesAnEmptyPlotThatListsNothing
+//   "Possible List Selection Error"         LandingSitesTest.ResultLinesOpenTheSurfaceCalculations
 // Form620 / Form601 FAA reductions
 //   "An Unanticipated Error Occured" (reduction)       FaaReductionWindowTest.AFailedReductionReportsAndLeavesThePreviousFiles
 // form301 / Form302 record editors (their checks and not-found messages too): the index at
