@@ -398,6 +398,22 @@ std::vector<SavePath> savePaths() {
          [](SaveFaultsTest& t) { t.press("Form201", "Command1"); }, {"nav.tmp", "nav.srt", "nav.trk"}, noMessage,
          {"Possible Input Error: Please Check Input Values"}},
 
+        // The landing-site search keeps the airports it found for the plot's click.
+        {"LandingSiteSearch",
+         [](SaveFaultsTest& t) {
+             plannerData(t);
+             t.file("state.dat", "\"KS\",\"KANSAS\"\r\n");
+             t.file("tandrok.tmp", "earlier tandrok.tmp\r\n");
+         },
+         [](SaveFaultsTest& t) {
+             windows().show("Form7");
+             t.box("Form7", 1)->setText("DEP");
+             t.box("Form7", 2)->setText("200");
+         },
+         [](SaveFaultsTest& t) { t.press("Form7", "Command1"); }, {"tandrok.tmp"}, noMessage,
+         {"Possible Input Error: Please Check Input Values"},
+         [](SaveFaultsTest& t) { return t.box("Form7", 3)->text() + " " + t.box("Form7", 4)->text(); }},
+
         {"FlightLogAppendToRegularRoutes",
          // The last stored route lacks its line end (edited by hand).
          [](SaveFaultsTest& t) { t.file("fltpln.dat", std::string(kRoute) + "\"Fm = A1  To = B2\""); },

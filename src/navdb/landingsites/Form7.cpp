@@ -202,6 +202,7 @@ void Form7::List3_Click() {
 void Form7::Command1_Click() {
     WaitCursor hourglass;
     std::optional<SearchTally> tally;
+    bool writing = false;
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
@@ -237,15 +238,17 @@ void Form7::Command1_Click() {
             picture3_->showLine("Airports");
             scanAirports(secondPass, search, [&] { progress.step(); },
                          [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundAirport); });
+            writing = true;
             commitScratch(*tally);
             showOutcome(*tally, "Closest airport found is called ", false);
         },
-        [&](const std::exception&) { searchFailed(tally ? &*tally : nullptr); });
+        [&](const std::exception&) { searchFailed(tally && !writing ? &*tally : nullptr); });
 }
 
 void Form7::Command2_Click() {
     WaitCursor hourglass;
     std::optional<SearchTally> tally;
+    bool writing = false;
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
@@ -271,10 +274,11 @@ void Form7::Command2_Click() {
             picture3_->showLine("Airports");
             scanAirports(airports, search, [&] { progress.step(); },
                          [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundPosition); });
+            writing = true;
             commitScratch(*tally);
             showOutcome(*tally, "Nearest airport found is called", false);
         },
-        [&](const std::exception&) { searchFailed(tally ? &*tally : nullptr); });
+        [&](const std::exception&) { searchFailed(tally && !writing ? &*tally : nullptr); });
 }
 
 QListWidget* Form7::openResultList() {

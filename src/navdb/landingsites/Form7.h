@@ -52,8 +52,10 @@ private:
     // The count and the nearest airport into the boxes; `caption` into Picture3 and,
     // unless `keepStatus`, the nearest airport's description into Picture1.
     void showOutcome(const landingsites::SearchTally& tally, const char* caption, bool keepStatus);
-    // The search's trap: what it took so far is kept in tandrok.tmp, so that the click
-    // still lists what the plot shows, then the message.
+    // The search's trap: when the scan failed part way, what it took so far is kept in
+    // tandrok.tmp, so that the click still lists what the plot shows (`tally`; nothing
+    // when the scan had not begun, or when writing the file was what failed: the old
+    // file then stays whole and the click lists nothing); then the message.
     void searchFailed(const landingsites::SearchTally* tally);
 
     landingsites::DistanceUnits a21_;
