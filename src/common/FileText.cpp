@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <signal.h>
 #include <sstream>
 #include <unistd.h>
@@ -110,16 +109,6 @@ bool processAlive(long long pid) {
     if (pid == ::getpid()) return true; // a save of this very program, still going on
     if (pid <= 0) return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// Puts the folder's entries (the renames) on disk. Some file systems cannot sync a
-// folder; the files themselves are synced already, so that is not an error.
-void syncFolder(const std::filesystem::path& folder) noexcept {
-    const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : folder;
-    const int fd = ::open(where.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -247,7 +236,6 @@ void PendingFile::replaceTarget() {
 void PendingFile::commit() {
     prepare();
     replaceTarget();
-    syncFolder(target_.parent_path());
 }
 
 void PendingFile::keepOldCopy() {
@@ -312,9 +300,6 @@ void commitTogether(std::span<PendingFile* const> files) {
         for (size_t i = last + 1; i-- > 0;) files[i]->putOldCopyBack();
         throw;
     }
-    std::set<std::filesystem::path> folders;
-    for (PendingFile* file : files) folders.insert(file->target().parent_path());
-    for (const std::filesystem::path& folder : folders) syncFolder(folder);
     for (PendingFile* file : files) file->dropOldCopy();
 }
 
