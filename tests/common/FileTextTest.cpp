@@ -251,7 +251,9 @@ TEST(TypedFileName, OnlyAVisibleNameOfTheProgramFolderIsTaken) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isTypedFileName(c.name), c.taken) << c.name;
-        if (!c.taken) EXPECT_THROW(requireTypedFileName(c.name), Failure) << c.name;
+        if (!c.taken) {
+            EXPECT_THROW(requireTypedFileName(c.name), Failure) << c.name;
+        }
     }
 }
 

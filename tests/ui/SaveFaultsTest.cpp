@@ -214,12 +214,14 @@ TEST_P(SaveFaultsTest, ASaveThatFailsAtAnyStepChangesNothing) {
         EXPECT_NE(saved.after.at(name), saved.before.contains(name) ? saved.before.at(name) : "<none>") << name;
         largest = std::max(largest, saved.after.at(name).size());
     }
-    for (const auto& [name, content] : saved.after)
-        if (std::find(path.writes.begin(), path.writes.end(), name) == path.writes.end()) {
-            ASSERT_TRUE(saved.before.contains(name)) << name << " is written but not named in the row";
-            EXPECT_EQ(content, saved.before.at(name)) << name << " is changed but not named in the row";
-        }
-    if (path.shown) EXPECT_NE(saved.shownAfter, saved.shownBefore) << "the window shows its result";
+    for (const auto& [name, content] : saved.after) {
+        if (std::find(path.writes.begin(), path.writes.end(), name) != path.writes.end()) continue;
+        ASSERT_TRUE(saved.before.contains(name)) << name << " is written but not named in the row";
+        EXPECT_EQ(content, saved.before.at(name)) << name << " is changed but not named in the row";
+    }
+    if (path.shown) {
+        EXPECT_NE(saved.shownAfter, saved.shownBefore) << "the window shows its result";
+    }
     ASSERT_FALSE(saved.steps.empty());
     for (const SaveStep& step : saved.steps) {
         const bool named = std::any_of(path.writes.begin(), path.writes.end(),
@@ -454,7 +456,7 @@ std::vector<SavePath> savePaths() {
          [](SaveFaultsTest& t) { return t.lines("Form43", "List1"); }},
 
         {"RegularRoutesCreateMissingFile", settings, [](SaveFaultsTest&) {},
-         [](SaveFaultsTest& t) { windows().show("Form43"); }, {"fltpln.dat"},
+         [](SaveFaultsTest&) { windows().show("Form43"); }, {"fltpln.dat"},
          {"Possible File Error; Creating Flight Plan Data File"},
          {"Possible File Error; Creating Flight Plan Data File", "Some Kind of Error Occured; Possibly File Related"}},
 
