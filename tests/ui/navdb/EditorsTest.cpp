@@ -472,15 +472,14 @@ TEST_F(EditorsTest, TheAirportEditorsHelpMenus) {
     EXPECT_EQ(windows().find("Form50")->windowTitle(), "Help Runway Data Input");
     EXPECT_TRUE(control<QLabel>("Form50", "Label1")->text().startsWith("The airport runway conditions need"));
 
-    // The coordinate help opens by name once it is there.
+    // The coordinate help, which the landing sites share, opened by name.
     QAction* latLong = editor->findChild<QAction*>("lalalalala");
     ASSERT_NE(latLong, nullptr);
     EXPECT_EQ(latLong->text(), "Help - &Lat/Long Input");
-    EXPECT_EQ(latLong->isEnabled(), windows().isRegistered("Form49"));
-    if (latLong->isEnabled()) {
-        latLong->trigger();
-        EXPECT_TRUE(windows().isOpen("Form49"));
-    }
+    ASSERT_TRUE(latLong->isEnabled());
+    latLong->trigger();
+    ASSERT_TRUE(windows().isOpen("Form49"));
+    EXPECT_EQ(windows().find("Form49")->windowTitle(), "Latitude/Longitude Format for Input");
     EXPECT_EQ(messages->beeps, 0);
 }
 
