@@ -501,7 +501,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     home.aircraftId = "N12345";
     saveSettings(folder(), prepareSettings(profile, home));
     startWithDatabase();
-    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6", "Form501"})
+    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6", "Form501", "Form7"})
         windows().show(reader);
 
     // Changed, added and removed records of both databases.
@@ -564,6 +564,19 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     box("Form201", 2)->setText("U86");
     click("Form201", "Command1");
     EXPECT_EQ(messages->texts(), QStringList{"To Airport Identifier Not Found"});
+
+    // The landing-site search around Boise: Emmett within 50 miles, Murphy no longer.
+    messages->messages.clear();
+    box("Form7", 1)->setText("BOI");
+    box("Form7", 2)->setText("50");
+    click("Form7", "Command1");
+    ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    auto* sites = control<QListWidget>("Form48", "List1");
+    QStringList siteLines;
+    for (int i = 0; i < sites->count(); ++i) siteLines << sites->item(i)->text();
+    EXPECT_TRUE(siteLines.contains("(S78) - IDAHO - EMMETT")) << siteLines.join("\n").toStdString();
+    EXPECT_TRUE(siteLines.contains("    BOISE NEW TERMINAL")) << siteLines.join("\n").toStdString();
+    EXPECT_FALSE(siteLines.join("\n").contains("U86")) << siteLines.join("\n").toStdString();
 
     // The searches by state.
     auto stateLines = [&](const char* form) {
