@@ -13,6 +13,7 @@
 // Other work on the machine makes single timings wander, so the aims are judged on
 // rounds that run the three one right after the other, taking the best time of each.
 #include "BenchAims.h"
+#include "ShippedDatabaseBench.h"
 #include "app/Program.h"
 #include "common/FileText.h"
 #include "common/NavDatabase.h"
@@ -55,16 +56,6 @@ constexpr const char* kTo = "SFO";
 RecordingMessages* messages = nullptr;
 Form* plannerWindow = nullptr;
 
-// Both databases read once, every record taken apart.
-size_t readDatabases() {
-    size_t records = 0;
-    auto airports = RecordReader<AirportRecord>::fromFile(kFolder / "data.dat");
-    while (!airports.atEnd()) records += airports.next().identifier.size();
-    auto navAids = RecordReader<NavAidRecord>::fromFile(kFolder / "nav_1.dat");
-    while (!navAids.atEnd()) records += navAids.next().identifier.size();
-    return records;
-}
-
 // The calculation as the window runs it, without the window: the end points, the route,
 // both passes with the first plot's symbols, the fuel and the refuelling candidates.
 size_t runCore() {
@@ -106,7 +97,7 @@ size_t runCore() {
 void runWindow() { plannerWindow->findChild<QPushButton*>("Command1")->click(); }
 
 void BM_ReadDatabases(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(readDatabases());
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readDatabases(kFolder));
 }
 void BM_Core(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(runCore());
@@ -181,7 +172,7 @@ int main(int argc, char** argv) {
 
     double read = 1e9, core = 1e9, window = 1e9;
     for (int i = 0; i < 15; ++i) {
-        read = std::min(read, seconds([] { readDatabases(); }));
+        read = std::min(read, seconds([] { bench::readDatabases(kFolder); }));
         core = std::min(core, seconds([] { runCore(); }));
         window = std::min(window, seconds(runWindow));
     }

@@ -169,7 +169,8 @@ std::string readWholeFile(const std::filesystem::path& path) {
     return std::move(buffer).str();
 }
 
-PendingFile::PendingFile(std::filesystem::path target) : target_(std::move(target)) {
+PendingFile::PendingFile(std::filesystem::path target, Durability durability)
+    : target_(std::move(target)), durability_(durability) {
     requireNoNul(target_);
     removeInterruptedSaves(target_.parent_path());
     temp_ = besideTarget(target_, kTemporaryEnd);
@@ -188,7 +189,8 @@ PendingFile::PendingFile(std::filesystem::path target) : target_(std::move(targe
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : target_(std::move(other.target_)), temp_(std::move(other.temp_)), oldCopy_(std::move(other.oldCopy_)),
-      stream_(other.stream_), prepared_(other.prepared_), committed_(other.committed_),
+      stream_(other.stream_), durability_(other.durability_), prepared_(other.prepared_),
+      committed_(other.committed_),
       wroteOnce_(other.wroteOnce_), oldCopyKind_(other.oldCopyKind_) {
     other.stream_ = nullptr;
     other.committed_ = true;
@@ -219,7 +221,8 @@ void PendingFile::prepare() {
     if (!stream_) cannotWrite(target_);
     auto* f = static_cast<std::FILE*>(stream_);
     stream_ = nullptr;
-    const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+    const bool flushed =
+        std::fflush(f) == 0 && (durability_ == Durability::Scratch || ::fsync(fileno(f)) == 0);
     const bool closed = std::fclose(f) == 0;
     if (!flushed || !closed || faultAt(FileStep::Sync, target_)) cannotWrite(target_);
     prepared_ = true;
@@ -305,6 +308,12 @@ void commitTogether(std::span<PendingFile* const> files) {
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
     PendingFile file(path);
+    file.write(content);
+    file.commit();
+}
+
+void writeScratchFile(const std::filesystem::path& path, std::string_view content) {
+    PendingFile file(path, Durability::Scratch);
     file.write(content);
     file.commit();
 }

@@ -25,6 +25,9 @@ std::string readWholeFile(const std::filesystem::path& path);
 // left exactly as it was and Failure is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// writeFileAtomically for a scratch file (Durability::Scratch).
+void writeScratchFile(const std::filesystem::path& path, std::string_view content);
+
 // Appends to a file (created when missing), whole or not at all: the old content and the
 // new are written beside the file and renamed over it, so a failed append (a full disk,
 // the program killed half-way) leaves the file byte for byte as it was. Meant for the
@@ -43,11 +46,17 @@ void removeOwnFile(const std::filesystem::path& path);
 // Throws Failure for a path holding a NUL character.
 void requireNoNul(const std::filesystem::path& path);
 
+// How sure a file is made of its content before it replaces the old one. Scratch files,
+// rewritten at every search and worth nothing after a power failure, skip waiting for the
+// disk: a reader still never sees half a file, but the wait would cost more than the
+// search itself.
+enum class Durability { Synced, Scratch };
+
 // A file written under a temporary name beside its target and renamed over it only on
 // commit(). Used where several files must all succeed before any replaces its old copy.
 class PendingFile {
 public:
-    explicit PendingFile(std::filesystem::path target);
+    explicit PendingFile(std::filesystem::path target, Durability durability = Durability::Synced);
     ~PendingFile(); // removes the temporary file when not committed
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -72,6 +81,7 @@ private:
     std::filesystem::path temp_;
     std::filesystem::path oldCopy_; // the previous target, kept while a group is replaced
     void* stream_ = nullptr;        // std::FILE*
+    Durability durability_ = Durability::Synced;
     bool prepared_ = false;
     bool committed_ = false;
     bool wroteOnce_ = false;

@@ -60,6 +60,18 @@ public:
         list_.push_back(std::move(c));
         return *this;
     }
+    Commands& box(double x1, double y1, double x2, double y2, int colour = PlotCommand::kForeColor) {
+        PlotCommand c;
+        c.op = Op::Box;
+        c.x1 = x1;
+        c.y1 = y1;
+        c.x2 = x2;
+        c.y2 = y2;
+        c.color = colour;
+        list_.push_back(std::move(c));
+        return *this;
+    }
+    Commands& fontSize(int points) { return value(Op::FontSize, points); }
     Commands& printAt(double x, double y, std::string text) {
         PlotCommand move;
         move.op = Op::MoveTo;
@@ -223,6 +235,47 @@ PlotCommands FirstPlotNavAids::symbol(double x, double y, std::string_view ident
     vorSide_ = -vorSide_;
     out.fill(Fill::Transparent).circle(x, y, 3.5, kBlue);
     out.printAt(x - 3, y - 8 * vorSide_, label);
+    return out.take();
+}
+
+PlotCommands dataMapCentreAirport(double offset, std::string_view cityName) {
+    Commands out;
+    out.fillColor(kBrown).circle(offset, offset, 2, kGreen);
+    out.fore(kBlack).fontSize(6).printAt(offset + 3, offset + 3, std::string(cityName));
+    return out.take();
+}
+
+PlotCommands dataMapAirport(double x, double y, std::string_view cityName) {
+    Commands out;
+    out.fore(kRed).fontSize(5).circle(x, y, 0.5);
+    out.printAt(x + 3, y, std::string(cityName.substr(0, 15)));
+    return out.take();
+}
+
+PlotCommands dataMapNavAid(double x, double y, std::string_view identifier, std::string_view facilityType,
+                           std::string_view frequency) {
+    Commands out;
+    out.fore(kBlue).stroke(Stroke::Solid);
+    const std::string label = labelText(identifier, frequency);
+    if (containsNoCase(facilityType, "NDB")) {
+        // The centre dot keeps whatever fill colour the symbol before it left.
+        out.width(1).fill(Fill::Solid).stroke(Stroke::Dash).fore(kLightRed).circle(x, y, 0.25);
+        out.fill(Fill::Transparent).stroke(Stroke::Dot);
+        for (int ring = 2; ring <= 10; ++ring) out.circle(x, y, ring * 0.25);
+        out.xorPen(true).printAt(x + 2.5, y - 2.5, label).xorPen(false).stroke(Stroke::Solid);
+        return out.take();
+    }
+    if (facilityType.substr(0, 3) == "FAN") {
+        out.fillColor(kLightBlue).fore(kLightBlue).fill(Fill::Solid);
+        out.circle(x, y, 4, PlotCommand::kForeColor, 1.0 / 7);
+        out.printAt(x, y - 2.5, label);
+    }
+    if (frequency.empty()) return out.take();
+    out.fill(Fill::Solid).fillColor(kBlue).fore(kBlue).box(x - 0.5, y + 0.5, x + 1, y + 2);
+    out.fill(Fill::Transparent).circle(x, y, 7).line(x, y, x, y - 7);
+    const bool tacan = facilityType.find("TACAN") != std::string_view::npos;
+    if (tacan) out.printAt(x + 1, y, label);
+    else out.printAt(x - 5, y - 10, label);
     return out.take();
 }
 

@@ -32,6 +32,8 @@ struct PlotCommand {
         MoveTo,    // (x1, y1) becomes the current position
         Circle,    // centre (x1, y1), radius, aspect; outline in `color`
         Line,      // (x1, y1) to (x2, y2) in `color`
+        Box,       // corners (x1, y1) and (x2, y2), outlined in `color`, filled by the fill style
+        FontSize,  // value: points of printed text
         Print,     // text at the current position
     };
     Op op = Op::ForeColor;
@@ -55,6 +57,7 @@ enum Palette : int {
     kGreen = 2,
     kCyan = 3,
     kRed = 4,
+    kBrown = 6,
     kLightBlue = 9,
     kLightRed = 12,
     kWhite = 15,
@@ -110,5 +113,26 @@ private:
     int ndbSide_ = -1;
     int vorSide_ = -1;
 };
+
+// The data map: a north-up map in miles (or nautical miles) around one airport, y growing
+// downwards. Its symbols set the pen as they go and leave it as they found it for the
+// next one: the fill colour above all, which the centre dot of an NDB takes over from
+// whatever was filled before it.
+
+// The centre airport: a brown disc in a green ring with the city written below right.
+// `offset` is the map's centre coordinate (5 + search distance).
+PlotCommands dataMapCentreAirport(double offset, std::string_view cityName);
+
+// Any other airport of the map: a small red ring filled with the current fill colour and
+// the first 15 characters of its city to the right.
+PlotCommands dataMapAirport(double x, double y, std::string_view cityName);
+
+// A navigation aid of the map, by its facility type: an NDB (any type holding "NDB") as
+// a dot in nine dotted rings; a fan marker as a flat ellipse; every type with a
+// frequency (a fan marker with one too, "VOT" included) as a blue box beside a ring of
+// radius 7 with a north tick. Labels are "identifier frequency": right of a TACAN, above
+// left of the rest of its family, with the exclusive-or pen for an NDB.
+PlotCommands dataMapNavAid(double x, double y, std::string_view identifier, std::string_view facilityType,
+                           std::string_view frequency);
 
 } // namespace trelkin::symbols

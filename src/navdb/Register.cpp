@@ -8,6 +8,8 @@
 #include "navdb/editors/form301.h"
 #include "navdb/landingsites/Form7.h"
 #include "navdb/landingsites/LocalLists.h"
+#include "navdb/datamap/Form17.h"
+#include "navdb/datamap/Form18.h"
 #include "navdb/lookup/Form2.h"
 #include "navdb/lookup/Form5.h"
 #include "navdb/statesearch/Form3.h"
@@ -37,6 +39,11 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form48", [] { return new Form48; });
     registry.registerWindow("Form60", [] { return new Form60; });
     registry.registerWindow("Form51", [] { return new Form51; });
+    registry.registerWindow("Form17", [] { return new Form17; });
+    registry.registerWindow("Form18", [] { return new Form18; });
+    registry.registerWindow("Form19", [] { return new Form19; });
+    registry.registerWindow("Form61", [] { return new Form61; });
+    registry.registerWindow("Form62", [] { return new Form62; });
     (void)registry;
 }
 

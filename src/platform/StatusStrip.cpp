@@ -16,7 +16,8 @@ ScanProgress::ScanProgress(PictureBox& strip, int every, int expected, int start
 
 bool ScanProgress::step() {
     if (!counter_.step()) return false;
-    strip_.line(0, 1, counter_.extent(), 1);
+    const double extent = counter_.extent();
+    strip_.line(piece_ > 0 ? extent - piece_ : 0, 1, extent, 1);
     // Drawn straight onto the screen: the scan keeps the event loop waiting until it ends.
     strip_.refreshNow();
     return true;

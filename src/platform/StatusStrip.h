@@ -27,6 +27,14 @@ public:
     // Clears the strip and gives it the scale (0, 0)-(100, 2).
     ScanProgress(PictureBox& strip, int every, int expected, int startCount = 0);
 
+    // Some scans draw each step as a piece of the strip ending at the new extent,
+    // `length` units long, rather than as a line from the left edge; the strip fills
+    // from the left all the same.
+    ScanProgress& drawPieces(double length) {
+        piece_ = length;
+        return *this;
+    }
+
     // Called once per record, before the record is read. True when it drew.
     bool step();
     int count() const { return counter_.count(); }
@@ -34,6 +42,7 @@ public:
 private:
     PictureBox& strip_;
     ProgressCounter counter_;
+    double piece_ = 0; // 0: from the left edge
 };
 
 } // namespace trelkin

@@ -43,6 +43,8 @@ void replaySymbol(PictureBox& picture, const symbols::PlotCommands& commands) {
         case Op::MoveTo: picture.setCurrent(c.x1, c.y1); break;
         case Op::Circle: picture.circle(c.x1, c.y1, c.radius, colourOf(c.color), c.aspect); break;
         case Op::Line: picture.line(c.x1, c.y1, c.x2, c.y2, colourOf(c.color)); break;
+        case Op::Box: picture.box(c.x1, c.y1, c.x2, c.y2, colourOf(c.color)); break;
+        case Op::FontSize: picture.setFontSize(c.value); break;
         case Op::Print: picture.print(qtext(c.text)); break;
         }
     }

@@ -45,6 +45,10 @@ std::vector<std::string> lines(const PlotCommands& commands) {
         case Op::Line:
             out.push_back("line " + n(c.x1) + "," + n(c.y1) + " " + n(c.x2) + "," + n(c.y2) + colour);
             break;
+        case Op::Box:
+            out.push_back("box " + n(c.x1) + "," + n(c.y1) + " " + n(c.x2) + "," + n(c.y2) + colour);
+            break;
+        case Op::FontSize: out.push_back("size " + std::to_string(c.value)); break;
         case Op::Print: out.push_back("print " + c.text); break;
         }
     }
@@ -221,6 +225,66 @@ TEST(FirstPlot, PlainSymbolsWithAlternatingLabels) {
     EXPECT_EQ(fan.at(8), "at 67,13");
     EXPECT_EQ(fan.back(), "print F2 75");
     EXPECT_EQ(lines(plot.symbol(80, 5, "N3", "NDB", "320")).at(4), "at 80,-1");
+}
+
+TEST(DataMapSymbols, TheCentreAndTheOtherAirports) {
+    // Map of 50 miles: the centre at 55. The small circles take whatever fill colour is
+    // current (the centre's brown), so they set none of their own.
+    EXPECT_EQ(lines(dataMapCentreAirport(55, "ATLANTA")),
+              (Lines{"fillcolour 6", "circle 55,55 r2 c2", "fore 0", "size 6", "at 58,58", "print ATLANTA"}));
+    EXPECT_EQ(lines(dataMapAirport(40, 30, "PEACHTREE CITY GA")),
+              (Lines{"fore 4", "size 5", "circle 40,30 r0.5", "at 43,30", "print PEACHTREE CITY "}));
+}
+
+TEST(DataMapSymbols, EachKindOfNavigationAid) {
+    // The NDB's centre dot keeps the fill colour the previous symbol left: no fill colour
+    // of its own.
+    const Lines ndb = {"fore 1", "solid", "width 1", "fill solid", "dash", "fore 12", "circle 10,20 r0.25",
+                       "fill none", "dot", "circle 10,20 r0.5", "circle 10,20 r0.75", "circle 10,20 r1",
+                       "circle 10,20 r1.25", "circle 10,20 r1.5", "circle 10,20 r1.75", "circle 10,20 r2",
+                       "circle 10,20 r2.25", "circle 10,20 r2.5", "xor", "at 12.5,17.5", "print AB 365", "normal",
+                       "solid"};
+    const Lines family = {"fill solid", "fillcolour 1", "fore 1", "box 9.5,20.5 11,22", "fill none",
+                          "circle 10,20 r7", "line 10,20 10,13"};
+    auto vor = [&](const char* labelAt, const char* label) {
+        Lines out = {"fore 1", "solid"};
+        out.insert(out.end(), family.begin(), family.end());
+        out.push_back(labelAt);
+        out.push_back(label);
+        return out;
+    };
+    const Lines fanMarker = {"fore 1", "solid", "fillcolour 9", "fore 9", "fill solid",
+                             "circle 10,20 r4 aspect 0.1429"};
+    Lines fanAlone = fanMarker;
+    fanAlone.insert(fanAlone.end(), {"at 10,17.5", "print FM "});
+    Lines fanWithFrequency = fanMarker;
+    fanWithFrequency.insert(fanWithFrequency.end(), {"at 10,17.5", "print FM 75"});
+    fanWithFrequency.insert(fanWithFrequency.end(), family.begin(), family.end());
+    fanWithFrequency.insert(fanWithFrequency.end(), {"at 5,10", "print FM 75"});
+
+    struct Case {
+        const char* id;
+        const char* type;
+        const char* frequency;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"AB", "NDB", "365", ndb},
+        {"AB", "NDB/DME", "365", ndb},
+        {"AB", "ndb", "365", ndb},
+        {"AB", "VORTAC", "116.9", vor("at 5,10", "print AB 116.9")}, // above left
+        {"AB", "VOR/DME", "116.9", vor("at 5,10", "print AB 116.9")},
+        {"AB", "TACAN", "77X", vor("at 11,20", "print AB 77X")}, // to the right
+        {"AB", "tacan", "77X", vor("at 5,10", "print AB 77X")},  // only the capital word counts
+        {"AB", "VOT", "108.2", vor("at 5,10", "print AB 108.2")},
+        {"FM", "FAN MARKER", "", fanAlone},
+        {"FM", "FAN", "75", fanWithFrequency},
+        {"AB", "VOR", "", {"fore 1", "solid"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " '" + c.frequency + "'");
+        EXPECT_EQ(lines(dataMapNavAid(10, 20, c.id, c.type, c.frequency)), c.expected);
+    }
 }
 
 } // namespace

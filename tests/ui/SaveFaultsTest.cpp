@@ -416,6 +416,21 @@ std::vector<SavePath> savePaths() {
          {"Possible Input Error: Please Check Input Values"},
          [](SaveFaultsTest& t) { return t.box("Form7", 3)->text() + " " + t.box("Form7", 4)->text(); }},
 
+        {"DataMapPlot",
+         [](SaveFaultsTest& t) {
+             plannerData(t);
+             t.file("tdr2.tmp", "earlier tdr2.tmp\r\n");
+             t.file("tdr3.tmp", "earlier tdr3.tmp\r\n");
+         },
+         [](SaveFaultsTest& t) {
+             windows().show("Form17");
+             t.box("Form17", 1)->setText("DEP");
+             t.box("Form17", 2)->setText("200");
+         },
+         [](SaveFaultsTest& t) { t.press("Form17", "Command1"); }, {"tdr2.tmp", "tdr3.tmp"}, noMessage,
+         {"Possible Input Error: Please Check Input Values"},
+         [](SaveFaultsTest& t) { return t.stripIfStarts("Form17", "Picture3", "Done"); }},
+
         {"FlightLogAppendToRegularRoutes",
          // The last stored route lacks its line end (edited by hand).
          [](SaveFaultsTest& t) { t.file("fltpln.dat", std::string(kRoute) + "\"Fm = A1  To = B2\""); },

@@ -19,14 +19,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace trelkin;
@@ -149,9 +152,47 @@ public:
             std::printf("%s said: %s\n", qPrintable(name), qPrintable(messages_.messages[i].text));
     }
     void shoot(const QString& name, const std::function<void()>& meanwhile = {}) { shoot(name, name, meanwhile); }
+
+    // Windows that work together, side by side in one picture, after `meanwhile` has run
+    // with the first of them shown.
+    void shootTogether(const QStringList& names, const QString& file, const std::function<void()>& meanwhile) {
+        const size_t before = messages_.messages.size();
+        try {
+            windows().show(names.first());
+            meanwhile();
+            settle();
+            std::vector<QPixmap> pictures;
+            int width = 0, height = 0;
+            for (const QString& name : names) {
+                pictures.push_back(windows().show(name)->grab());
+                width += pictures.back().width() + kGap;
+                height = std::max(height, pictures.back().height());
+            }
+            QPixmap together(width - kGap, height);
+            together.fill(QColor(90, 90, 90));
+            QPainter painter(&together);
+            int x = 0;
+            for (const QPixmap& picture : pictures) {
+                painter.drawPixmap(x, 0, picture);
+                x += picture.width() + kGap;
+            }
+            painter.end();
+            const QString path = out_.filePath(file + ".png");
+            if (!together.save(path)) {
+                std::fprintf(stderr, "%s: could not save %s\n", qPrintable(file), qPrintable(path));
+                ++failures_;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), e.what());
+            ++failures_;
+        }
+        for (size_t i = before; i < messages_.messages.size(); ++i)
+            std::printf("%s said: %s\n", qPrintable(file), qPrintable(messages_.messages[i].text));
+    }
     int failures() const { return failures_; }
 
 private:
+    static constexpr int kGap = 8;
     QDir out_;
     RecordingMessages& messages_;
     int failures_ = 0;
@@ -290,6 +331,12 @@ int main(int argc, char* argv[]) {
         click("Form7", "Command2");
     });
     shooter.shoot("Form48", "Form48_TwinFalls");
+    // The data map around Atlanta's busy neighbourhood with its two lists.
+    shooter.shootTogether({"Form17", "Form18", "Form19"}, "Form17_ATL", [] {
+        type("Form17", "Text1", "ATL");
+        type("Form17", "Text2", "50");
+        click("Form17", "Command1");
+    });
 
     windows().closeAll();
     settle();

@@ -158,12 +158,13 @@ TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisab
     for (int i = 1; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->y() - buttons[i - 1]->y(), 24); // 360 twips
     EXPECT_EQ(buttons.last()->text(), "Exit");
     EXPECT_TRUE(buttons.last()->isEnabled()); // the exit screen exists
-    for (const auto& [name, target] : {std::pair{"Command1", "Form100"}, {"Command8", "Form14"}, {"Command5", "Form32"}})
+    for (const auto& [name, target] : {std::pair{"Command1", "Form100"}, {"Command8", "Form14"}, {"Command11", "Form17"},
+                                       {"Command5", "Form32"}})
         EXPECT_EQ(mainWindow()->findChild<QPushButton*>(name)->isEnabled(), windows().isRegistered(target)) << name;
     auto* exitItem = mainWindow()->findChild<QAction*>("exit01");
     EXPECT_TRUE(exitItem->isEnabled());
-    // The record editors are built: "Modify Airport Data" and "Modify Nav Data".
-    for (const char* editor : {"madpge", "mndara"})
+    // The record editors and the data map are built.
+    for (const char* editor : {"madpge", "mndara", "dmpge"})
         EXPECT_TRUE(mainWindow()->findChild<QAction*>(editor)->isEnabled()) << editor;
 }
 

@@ -1,0 +1,171 @@
+// The data map's "PLOT" on the shipped database around Atlanta (ATL), 50 miles, both
+// passes on, the state limit off. Timed on the same files in the same run:
+//   - reading data.dat and nav_1.dat once, record by record: what any scan must pay;
+//   - the search without its window: the centre airport, both passes with their list
+//     lines, symbols and scratch records;
+//   - "PLOT" itself through the data map window: status strips, map, both lists and the
+//     scratch files written.
+//
+// Aim: "PLOT" under 30 ms.
+//
+// Other work on the machine makes single timings wander, so the aim is judged on rounds
+// that run the three one right after the other, taking the best time of each.
+#include "BenchAims.h"
+#include "ShippedDatabaseBench.h"
+#include "app/Program.h"
+#include "common/FileText.h"
+#include "common/NavDatabase.h"
+#include "common/PlotSymbols.h"
+#include "common/Settings.h"
+#include "navdb/datamap/DataMapSearch.h"
+#include "platform/AppState.h"
+#include "platform/Services.h"
+#include "platform/TestServices.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelkin;
+
+const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "datamap";
+constexpr const char* kCentre = "ATL";
+constexpr float kSearchDistance = 50;
+
+RecordingMessages* messages = nullptr;
+Form* mapWindow = nullptr;
+
+// The search as the window runs it, without the window.
+size_t runCore() {
+    using namespace datamap;
+    SearchSettings settings;
+    settings.key = kCentre;
+    settings.searchDistance = kSearchDistance;
+    settings.stateLimited = false;
+    settings.distanceUnits = 0;
+    const auto centre = findCentreAirport(kFolder / kAirportDatabase, settings.key);
+    const DataMapSearch search(settings, *centre);
+    size_t work = symbols::dataMapCentreAirport(mapCentre(kSearchDistance), centre->cityName).size();
+    work += airportPass(kFolder / kAirportDatabase, search, {}, [&](const AirportRecord& a, const Placement& at) {
+                work += airportListLines(a, at, false).size();
+                work += symbols::dataMapAirport(at.point.x, at.point.y, a.cityName).size();
+            }).size();
+    work += navAidPass(kFolder / kNavAidDatabase, search, {}, [&](const NavAidRecord& n, const Placement& at) {
+                work += navAidListLines(n, at, false).size();
+                work += symbols::dataMapNavAid(at.point.x, at.point.y, n.identifier, n.facilityType, n.frequency)
+                            .size();
+            }).size();
+    return work;
+}
+
+void runWindow() { mapWindow->findChild<QPushButton*>("Command1")->click(); }
+
+void BM_ReadDatabases(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bench::readDatabases(kFolder));
+}
+void BM_Core(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(runCore());
+}
+void BM_Window(benchmark::State& state) {
+    for (auto _ : state) runWindow();
+    if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
+}
+
+void prepareFolder() {
+    fs::create_directories(kFolder);
+    for (const char* name : {"data.dat", "nav_1.dat"})
+        fs::copy_file(fs::path(TRELKIN_PROGRAM_DIR) / name, kFolder / name, fs::copy_options::overwrite_existing);
+    AircraftProfile profile;
+    profile.cruiseSpeed = "120";
+    profile.fuelFlowGph = "8";
+    profile.totalFuel = "40";
+    profile.magneticVariation = "5W";
+    HomeLocation home;
+    home.departureIdentifier = kCentre;
+    home.defaultWindSpeed = "0";
+    home.defaultWindDirection = "270";
+    home.homeLatitude = "33-38-12.1200N";
+    home.homeLongitude = "084-25-41.164W";
+    home.preferredTimeZone = "Eastern Standard";
+    home.aircraftId = "N12345";
+    saveSettings(kFolder, prepareSettings(profile, home));
+}
+
+size_t lines(const char* file) {
+    const std::string content = readWholeFile(kFolder / file);
+    return static_cast<size_t>(std::count(content.begin(), content.end(), '\n'));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!fs::exists(fs::path(TRELKIN_PROGRAM_DIR) / "data.dat")) {
+        std::printf("No shipped database in %s: nothing to measure.\n", TRELKIN_PROGRAM_DIR);
+        return 0;
+    }
+    prepareFolder();
+
+    auto recording = std::make_unique<RecordingMessages>();
+    messages = recording.get();
+    Services::setMessages(std::move(recording));
+    Services::setTimers(std::make_unique<ManualTimers>());
+    AppState::setProgramFolder(kFolder);
+    AppState::makeProgramFolderCurrent();
+    registerAllWindows(windows());
+    mapWindow = windows().show("Form17");
+    mapWindow->findChild<QCheckBox*>("Check1")->setChecked(false);
+
+    const size_t work = runCore();
+    runWindow();
+    if (!messages->messages.empty()) {
+        std::printf("The data map reported: %s\n", messages->texts().join("; ").toStdString().c_str());
+        return 1;
+    }
+    std::printf("%s at %.0f miles: %zu airports and %zu navigation aids (%zu lines, commands and bytes made).\n",
+                kCentre, static_cast<double>(kSearchDistance), lines(datamap::kAirportScratchFile) - 1,
+                lines(datamap::kNavAidScratchFile) - 1, work);
+
+    const auto unit = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("read_databases", BM_ReadDatabases)->Unit(unit)->UseRealTime();
+    benchmark::RegisterBenchmark("core_search", BM_Core)->Unit(unit)->UseRealTime();
+    benchmark::RegisterBenchmark("window_plot", BM_Window)->Unit(unit)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+
+    double read = 1e9, core = 1e9, window = 1e9;
+    for (int i = 0; i < 15; ++i) {
+        read = std::min(read, bench::seconds([] { bench::readDatabases(kFolder); }));
+        core = std::min(core, bench::seconds([] { runCore(); }));
+        window = std::min(window, bench::seconds(runWindow));
+    }
+    std::printf("\nBest of the rounds: reading data.dat and nav_1.dat once %.1f ms, search %.1f ms, "
+                "\"PLOT\" through the window %.1f ms.\nAim:\n",
+                read * 1e3, core * 1e3, window * 1e3);
+    bool ok = messages->messages.empty();
+    ok &= bench::check("\"PLOT\", both passes (ms)", window * 1e3, 30);
+    if (!messages->messages.empty()) std::printf("  the window reported an error\n");
+
+    windows().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Services::reset();
+    benchmark::Shutdown();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,145 @@
+// The data map on the shipped database: everything within 50 miles of Atlanta's Hartsfield
+// (ATL), checked against a great-circle distance computed here from data.dat and
+// nav_1.dat.
+#include "common/NavDatabase.h"
+#include "common/Settings.h"
+#include "navdb/datamap/ScratchRecords.h"
+#include "support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace trelkin::testing {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kEarthRadius = 3963;
+// The program's course routine is not a great circle; near 50 miles it stays within a
+// fraction of a mile of one. A point is judged only when it is clearly inside (whole
+// distance below 50 means below 49.5) or clearly outside.
+constexpr double kSurelyIn = 49.0;
+constexpr double kSurelyOut = 50.0;
+
+double degrees(const std::string& text) {
+    const size_t first = text.find('-');
+    const size_t second = text.find('-', first + 1);
+    return std::stod(text.substr(0, first)) + std::stod(text.substr(first + 1, second - first - 1)) / 60 +
+           std::stod(text.substr(second + 1)) / 3600;
+}
+
+struct Position {
+    double lat = 0, lon = 0; // radians
+};
+
+Position position(const std::string& latitude, const std::string& longitude) {
+    return {degrees(latitude) * kPi / 180, -degrees(longitude) * kPi / 180};
+}
+
+double miles(Position a, Position b) {
+    const double s = std::sin((b.lat - a.lat) / 2), t = std::sin((b.lon - a.lon) / 2);
+    return 2 * std::asin(std::sqrt(s * s + std::cos(a.lat) * std::cos(b.lat) * t * t)) * kEarthRadius;
+}
+
+bool northAndWest(const std::string& latitude, const std::string& longitude) {
+    return latitude.find('N') != std::string::npos && longitude.find('W') != std::string::npos;
+}
+
+class DataMapShippedDataTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        copyShippedFile("data.dat");
+        copyShippedFile("nav_1.dat");
+        AircraftProfile profile;
+        profile.cruiseSpeed = "120";
+        profile.fuelFlowGph = "8";
+        profile.totalFuel = "40";
+        profile.magneticVariation = "5W";
+        profile.distanceUnits = 0;
+        HomeLocation home;
+        home.departureIdentifier = "ATL";
+        home.defaultWindSpeed = "0";
+        home.defaultWindDirection = "270";
+        home.homeLatitude = "33-38-12.1200N";
+        home.homeLongitude = "084-25-41.164W";
+        home.preferredTimeZone = "Eastern Standard";
+        home.aircraftId = "N12345";
+        saveSettings(folder(), prepareSettings(profile, home));
+        start();
+    }
+};
+
+TEST_F(DataMapShippedDataTest, AtlantaAtFiftyMiles) {
+    // The centre, and what lies around it, as this test computes it.
+    Position atl;
+    std::set<std::string> airportsIn, airportsOut, navAidsIn, navAidsOut;
+    {
+        auto reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat");
+        while (!reader.atEnd()) {
+            const AirportRecord a = reader.next();
+            if (a.identifier == "ATL") atl = position(a.latitude, a.longitude);
+        }
+        reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat");
+        while (!reader.atEnd()) {
+            const AirportRecord a = reader.next();
+            if (!northAndWest(a.latitude, a.longitude)) continue;
+            const double d = miles(atl, position(a.latitude, a.longitude));
+            if (d < kSurelyIn) airportsIn.insert(a.identifier);
+            if (d > kSurelyOut) airportsOut.insert(a.identifier);
+        }
+        auto navs = RecordReader<NavAidRecord>::fromFile(folder() / "nav_1.dat");
+        while (!navs.atEnd()) {
+            const NavAidRecord n = navs.next();
+            if (!northAndWest(n.latitude, n.longitude)) continue;
+            const double d = miles(atl, position(n.latitude, n.longitude));
+            const std::string key = n.identifier + " " + n.facilityType + " " + n.facilityName;
+            if (d < kSurelyIn) navAidsIn.insert(key);
+            if (d > kSurelyOut) navAidsOut.insert(key);
+        }
+    }
+    ASSERT_GT(airportsIn.size(), 15u);
+    ASSERT_GT(navAidsIn.size(), 10u);
+
+    windows().show("Form17");
+    control<QCheckBox>("Form17", "Check1")->setChecked(false); // every state
+    control<QLineEdit>("Form17", "Text1")->setText("atl");
+    control<QPushButton>("Form17", "Command1")->click();
+    ASSERT_TRUE(messages->messages.empty()) << messages->texts().join("; ").toStdString();
+
+    std::set<std::string> airportsListed, navAidsListed;
+    datamap::forEachLocalAirport(folder() / "tdr2.tmp", [&](const datamap::LocalAirportRecord& r) {
+        airportsListed.insert(r.identifier);
+        EXPECT_LT(std::stoi(r.distance), 50) << r.identifier;
+    });
+    datamap::forEachLocalNavAid(folder() / "tdr3.tmp", [&](const datamap::LocalNavAidRecord& r) {
+        navAidsListed.insert(r.identifier + " " + r.facilityType + " " + r.facilityName);
+    });
+    for (const std::string& id : airportsIn) EXPECT_TRUE(airportsListed.contains(id)) << "missing " << id;
+    for (const std::string& id : airportsOut) EXPECT_FALSE(airportsListed.contains(id)) << "listed " << id;
+    for (const std::string& key : navAidsIn) EXPECT_TRUE(navAidsListed.contains(key)) << "missing " << key;
+    for (const std::string& key : navAidsOut) EXPECT_FALSE(navAidsListed.contains(key)) << "listed " << key;
+
+    // The lists: a block per point, ATL itself at distance 0 among the airports, and the
+    // ATL VORTAC among the navigation aids.
+    QStringList airportLines, navAidLines;
+    for (auto [form, out] : {std::pair{"Form18", &airportLines}, std::pair{"Form19", &navAidLines}}) {
+        auto* list = control<QListWidget>(form, "List1");
+        for (int i = 0; i < list->count(); ++i) *out << list->item(i)->text();
+    }
+    EXPECT_EQ(airportLines.count(" "), static_cast<qsizetype>(airportsListed.size()));
+    const qsizetype atlLine = airportLines.indexOf("ATLANTA GEORGIA (ATL)  ");
+    ASSERT_NE(atlLine, -1);
+    EXPECT_EQ(airportLines[atlLine + 1], "  HARTSFIELD JACKSON ATLANTA INTERNATIONAL A");
+    EXPECT_EQ(airportLines[atlLine + 3], "  Rwy = 08L/26R Rwy - L = 9000 CONC");
+    EXPECT_EQ(airportLines[atlLine + 8], "  TC = 0  Dist = 0 Miles  Var = 06W");
+    EXPECT_NE(navAidLines.indexOf("  Type = VORTAC  Frequency = 116.90"), -1);
+}
+
+} // namespace
+} // namespace trelkin::testing
