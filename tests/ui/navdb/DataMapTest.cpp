@@ -149,7 +149,6 @@ protected:
         }
         return ids;
     }
-    bool headersOnly() { return readFile("tdr2.tmp") == kAirportHeader && readFile("tdr3.tmp") == kNavAidHeader; }
 };
 
 TEST_F(DataMapTest, LoadStepTakesTheHomeAirportAndTheUnits) {
@@ -338,14 +337,17 @@ TEST_F(DataMapTest, APassThatIsOffLeavesItsListAndFileEmpty) {
 TEST_F(DataMapTest, AnIdentifierNotFoundLeavesNothingToPick) {
     startMap();
     plot();
+    const std::string airports = readFile("tdr2.tmp"), navAids = readFile("tdr3.tmp");
     plot("NONE");
     EXPECT_EQ(messages->texts(), QStringList{"Identifier Not Found"});
     EXPECT_EQ(messages->beeps, 0);
     EXPECT_EQ(showing(picture(3)), "No APT ID");
     EXPECT_EQ(lines(list("Form18")), QStringList{"Always Check Latest Data"});
     EXPECT_EQ(lines(list("Form19")), QStringList{"Always Check Latest Data"});
-    EXPECT_TRUE(headersOnly());
-    // A click where the last plot had its centre airport picks nothing and says why.
+    // The scratch files still hold the last search that finished...
+    EXPECT_EQ(readFile("tdr2.tmp"), airports);
+    EXPECT_EQ(readFile("tdr3.tmp"), navAids);
+    // ...but a click on the map that this one cleared picks nothing and says why.
     clickMap(55, 55);
     EXPECT_FALSE(windows().isOpen("Form61"));
     EXPECT_EQ(showing(picture(2)), "Nothing to Pick: The Last PLOT Did Not Finish");
@@ -376,7 +378,7 @@ TEST_F(DataMapTest, AFailedPlotLeavesNothingToPick) {
         writeFile("nav_1.dat", kNavAids);
         box(2)->setText("50");
         plot();
-        ASSERT_FALSE(headersOnly());
+        const std::string airports = readFile("tdr2.tmp"), navAids = readFile("tdr3.tmp");
         messages->messages.clear();
         messages->beeps = 0;
         writeFile("data.dat", c.airports);
@@ -385,12 +387,23 @@ TEST_F(DataMapTest, AFailedPlotLeavesNothingToPick) {
         plot();
         EXPECT_EQ(messages->texts(), QStringList{"Possible Input Error: Please Check Input Values"});
         EXPECT_EQ(messages->beeps, 1);
-        // Neither this search's first records nor the previous search's survive.
-        EXPECT_TRUE(headersOnly());
+        // None of this search's records reach the files: they hold the last search that
+        // finished, which the click no longer takes for the map on the screen.
+        EXPECT_EQ(readFile("tdr2.tmp"), airports);
+        EXPECT_EQ(readFile("tdr3.tmp"), navAids);
         clickMap(55, 53);
         EXPECT_EQ(showing(picture(2)), "Nothing to Pick: The Last PLOT Did Not Finish");
     }
     EXPECT_FALSE(windows().isOpen("Form61"));
+
+    // The map opened afresh (as in the next run of the program) picks from the last
+    // search that finished.
+    windows().close("Form17");
+    settle();
+    windows().show("Form17");
+    clickMap(55, 53);
+    EXPECT_TRUE(shown("Form61"));
+    EXPECT_EQ(lines(list("Form61"))[0], "(N2) - KANSAS - CITY N2");
 }
 
 TEST_F(DataMapTest, AClickListsThePointsUnderIt) {
