@@ -287,6 +287,8 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "An Error Occured during Loading"                  MacroMapTest.WithoutAProfileTheMapStillOpensInStatuteMiles
 //   the map background and the legs beep without a message  MacroMapTest.AnOutlineThatCannotBeDrawnBeepsWithoutAMessage
 // Form700 operating costs: the index at the head of tests/ui/planningforms/OperatingCostsTest.cpp
+// Form17 data map, Form18 / Form19 / Form61 / Form62 its lists: the index at the head of
+//   tests/ui/navdb/DataMapTest.cpp
 //
 // Traps no input can reach: their bodies only copy a text between two controls or lay
 // out the window, and nothing in them can fail. They stay as the window's last guard.
@@ -296,6 +298,7 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   Form37 "Possible Text error; Check Values" (transfer of the three boxes)
 //   Form630 "An Error Occured during Loading" (column layout)
 //   Form2 "Possible Selection Error" (its list holds runway lines only, each with its "=")
+//   Form19 (no report) and Form62 (a beep only): the clicked line into the map's strip
 
 } // namespace
 } // namespace trelkin::testing
