@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilTh
 // Every window the entries open is built, so no entry stays disabled; the windows listed
 // here are still being built and their entries wait for them.
 TEST_F(MainWindowTest, NoEntryStaysDisabledButThoseOfWindowsStillBeingBuilt) {
-    const std::set<std::string> stillBeingBuilt = {"Form17"};
+    const std::set<std::string> stillBeingBuilt = {}; // the data map was the last
     start();
     QStringList disabled;
     for (const EntryCase& e : kButtons)
