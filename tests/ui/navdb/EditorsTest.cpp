@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -501,7 +502,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     home.aircraftId = "N12345";
     saveSettings(folder(), prepareSettings(profile, home));
     startWithDatabase();
-    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6", "Form501", "Form7"})
+    for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6", "Form501", "Form7", "Form17"})
         windows().show(reader);
 
     // Changed, added and removed records of both databases.
@@ -577,6 +578,23 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     EXPECT_TRUE(siteLines.contains("(S78) - IDAHO - EMMETT")) << siteLines.join("\n").toStdString();
     EXPECT_TRUE(siteLines.contains("    BOISE NEW TERMINAL")) << siteLines.join("\n").toStdString();
     EXPECT_FALSE(siteLines.join("\n").contains("U86")) << siteLines.join("\n").toStdString();
+
+    // The data map around Boise: the same, and the added beacon.
+    box("Form17", 1)->setText("BOI");
+    box("Form17", 2)->setText("50");
+    control<QCheckBox>("Form17", "Check1")->setChecked(false);
+    click("Form17", "Command1");
+    ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    auto listed = [&](const char* form) {
+        auto* list = control<QListWidget>(form, "List1");
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines.join("\n");
+    };
+    EXPECT_TRUE(listed("Form18").contains("EMMETT IDAHO (S78)")) << listed("Form18").toStdString();
+    EXPECT_TRUE(listed("Form18").contains("  BOISE NEW TERMINAL")) << listed("Form18").toStdString();
+    EXPECT_FALSE(listed("Form18").contains("U86")) << listed("Form18").toStdString();
+    EXPECT_TRUE(listed("Form19").contains("(EMT)  City = EMMETT IDAHO")) << listed("Form19").toStdString();
 
     // The searches by state.
     auto stateLines = [&](const char* form) {
