@@ -104,7 +104,7 @@ TEST_F(DataMapTest, TheAirportPassKeepsWhatLiesInsideTheSearchDistance) {
         std::vector<std::string> written;
         ItemReader items(scratch);
         const LocalAirportRecord header = LocalAirportRecord::read(items);
-        EXPECT_TRUE(header.isHeader());
+        EXPECT_TRUE(isHeader(header));
         while (!items.atEnd()) written.push_back(LocalAirportRecord::read(items).identifier);
         EXPECT_EQ(written, c.kept);
         for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(centres[i], kept[i] == "DEP");
@@ -178,8 +178,8 @@ TEST_F(DataMapTest, ListLinesInStatuteAndNauticalMode) {
 }
 
 TEST_F(DataMapTest, ScratchRecordsAsWrittenAndReadBack) {
-    EXPECT_EQ(LocalAirportRecord::headerLine(), "\"lc\",\"st\",\"cit\",\"nme\",\"ele\",0,0,0,\"dr\",\"lr\",\"rw\",\"sf\",0\r\n");
-    EXPECT_EQ(LocalNavAidRecord::headerLine(), "\"lc\",\"cit\",\"st\",\"nme\",\"typ\",\"frq\",0,0,0,0\r\n");
+    EXPECT_EQ(airportHeaderLine(), "\"lc\",\"st\",\"cit\",\"nme\",\"ele\",0,0,0,\"dr\",\"lr\",\"rw\",\"sf\",0\r\n");
+    EXPECT_EQ(navAidHeaderLine(), "\"lc\",\"cit\",\"st\",\"nme\",\"typ\",\"frq\",0,0,0,0\r\n");
 
     Placement at;
     at.course = 87;
@@ -194,7 +194,7 @@ TEST_F(DataMapTest, ScratchRecordsAsWrittenAndReadBack) {
               "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"87\",\"12\",,50\r\n");
 
     // Reading a file hands on every record but the header.
-    const auto file = write("tdr3.tmp", LocalNavAidRecord::headerLine() +
+    const auto file = write("tdr3.tmp", navAidHeaderLine() +
                                             localRecord(navAid("AB", "NDB", "365", 0), at, settings()).line());
     std::vector<std::string> read;
     forEachLocalNavAid(file, [&](const LocalNavAidRecord& r) { read.push_back(r.identifier + " " + r.distance); });
@@ -210,7 +210,7 @@ TEST_F(DataMapTest, TheNavAidPassWritesItsOwnRecordOrder) {
         found.push_back(n.identifier + " " + std::to_string(at.distance));
     });
     EXPECT_EQ(found, std::vector<std::string>{"AB 10"});
-    EXPECT_EQ(scratch, LocalNavAidRecord::headerLine() +
+    EXPECT_EQ(scratch, navAidHeaderLine() +
                            "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"360\",\"10\",0,50\r\n");
     EXPECT_THROW(navAidPass(folder_ / "none.dat", search), Failure);
 }
@@ -233,7 +233,7 @@ TEST_F(DataMapTest, AClickHitsWhatLiesStrictlyWithinTwoAndAHalfUnits) {
     EXPECT_EQ(picked(57.4, 42.6), (Ids{"N10"}));
     EXPECT_EQ(picked(20, 20), Ids{});
     // The header record never counts as a point, not even at (5, 5) where it would stand.
-    write("tdr2.tmp", LocalAirportRecord::headerLine());
+    write("tdr2.tmp", airportHeaderLine());
     EXPECT_EQ(picked(5, 5), Ids{});
 }
 
@@ -241,7 +241,7 @@ TEST_F(DataMapTest, TheClickPlacesARecordByItsOwnSearchDistance) {
     LocalAirportRecord r;
     r.trueCourse = "90";
     r.distance = "10";
-    r.searchDistance = "20";
+    r.searchDistance = 20;
     const MapPoint p = pointOf(r);
     EXPECT_NEAR(p.x, 35, 1e-9);
     EXPECT_NEAR(p.y, 25, 1e-9);

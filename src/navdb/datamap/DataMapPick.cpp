@@ -2,7 +2,6 @@
 
 #include "common/Failure.h"
 #include "common/NumberText.h"
-#include "common/RunwayList.h"
 
 #include <cmath>
 
@@ -10,17 +9,11 @@ namespace trelkin::datamap {
 
 namespace {
 
-// An empty item reads as 0, as every number of the scratch files does.
-double numberItem(const std::string& item) { return trim(item).empty() ? 0.0 : parseNumber(item); }
-double singleItem(const std::string& item) { return trim(item).empty() ? 0.0 : static_cast<double>(parseSingle(item)); }
-
-MapPoint placed(const std::string& searchDistance, const std::string& course, const std::string& distance) {
-    return mapPoint(numberItem(searchDistance), singleItem(course), numberItem(distance));
-}
-
-std::string courseAndDistanceLine(const std::string& course, const std::string& distance,
-                                  const std::string& units) {
-    return "    True Course = " + course + "  Distance = " + distance + unitWord(nauticalItem(units));
+MapPoint placed(float searchDistance, const std::string& course, const std::string& distance) {
+    // An empty course or distance reads as 0, as every number of the scratch files does.
+    auto number = [](const std::string& item) { return trim(item).empty() ? 0.0 : parseNumber(item); };
+    const double angle = trim(course).empty() ? 0.0 : static_cast<double>(parseSingle(course));
+    return mapPoint(static_cast<double>(searchDistance), angle, number(distance));
 }
 
 } // namespace
@@ -33,19 +26,7 @@ bool hits(const MapPoint& p, double x, double y) {
 }
 
 std::vector<std::string> pickedAirportLines(const LocalAirportRecord& r) {
-    std::vector<std::string> lines{
-        "(" + r.identifier + ") - " + r.stateName + " - " + r.cityName,
-        "    " + r.facilityName,
-        "    Elevation = " + r.elevation,
-        courseAndDistanceLine(r.trueCourse, r.distance, r.distanceUnits),
-    };
-    const RunwayList runways = splitRunwayLists(r.runwayIds, r.runwayLengths, r.runwayWidths, r.runwaySurfaces);
-    for (int i = 1; i <= runways.count; ++i) {
-        const auto n = static_cast<size_t>(i);
-        lines.push_back("    Rwy = " + runways.ids[n] + "  Rwy - L = " + runways.lengths[n] + "  " +
-                        runways.surfaces[n]);
-    }
-    return lines;
+    return landingsites::airportBlock(r, landingsites::Search::AroundAirport, landingsites::unitWord(r.distanceUnits));
 }
 
 std::vector<std::string> pickedNavAidLines(const LocalNavAidRecord& r) {
@@ -53,7 +34,7 @@ std::vector<std::string> pickedNavAidLines(const LocalNavAidRecord& r) {
         "(" + r.identifier + ") - " + r.stateName + " - " + r.cityName,
         "    " + r.facilityName,
         "    Type = " + r.facilityType + "    Frequency = " + r.frequency,
-        courseAndDistanceLine(r.trueCourse, r.distance, r.distanceUnits),
+        "    True Course = " + r.trueCourse + "  Distance = " + r.distance + landingsites::unitWord(r.distanceUnits),
     };
 }
 

@@ -24,8 +24,8 @@ MapPoint pointOf(const LocalNavAidRecord& record);
 
 bool hits(const MapPoint& point, double x, double y);
 
-// The lines each hit adds to the pick lists. The airport's runway lines need its runway
-// lists to split: Failure otherwise.
+// The lines each hit adds to the pick lists: an airport as the landing-site search lists
+// it, so its runway lines need its runway lists to split (Failure otherwise).
 std::vector<std::string> pickedAirportLines(const LocalAirportRecord& record);
 std::vector<std::string> pickedNavAidLines(const LocalNavAidRecord& record);
 

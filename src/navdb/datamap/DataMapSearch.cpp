@@ -9,7 +9,6 @@
 #include "common/StateName.h"
 
 #include <cmath>
-#include <utility>
 
 namespace trelkin::datamap {
 
@@ -38,9 +37,10 @@ MapPoint mapPoint(double searchDistance, double course, double distance) {
     return {c + distance * std::sin(a), c - distance * std::cos(a)};
 }
 
-std::string SearchSettings::unitsItem() const { return distanceUnits ? std::to_string(*distanceUnits) : ""; }
-
-std::string SearchSettings::searchDistanceItem() const { return formatSingle(searchDistance); }
+landingsites::DistanceUnits SearchSettings::unitsItem() const {
+    if (!distanceUnits) return std::nullopt;
+    return static_cast<double>(*distanceUnits);
+}
 
 float searchDistanceOf(std::string_view box) {
     const float d = std::fabs(parseSingle(box));
@@ -114,7 +114,7 @@ LocalAirportRecord localRecord(const AirportRecord& airport, const Placement& at
     r.runwayLengths = airport.runwayLengths;
     r.runwayWidths = airport.runwayWidths;
     r.runwaySurfaces = airport.runwaySurfaces;
-    r.searchDistance = settings.searchDistanceItem();
+    r.searchDistance = settings.searchDistance;
     return r;
 }
 
@@ -129,7 +129,7 @@ LocalNavAidRecord localRecord(const NavAidRecord& aid, const Placement& at, cons
     r.trueCourse = std::to_string(at.course);
     r.distance = std::to_string(at.distance);
     r.distanceUnits = settings.unitsItem();
-    r.searchDistance = settings.searchDistanceItem();
+    r.searchDistance = settings.searchDistance;
     return r;
 }
 
@@ -143,9 +143,8 @@ namespace {
 
 template <class Record>
 std::string pass(const std::filesystem::path& database, const DataMapSearch& search, const ScanStep& step,
-                 const Found<Record>& found) {
+                 const Found<Record>& found, std::string scratch) {
     auto reader = RecordReader<Record>::fromFile(database);
-    std::string scratch = decltype(localRecord(std::declval<Record>(), Placement{}, search.settings()))::headerLine();
     while (!reader.atEnd()) {
         if (step) step();
         const Record record = reader.next();
@@ -161,12 +160,12 @@ std::string pass(const std::filesystem::path& database, const DataMapSearch& sea
 
 std::string airportPass(const std::filesystem::path& airportDatabase, const DataMapSearch& search,
                         const ScanStep& step, const Found<AirportRecord>& found) {
-    return pass<AirportRecord>(airportDatabase, search, step, found);
+    return pass<AirportRecord>(airportDatabase, search, step, found, airportHeaderLine());
 }
 
 std::string navAidPass(const std::filesystem::path& navAidDatabase, const DataMapSearch& search,
                        const ScanStep& step, const Found<NavAidRecord>& found) {
-    return pass<NavAidRecord>(navAidDatabase, search, step, found);
+    return pass<NavAidRecord>(navAidDatabase, search, step, found, navAidHeaderLine());
 }
 
 } // namespace trelkin::datamap

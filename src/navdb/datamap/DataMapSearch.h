@@ -51,8 +51,8 @@ struct SearchSettings {
 
     bool nautical() const { return distanceUnits.value_or(0) != 0; }
     int units() const { return nautical() ? 1 : 0; }
-    std::string unitsItem() const;
-    std::string searchDistanceItem() const;
+    // The units as the scratch records carry them.
+    landingsites::DistanceUnits unitsItem() const;
 };
 
 // Throws Failure for a search distance that is not a finite number.

@@ -150,7 +150,7 @@ void Form17::plot() {
     replaySymbol(*map_, symbols::dataMapCentreAirport(mapCentre(d), centre->cityName));
     const DataMapSearch search(settings, *centre);
 
-    std::string airportScratch = LocalAirportRecord::headerLine();
+    std::string airportScratch = airportHeaderLine();
     if (airportPass_->isChecked()) {
         windows().show("Form18");
         QListWidget* list = resultList("Form18");
@@ -168,7 +168,7 @@ void Form17::plot() {
             });
     }
 
-    std::string navAidScratch = LocalNavAidRecord::headerLine();
+    std::string navAidScratch = navAidHeaderLine();
     if (navAidPass_->isChecked()) {
         windows().show("Form19");
         QListWidget* list = resultList("Form19");

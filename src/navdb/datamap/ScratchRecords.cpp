@@ -4,53 +4,28 @@
 
 namespace trelkin::datamap {
 
-namespace {
-
-// Bare numbers go out as they were made; an empty one stays empty.
-void bareOrEmpty(RecordWriter& out, const std::string& value) {
-    if (value.empty()) out.unset();
-    else out.bare(value);
-}
-
-} // namespace
-
-LocalAirportRecord LocalAirportRecord::read(ItemReader& items) {
-    LocalAirportRecord r;
-    for (std::string* item : {&r.identifier, &r.stateName, &r.cityName, &r.facilityName, &r.elevation, &r.trueCourse,
-                              &r.distance, &r.distanceUnits, &r.runwayIds, &r.runwayLengths, &r.runwayWidths,
-                              &r.runwaySurfaces, &r.searchDistance})
-        *item = items.readText();
-    return r;
-}
-
-std::string LocalAirportRecord::line() const {
-    RecordWriter out;
-    out.text(identifier).text(stateName).text(cityName).text(facilityName).text(elevation);
-    out.text(trueCourse).text(distance);
-    bareOrEmpty(out, distanceUnits);
-    out.text(runwayIds).text(runwayLengths).text(runwayWidths).text(runwaySurfaces);
-    bareOrEmpty(out, searchDistance);
-    return out.line();
-}
-
-std::string LocalAirportRecord::headerLine() {
+std::string airportHeaderLine() {
     RecordWriter out;
     out.text("lc").text("st").text("cit").text("nme").text("ele").number(0).number(0).number(0);
     out.text("dr").text("lr").text("rw").text("sf").number(0);
     return out.line();
 }
 
-bool LocalAirportRecord::isHeader() const {
-    return identifier == "lc" && stateName == "st" && cityName == "cit" && facilityName == "nme" &&
-           elevation == "ele" && trueCourse == "0" && distance == "0" && distanceUnits == "0" && runwayIds == "dr" &&
-           runwayLengths == "lr" && runwayWidths == "rw" && runwaySurfaces == "sf" && searchDistance == "0";
+bool isHeader(const LocalAirportRecord& r) {
+    return r.identifier == "lc" && r.stateName == "st" && r.cityName == "cit" && r.facilityName == "nme" &&
+           r.elevation == "ele" && r.trueCourse == "0" && r.distance == "0" && r.distanceUnits == 0.0 &&
+           r.runwayIds == "dr" && r.runwayLengths == "lr" && r.runwayWidths == "rw" && r.runwaySurfaces == "sf" &&
+           r.searchDistance == 0;
 }
 
 LocalNavAidRecord LocalNavAidRecord::read(ItemReader& items) {
     LocalNavAidRecord r;
     for (std::string* item : {&r.identifier, &r.cityName, &r.stateName, &r.facilityName, &r.facilityType,
-                              &r.frequency, &r.trueCourse, &r.distance, &r.distanceUnits, &r.searchDistance})
+                              &r.frequency, &r.trueCourse, &r.distance})
         *item = items.readText();
+    const Item units = items.next();
+    if (!trim(units.text).empty()) r.distanceUnits = parseNumber(units.text);
+    r.searchDistance = items.readSingle();
     return r;
 }
 
@@ -58,30 +33,26 @@ std::string LocalNavAidRecord::line() const {
     RecordWriter out;
     out.text(identifier).text(cityName).text(stateName).text(facilityName).text(facilityType).text(frequency);
     out.text(trueCourse).text(distance);
-    bareOrEmpty(out, distanceUnits);
-    bareOrEmpty(out, searchDistance);
+    if (distanceUnits) out.number(*distanceUnits);
+    else out.unset();
+    out.single(searchDistance);
     return out.line();
 }
 
-std::string LocalNavAidRecord::headerLine() {
+std::string navAidHeaderLine() {
     RecordWriter out;
     out.text("lc").text("cit").text("st").text("nme").text("typ").text("frq");
     out.number(0).number(0).number(0).number(0);
     return out.line();
 }
 
-bool LocalNavAidRecord::isHeader() const {
-    return identifier == "lc" && cityName == "cit" && stateName == "st" && facilityName == "nme" &&
-           facilityType == "typ" && frequency == "frq" && trueCourse == "0" && distance == "0" &&
-           distanceUnits == "0" && searchDistance == "0";
+bool isHeader(const LocalNavAidRecord& r) {
+    return r.identifier == "lc" && r.cityName == "cit" && r.stateName == "st" && r.facilityName == "nme" &&
+           r.facilityType == "typ" && r.frequency == "frq" && r.trueCourse == "0" && r.distance == "0" &&
+           r.distanceUnits == 0.0 && r.searchDistance == 0;
 }
 
 const char* unitWord(bool nautical) { return nautical ? " Kts" : " Miles"; }
-
-bool nauticalItem(const std::string& distanceUnits) {
-    if (trim(distanceUnits).empty()) return false;
-    return parseNumber(distanceUnits) != 0;
-}
 
 namespace {
 
@@ -90,7 +61,7 @@ void forEachRecord(const std::filesystem::path& file, const Each& each) {
     ItemReader items = ItemReader::fromFile(file);
     while (!items.atEnd()) {
         const Record record = Record::read(items);
-        if (!record.isHeader()) each(record);
+        if (!isHeader(record)) each(record);
     }
 }
 

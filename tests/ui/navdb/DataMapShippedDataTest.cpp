@@ -4,6 +4,7 @@
 #include "common/NavDatabase.h"
 #include "common/Settings.h"
 #include "navdb/datamap/ScratchRecords.h"
+#include "support/GreatCircle.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -18,33 +19,10 @@
 namespace trelkin::testing {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kEarthRadius = 3963;
-// The program's course routine is not a great circle; near 50 miles it stays within a
-// fraction of a mile of one. A point is judged only when it is clearly inside (whole
-// distance below 50 means below 49.5) or clearly outside.
 constexpr double kSurelyIn = 49.0;
 constexpr double kSurelyOut = 50.0;
 
-double degrees(const std::string& text) {
-    const size_t first = text.find('-');
-    const size_t second = text.find('-', first + 1);
-    return std::stod(text.substr(0, first)) + std::stod(text.substr(first + 1, second - first - 1)) / 60 +
-           std::stod(text.substr(second + 1)) / 3600;
-}
-
-struct Position {
-    double lat = 0, lon = 0; // radians
-};
-
-Position position(const std::string& latitude, const std::string& longitude) {
-    return {degrees(latitude) * kPi / 180, -degrees(longitude) * kPi / 180};
-}
-
-double miles(Position a, Position b) {
-    const double s = std::sin((b.lat - a.lat) / 2), t = std::sin((b.lon - a.lon) / 2);
-    return 2 * std::asin(std::sqrt(s * s + std::cos(a.lat) * std::cos(b.lat) * t * t)) * kEarthRadius;
-}
+double miles(Position a, Position b) { return centralAngle(a, b) * kEarthRadius; }
 
 bool northAndWest(const std::string& latitude, const std::string& longitude) {
     return latitude.find('N') != std::string::npos && longitude.find('W') != std::string::npos;
@@ -77,15 +55,10 @@ protected:
 
 TEST_F(DataMapShippedDataTest, AtlantaAtFiftyMiles) {
     // The centre, and what lies around it, as this test computes it.
-    Position atl;
+    const Position atl = positionOf(airportsById(folder() / "data.dat").at("ATL"));
     std::set<std::string> airportsIn, airportsOut, navAidsIn, navAidsOut;
     {
         auto reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat");
-        while (!reader.atEnd()) {
-            const AirportRecord a = reader.next();
-            if (a.identifier == "ATL") atl = position(a.latitude, a.longitude);
-        }
-        reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat");
         while (!reader.atEnd()) {
             const AirportRecord a = reader.next();
             if (!northAndWest(a.latitude, a.longitude)) continue;

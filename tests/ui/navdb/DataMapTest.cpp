@@ -22,7 +22,9 @@
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/StatusStrip.h"
+#include "support/DrawnCalls.h"
 #include "support/MeridianDatabase.h"
+#include "support/PlannerSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -67,25 +69,8 @@ protected:
         writeFile("nav_1.dat", kNavAids);
     }
 
-    void savePreferences(int units = 0) {
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = "40";
-        profile.magneticVariation = "8E";
-        profile.distanceUnits = units;
-        HomeLocation home;
-        home.departureIdentifier = "DEP";
-        home.defaultWindSpeed = "0";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "40-00-00N";
-        home.homeLongitude = "100-00-00W";
-        home.preferredTimeZone = "Central Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
-    }
     void startMap(int units = 0) {
-        savePreferences(units);
+        savePlannerSettings(folder(), units);
         start();
         windows().show("Form17");
     }
@@ -110,26 +95,11 @@ protected:
         return all;
     }
     bool shown(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
-    // What a status strip shows: its last print since it was last cleared.
-    static QString showing(PictureBox* strip) {
-        const auto& calls = strip->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->kind == DrawCall::Kind::Cls) return {};
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        }
-        return {};
-    }
     static QStringList printed(PictureBox* p) {
         QStringList out;
         for (const DrawCall& c : p->calls())
             if (c.kind == DrawCall::Kind::Print) out << c.text;
         return out;
-    }
-    static std::vector<DrawCall> sinceClear(PictureBox* p) {
-        const auto& calls = p->calls();
-        auto last =
-            std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
-        return std::vector<DrawCall>(last.base(), calls.end());
     }
     static std::vector<DrawCall> circles(const std::vector<DrawCall>& calls, double radius) {
         std::vector<DrawCall> out;
@@ -172,11 +142,11 @@ TEST_F(DataMapTest, LoadWithoutItsSettingsFilesSaysSoWithoutABeep) {
         {"loc.dat", "", "", false}, // nothing set: the boxes keep their empty defaults
         {"crft.dat", "DEP", "50", true},
     };
-    savePreferences();
+    savePlannerSettings(folder());
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
-        savePreferences();
+        savePlannerSettings(folder());
         std::filesystem::remove(folder() / c.missing);
         messages->messages.clear();
         windows().close("Form17");
@@ -228,7 +198,7 @@ TEST_F(DataMapTest, PlotListsDrawsAndWritesTheNeighbourhood) {
     PictureBox* map = picture(1);
     EXPECT_EQ(map->scaleWidth(), 110);
     EXPECT_EQ(map->scaleHeight(), 110);
-    const auto drawn = sinceClear(map);
+    const auto drawn = callsSinceClear(map);
     std::vector<DrawCall> centre = circles(drawn, 2); // the NDBs have rings of that radius too
     std::erase_if(centre, [](const DrawCall& c) { return c.color != paletteColor(2); });
     ASSERT_EQ(centre.size(), 1u);
@@ -257,7 +227,7 @@ TEST_F(DataMapTest, PlotListsDrawsAndWritesTheNeighbourhood) {
         EXPECT_EQ(c.width, 18);
     }
     EXPECT_EQ(pieces, 0); // six records per file: no scan reaches its 25th record
-    EXPECT_TRUE(sinceClear(picture(2)).empty());
+    EXPECT_TRUE(callsSinceClear(picture(2)).empty());
 }
 
 TEST_F(DataMapTest, TheProgressStripFillsFromTheLeftInPieces) {
@@ -278,7 +248,7 @@ TEST_F(DataMapTest, TheProgressStripFillsFromTheLeftInPieces) {
 TEST_F(DataMapTest, NdbDotsTakeTheFillColourOfTheSymbolBefore) {
     startMap();
     plot();
-    const auto dots = circles(sinceClear(picture(1)), 0.25);
+    const auto dots = circles(callsSinceClear(picture(1)), 0.25);
     ASSERT_EQ(dots.size(), 3u);
     EXPECT_EQ(dots[0].fillColor, paletteColor(6)); // after the centre airport
     EXPECT_EQ(dots[1].fillColor, paletteColor(9)); // after the fan marker
@@ -289,7 +259,7 @@ TEST_F(DataMapTest, NdbDotsTakeTheFillColourOfTheSymbolBefore) {
     }
     // The fan marker without a frequency: its ellipse and its label, nothing more.
     EXPECT_TRUE(printed(picture(1)).contains("FAN1 "));
-    EXPECT_EQ(circles(sinceClear(picture(1)), 7).size(), 1u); // only the VORTAC's ring
+    EXPECT_EQ(circles(callsSinceClear(picture(1)), 7).size(), 1u); // only the VORTAC's ring
 }
 
 TEST_F(DataMapTest, NauticalModeCountsKnotsThroughout) {
@@ -302,7 +272,7 @@ TEST_F(DataMapTest, NauticalModeCountsKnotsThroughout) {
     EXPECT_NE(readFile("tdr2.tmp").find("\"26\",1,"), std::string::npos);
     EXPECT_NE(readFile("tdr3.tmp").find("\"4\",1,50"), std::string::npos) << readFile("tdr3.tmp");
     moveOverMap(0, 0);
-    EXPECT_EQ(showing(picture(3)), " 78 Knots");
+    EXPECT_EQ(shownLine(picture(3)), " 78 Knots");
 }
 
 TEST_F(DataMapTest, StateLimitedComparesWholeStateNames) {
@@ -341,7 +311,7 @@ TEST_F(DataMapTest, AnIdentifierNotFoundLeavesNothingToPick) {
     plot("NONE");
     EXPECT_EQ(messages->texts(), QStringList{"Identifier Not Found"});
     EXPECT_EQ(messages->beeps, 0);
-    EXPECT_EQ(showing(picture(3)), "No APT ID");
+    EXPECT_EQ(shownLine(picture(3)), "No APT ID");
     EXPECT_EQ(lines(list("Form18")), QStringList{"Always Check Latest Data"});
     EXPECT_EQ(lines(list("Form19")), QStringList{"Always Check Latest Data"});
     // The scratch files still hold the last search that finished...
@@ -350,7 +320,7 @@ TEST_F(DataMapTest, AnIdentifierNotFoundLeavesNothingToPick) {
     // ...but a click on the map that this one cleared picks nothing and says why.
     clickMap(55, 55);
     EXPECT_FALSE(windows().isOpen("Form61"));
-    EXPECT_EQ(showing(picture(2)), "Nothing to Pick: The Last PLOT Did Not Finish");
+    EXPECT_EQ(shownLine(picture(2)), "Nothing to Pick: The Last PLOT Did Not Finish");
 
     plot();
     clickMap(55, 55);
@@ -392,7 +362,7 @@ TEST_F(DataMapTest, AFailedPlotLeavesNothingToPick) {
         EXPECT_EQ(readFile("tdr2.tmp"), airports);
         EXPECT_EQ(readFile("tdr3.tmp"), navAids);
         clickMap(55, 53);
-        EXPECT_EQ(showing(picture(2)), "Nothing to Pick: The Last PLOT Did Not Finish");
+        EXPECT_EQ(shownLine(picture(2)), "Nothing to Pick: The Last PLOT Did Not Finish");
     }
     EXPECT_FALSE(windows().isOpen("Form61"));
 
@@ -487,20 +457,20 @@ TEST_F(DataMapTest, PointerReadout) {
     startMap();
     plot();
     moveOverMap(0, 0);
-    EXPECT_EQ(showing(picture(3)), " 78 Miles");
+    EXPECT_EQ(shownLine(picture(3)), " 78 Miles");
     moveOverMap(55, 55);
-    EXPECT_EQ(showing(picture(3)), " 0 Miles");
+    EXPECT_EQ(shownLine(picture(3)), " 0 Miles");
     // A new distance measures from the centre it gives, before any "PLOT"...
     box(2)->setText("-20");
     moveOverMap(55, 55);
-    EXPECT_EQ(showing(picture(3)), " 42 Miles");
+    EXPECT_EQ(shownLine(picture(3)), " 42 Miles");
     // ...while the click still places points by the distance the records hold.
     clickMap(55, 55);
     EXPECT_TRUE(shown("Form61"));
     // No number: the read-out keeps its last text.
     box(2)->setText("far");
     moveOverMap(0, 0);
-    EXPECT_EQ(showing(picture(3)), " 42 Miles");
+    EXPECT_EQ(shownLine(picture(3)), " 42 Miles");
     EXPECT_TRUE(messages->messages.empty());
     EXPECT_EQ(messages->beeps, 0);
 }
@@ -517,27 +487,27 @@ TEST_F(DataMapTest, ListLineClicks) {
     EXPECT_TRUE(shown(kSurfaceForm));
     EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text5")->text(), "09");
     EXPECT_EQ(control<QLabel>(kSurfaceForm, "Label3")->text(), kSurfaceTitle);
-    EXPECT_EQ(showing(picture(2)), "  Rwy = 09/27 Rwy - L = 5000 ASPH");
+    EXPECT_EQ(shownLine(picture(2)), "  Rwy = 09/27 Rwy - L = 5000 ASPH");
 
     // The elevation line of a picked airport.
     clickMap(55, 55);
     QListWidget* local = list("Form61");
     clickLine(local, 2);
     EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text1")->text(), "2858");
-    EXPECT_EQ(showing(picture(2)), "    Elevation = 2858");
+    EXPECT_EQ(shownLine(picture(2)), "    Elevation = 2858");
     // Other lines only show themselves.
     windows().close(kSurfaceForm);
     settle();
     clickLine(local, 0);
     EXPECT_FALSE(windows().isOpen(kSurfaceForm));
-    EXPECT_EQ(showing(picture(2)), "(N2) - KANSAS - CITY N2");
+    EXPECT_EQ(shownLine(picture(2)), "(N2) - KANSAS - CITY N2");
 
     // The navigation-aid lists show their lines.
     clickLine(list("Form19"), 4);
-    EXPECT_EQ(showing(picture(2)), "  Type = NDB  Frequency = 365");
+    EXPECT_EQ(shownLine(picture(2)), "  Type = NDB  Frequency = 365");
     clickMap(55.5, 49);
     clickLine(list("Form62"), 2);
-    EXPECT_EQ(showing(picture(2)), "    Type = NDB    Frequency = 365");
+    EXPECT_EQ(shownLine(picture(2)), "    Type = NDB    Frequency = 365");
     EXPECT_TRUE(messages->messages.empty());
 
     // A facility name that looks like a broken runway line.
@@ -551,7 +521,7 @@ TEST_F(DataMapTest, ListLineClicks) {
     clickLine(list("Form19"), 2);
     ASSERT_TRUE(windows().isOpen("Form17"));
     EXPECT_FALSE(windows().find("Form17")->isVisible());
-    EXPECT_EQ(showing(picture(2)), "(NDB1)  City = TOWN KANSAS");
+    EXPECT_EQ(shownLine(picture(2)), "(NDB1)  City = TOWN KANSAS");
 }
 
 } // namespace
