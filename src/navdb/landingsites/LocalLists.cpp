@@ -68,7 +68,7 @@ void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
 }
 
 Form51::Form51()
-    : Form("Form51", "Hint/Help City and Airport Search Function", 6600, 4500,
+    : Form("Form51", "Hint/Help City and Airport Search Function", 6600, 3600,
            FormStyle{.hasMenu = true, .background = Qt::white}) {
     QAction* coordinates = addMenuCommand("aqws", "&Lat/Long");
     coordinates->setEnabled(windows().isRegistered("Form49"));
