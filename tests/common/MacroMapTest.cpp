@@ -98,6 +98,8 @@ TEST(MacroMap, ProgressIsRedrawnEachTimeTheShareDrawnPassesATenth) {
         {3, 3, {100.0 / 3, 200.0 / 3, 100}},
         // A file longer than its count keeps drawing past the right edge.
         {2, 3, {50, 100, 150}},
+        // A count so small that the share is too large for any number: no bar at all.
+        {4e-311, 2, {}},
     };
     for (const Case& c : cases) {
         TenthMarks marks(c.count);

@@ -8,8 +8,8 @@
 // the fuzzer keeps the input.
 //
 // A reader of records is fuzzed in one line:
-//   TRELKIN_FUZZ_RECORDS(CostRecord)
-// which reads every record of the input with CostRecord::read, writes each with line()
+//   TRELKIN_FUZZ_RECORDS(PositionRecord)
+// which reads every record of the input with PositionRecord::read, writes each with line()
 // and checks that what was written reads back as the same items (see recordsReadBack).
 #include "common/Failure.h"
 #include "common/FileText.h"

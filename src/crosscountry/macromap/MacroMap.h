@@ -77,7 +77,8 @@ public:
     std::optional<double> step() {
         ++drawn_;
         const double percent = drawn_ / pointCount_ * 100;
-        if (!(percent > nextMark_)) return std::nullopt;
+        // A count far below 1 makes the share too large for any number: no bar then.
+        if (!std::isfinite(percent) || !(percent > nextMark_)) return std::nullopt;
         nextMark_ += 10;
         return percent;
     }
