@@ -11,11 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <iterator>
 #include <map>
-#include <set>
-#include <string>
 
 namespace trelkin::testing {
 namespace {
@@ -129,24 +125,15 @@ TEST_F(MainWindowTest, EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilTh
     EXPECT_FALSE(windows().isOpen("Form38"));
 }
 
-// Every window the entries open is built, so no entry stays disabled; the windows listed
-// here are still being built and their entries wait for them.
-TEST_F(MainWindowTest, NoEntryStaysDisabledButThoseOfWindowsStillBeingBuilt) {
-    const std::set<std::string> stillBeingBuilt = {}; // the data map was the last
+// Every window the entries open is built, so no entry of the main window stays disabled.
+TEST_F(MainWindowTest, NoEntryStaysDisabled) {
     start();
     QStringList disabled;
     for (const EntryCase& e : kButtons)
         if (!mainWindow()->findChild<QPushButton*>(e.control)->isEnabled()) disabled << e.control;
     for (const EntryCase& e : kMenuItems)
         if (!mainWindow()->findChild<QAction*>(e.control)->isEnabled()) disabled << e.control;
-    QStringList unexpected;
-    for (const QString& control : disabled) {
-        const auto is = [&](const EntryCase& e) { return control == e.control; };
-        const EntryCase* entry = std::find_if(std::begin(kButtons), std::end(kButtons), is);
-        if (entry == std::end(kButtons)) entry = std::find_if(std::begin(kMenuItems), std::end(kMenuItems), is);
-        if (!stillBeingBuilt.contains(entry->window)) unexpected << control + " -> " + entry->window;
-    }
-    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(", ").toStdString();
+    EXPECT_TRUE(disabled.isEmpty()) << disabled.join(", ").toStdString();
 }
 
 TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisabled) {
