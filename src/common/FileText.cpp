@@ -29,6 +29,11 @@ FileFaultHook& faultHook() {
     return hook;
 }
 
+bool& hardLinksUsable() {
+    static bool usable = true;
+    return usable;
+}
+
 bool faultAt(FileStep step, const std::filesystem::path& target) {
     const FileFaultHook& hook = faultHook();
     return hook && hook(step, target);
@@ -125,6 +130,8 @@ const char* fileStepName(FileStep step) {
 }
 
 void setFileFaultHook(FileFaultHook hook) { faultHook() = std::move(hook); }
+
+void setHardLinksUsable(bool usable) { hardLinksUsable() = usable; }
 
 void requireNoNul(const std::filesystem::path& path) {
     if (path.native().find('\0') != std::string::npos) throw Failure("A file name holds a NUL character");
@@ -251,7 +258,7 @@ void PendingFile::keepOldCopy() {
     oldCopy_ = besideTarget(target_, kOldCopyEnd);
     // A second name for the old file keeps it whole while the new one takes its name.
     // Where the file system has no links the old file is moved aside instead.
-    if (::link(target_.c_str(), oldCopy_.c_str()) == 0) {
+    if (hardLinksUsable() && ::link(target_.c_str(), oldCopy_.c_str()) == 0) {
         oldCopyKind_ = OldCopy::Linked;
         return;
     }

@@ -131,4 +131,8 @@ const char* fileStepName(FileStep step);
 using FileFaultHook = std::function<bool(FileStep step, const std::filesystem::path& target)>;
 void setFileFaultHook(FileFaultHook hook);
 
+// For tests: behave as on a file system without hard links (a FAT drive), where a group
+// commit moves each old file aside instead of giving it a second name.
+void setHardLinksUsable(bool usable);
+
 } // namespace trelkin

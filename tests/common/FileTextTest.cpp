@@ -93,34 +93,41 @@ protected:
 };
 
 TEST_F(GroupCommitTest, AnyStepThatFailsLeavesEveryOldFileAsItWas) {
-    putOldSet();
-    std::vector<SaveStep> steps;
-    {
-        FileFaultScope recording;
-        saveNewSet();
-        steps = recording.steps();
-    }
-    const std::map<std::string, std::string> replaced = {
-        {"crft.dat", "new profile\r\n"}, {"loc.dat", "new home\r\n"}, {"form14.dat", "new departure\r\n"}};
-    EXPECT_EQ(snapshotFolder(dir_), replaced) << "no temporary file or old copy is left";
-    // The new file has no old copy to keep; each of the others has.
-    const std::vector<SaveStep> expected = {
-        {FileStep::Create, "crft.dat"},  {FileStep::Create, "loc.dat"},  {FileStep::Create, "form14.dat"},
-        {FileStep::Write, "crft.dat"},   {FileStep::Write, "loc.dat"},   {FileStep::Write, "form14.dat"},
-        {FileStep::Sync, "crft.dat"},    {FileStep::Sync, "loc.dat"},    {FileStep::Sync, "form14.dat"},
-        {FileStep::KeepOld, "crft.dat"}, {FileStep::Replace, "crft.dat"}, {FileStep::KeepOld, "loc.dat"},
-        {FileStep::Replace, "loc.dat"},  {FileStep::Replace, "form14.dat"}};
-    EXPECT_EQ(steps, expected);
-
-    for (const SaveStep& failing : steps) {
-        SCOPED_TRACE(::testing::PrintToString(failing));
+    // With hard links the old files get a second name; without (a FAT drive) they are
+    // moved aside. Either way a failure puts them back.
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links ? "with hard links" : "without hard links");
+        setHardLinksUsable(links);
         putOldSet();
-        const auto before = snapshotFolder(dir_);
-        FileFaultScope fault(failing);
-        EXPECT_THROW(saveNewSet(), Failure);
-        EXPECT_TRUE(fault.failed());
-        EXPECT_EQ(snapshotFolder(dir_), before);
+        std::vector<SaveStep> steps;
+        {
+            FileFaultScope recording;
+            saveNewSet();
+            steps = recording.steps();
+        }
+        const std::map<std::string, std::string> replaced = {
+            {"crft.dat", "new profile\r\n"}, {"loc.dat", "new home\r\n"}, {"form14.dat", "new departure\r\n"}};
+        EXPECT_EQ(snapshotFolder(dir_), replaced) << "no temporary file or old copy is left";
+        // The new file has no old copy to keep; each of the others has.
+        const std::vector<SaveStep> expected = {
+            {FileStep::Create, "crft.dat"},  {FileStep::Create, "loc.dat"},  {FileStep::Create, "form14.dat"},
+            {FileStep::Write, "crft.dat"},   {FileStep::Write, "loc.dat"},   {FileStep::Write, "form14.dat"},
+            {FileStep::Sync, "crft.dat"},    {FileStep::Sync, "loc.dat"},    {FileStep::Sync, "form14.dat"},
+            {FileStep::KeepOld, "crft.dat"}, {FileStep::Replace, "crft.dat"}, {FileStep::KeepOld, "loc.dat"},
+            {FileStep::Replace, "loc.dat"},  {FileStep::Replace, "form14.dat"}};
+        EXPECT_EQ(steps, expected);
+
+        for (const SaveStep& failing : steps) {
+            SCOPED_TRACE(::testing::PrintToString(failing));
+            putOldSet();
+            const auto before = snapshotFolder(dir_);
+            FileFaultScope fault(failing);
+            EXPECT_THROW(saveNewSet(), Failure);
+            EXPECT_TRUE(fault.failed());
+            EXPECT_EQ(snapshotFolder(dir_), before);
+        }
     }
+    setHardLinksUsable(true);
 }
 
 TEST_F(GroupCommitTest, AFolderWhereTheLastFileGoesPutsTheFirstTwoBack) {
