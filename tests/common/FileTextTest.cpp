@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -136,6 +139,32 @@ TEST_F(GroupCommitTest, AFolderWhereTheLastFileGoesPutsTheFirstTwoBack) {
     const auto before = snapshotFolder(dir_);
     EXPECT_THROW(saveNewSet(), Failure);
     EXPECT_EQ(snapshotFolder(dir_), before);
+}
+
+// Sets or clears the immutable attribute of a file; false where the file system or the
+// user's rights do not allow it.
+bool setImmutable(const fs::path& file, bool immutable) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+TEST_F(GroupCommitTest, AnImmutableLastFilePutsTheFirstTwoBack) {
+    putOldSet();
+    writeFileAtomically(dir_ / "form14.dat", "old departure\r\n");
+    if (!setImmutable(dir_ / "form14.dat", true)) GTEST_SKIP() << "no immutable files here";
+    const auto before = snapshotFolder(dir_);
+    EXPECT_THROW(saveNewSet(), Failure);
+    const auto after = snapshotFolder(dir_);
+    setImmutable(dir_ / "form14.dat", false);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(GroupCommitTest, AFileTooLargeToWriteLeavesTheOldSet) {
