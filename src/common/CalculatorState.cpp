@@ -87,10 +87,17 @@ CalculatorMessage CalculatorState::operatorStep(char c) {
             lastInput_ = LastInput::Neg;
         }
     } else if (count_ == 1) {
-        // While a minus sign waits for its number the display holds no number: keep the
-        // first operand rather than the bare sign, which no later operation could use.
-        if (lastInput_ != LastInput::Neg) operand1_ = readout_;
-        if (c == '-' && lastInput_ != LastInput::Nums && pending_ != '=') {
+        // While a minus sign waits for its number the display holds no number, and after
+        // "CE" it holds the cleared entry: either way the first operand stays, rather than
+        // the bare sign or the 0 the entry was cleared to.
+        if (lastInput_ == LastInput::ClearedEntry)
+            readout_ = textOf(operand1_);
+        else if (lastInput_ != LastInput::Neg)
+            operand1_ = readout_;
+        // After a completed result ("=" or a square root) a minus subtracts from it; after
+        // an operator it is the sign of the number that comes next.
+        const bool completed = pending_ == '=' || pending_ == kRootTaken;
+        if (c == '-' && lastInput_ != LastInput::Nums && !completed) {
             readout_ = "-";
             lastInput_ = LastInput::Neg;
         }

@@ -12,13 +12,12 @@ namespace {
 
 constexpr const char* kDegreesWord = "magnetic";
 
-// A direction box in degrees: tens of degrees times 10, or degrees as they stand when
-// the box carries the word the calculation writes back.
-float directionDegrees(std::string_view box) {
-    const UnitSuffixParts parts = splitUnitSuffix(box);
-    const float value = parseSingle(parts.number);
-    const std::string firstWord = parts.unit.substr(0, parts.unit.find_first_of(" \t"));
-    if (toUpper(firstWord) == toUpper(kDegreesWord)) return value;
+// A direction box in degrees: tens of degrees times 10, or degrees as they stand when the
+// box still shows what the last calculation wrote back into it. The word after the
+// number decides nothing: a pilot may type it too.
+float directionDegrees(std::string_view box, const std::string* writtenBack) {
+    const float value = UnitSuffixParse(box);
+    if (writtenBack && box == *writtenBack) return value;
     require(formatSingle(value).size() <= 3, "direction longer than three characters");
     return value * 10.0f;
 }
@@ -43,9 +42,9 @@ CrosswindBoxes crosswindFailedBoxes() {
 }
 
 CrosswindBoxes crosswindComponent(std::string_view runwayBox, std::string_view directionBox,
-                                  std::string_view velocityBox) {
-    const float runway = directionDegrees(runwayBox);
-    const float wind = directionDegrees(directionBox);
+                                  std::string_view velocityBox, const std::optional<CrosswindBoxes>& shownBefore) {
+    const float runway = directionDegrees(runwayBox, shownBefore ? &shownBefore->runway : nullptr);
+    const float wind = directionDegrees(directionBox, shownBefore ? &shownBefore->direction : nullptr);
     const float velocity = UnitSuffixParse(velocityBox);
     const float crosswind = crosswindKnots(runway, wind, velocity);
     return {formatSingle(runway) + " " + kDegreesWord, formatSingle(wind) + " " + kDegreesWord,

@@ -4,8 +4,11 @@
 // Runway and wind direction are typed in tens of degrees (runway 27, a wind from 300 as
 // 30), the wind velocity in knots; a unit word after a blank is ignored. After a
 // calculation the boxes hold degrees followed by " magnetic" and the velocity followed by
-// " kts"; a direction that already carries " magnetic" is taken as degrees as it stands,
-// so pressing "Calculate" again gives the same answer instead of multiplying by 10 again.
+// " kts". A direction box that still shows exactly what the window's last calculation
+// wrote into it is taken as degrees as it stands, so pressing "Calculate" again gives the
+// same answer instead of multiplying by 10 again; anything else is held to the runway
+// rules, whatever word follows it ("27 magnetic" is runway 27, "2700 magnetic" no runway).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,12 +36,13 @@ struct CrosswindBoxes {
 inline constexpr const char* kCrosswindFailedText = "* * *";
 CrosswindBoxes crosswindFailedBoxes();
 
-// Reads the three input boxes as typed and returns the four boxes as they are shown
-// afterwards: "270 magnetic", "300 magnetic", "20 kts" and "10 kts; 12 mph". Throws
-// Failure when a box is not a number, or when a direction in tens of degrees is longer
-// than three characters in its shortest form (27.55, 2700), which is no runway or wind
-// direction.
+// Reads the three input boxes as they stand and returns the four boxes as they are shown
+// afterwards: "270 magnetic", "300 magnetic", "20 kts" and "10 kts; 12 mph". `shownBefore`
+// is what the window's last successful calculation showed, if any. Throws Failure when a
+// box is not a number, or when a direction in tens of degrees is longer than three
+// characters in its shortest form (27.55, 2700), which is no runway or wind direction.
 CrosswindBoxes crosswindComponent(std::string_view runwayBox, std::string_view directionBox,
-                                  std::string_view velocityBox);
+                                  std::string_view velocityBox,
+                                  const std::optional<CrosswindBoxes>& shownBefore = std::nullopt);
 
 } // namespace trelkin

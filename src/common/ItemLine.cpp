@@ -59,17 +59,13 @@ Item ItemReader::next() {
 
 std::string ItemReader::readText() { return next().text; }
 
-double ItemReader::readNumber() {
-    const Item item = next();
-    if (trim(item.text).empty()) return 0.0;
-    return parseNumber(item.text);
-}
+double ItemReader::readNumber() { return itemNumber(next().text); }
 
-float ItemReader::readSingle() {
-    const Item item = next();
-    if (trim(item.text).empty()) return 0.0f;
-    return parseSingle(item.text);
-}
+float ItemReader::readSingle() { return itemSingle(next().text); }
+
+double itemNumber(std::string_view itemText) { return trim(itemText).empty() ? 0.0 : parseNumber(itemText); }
+
+float itemSingle(std::string_view itemText) { return trim(itemText).empty() ? 0.0f : parseSingle(itemText); }
 
 void RecordWriter::separate() {
     if (!first_) line_ += ',';

@@ -43,6 +43,11 @@ private:
     bool pendingEmpty_ = false; // a comma was the last character: one empty item is left
 };
 
+// An item already read as text, used as a number: an empty (or blank) item is 0, anything
+// else must read as a number by the strict conversion. Throws Failure when it does not.
+double itemNumber(std::string_view itemText);
+float itemSingle(std::string_view itemText);
+
 // Builds one record. Texts are quoted as held; a double quote inside a text cannot be
 // read back, so it is written as a single quote.
 class RecordWriter {

@@ -45,6 +45,8 @@ RunwayList splitRunwayLists(std::string_view ids, std::string_view lengths, std:
     return list;
 }
 
+bool holdsNoRunway(std::string_view ids) { return trim(ids) == "0"; }
+
 int longestRunway(const RunwayList& runways) {
     float best = 0;
     int slot = 1;

@@ -30,6 +30,10 @@ struct RunwayList {
 RunwayList splitRunwayLists(std::string_view ids, std::string_view lengths, std::string_view widths,
                             std::string_view surfaces);
 
+// True for the list of an airport without runways: the count 0 alone (written bare by the
+// airport reduction), with no ";" and nothing after it.
+bool holdsNoRunway(std::string_view ids);
+
 // The slot of the longest runway: the first of the greatest lengths, read in single
 // precision; slot 1 when no length is above 0 (also when there is no runway). Throws
 // Failure for a length that is not a number.

@@ -53,8 +53,10 @@ std::string magneticHeadingText(double trueCourse, std::string_view variationTex
     float h = hold(trueCourse + variation.degrees - correctionAngle);
     if (static_cast<double>(h) < -0.00001) h = hold(static_cast<double>(h) + 360);
 
-    long long shown = intFloor(static_cast<double>(h) + 0.5);
-    if (shown > 360) shown = (shown - 1) % 360 + 1;
+    // Headings are shown within 1 to 360, as a compass reads them: north is 360, never 0,
+    // and a sum of a turn or more comes round again (course 355 with 10W shows 5).
+    const long long rounded = intFloor(static_cast<double>(h) + 0.5);
+    const long long shown = ((rounded - 1) % 360 + 360) % 360 + 1;
     return std::to_string(shown);
 }
 

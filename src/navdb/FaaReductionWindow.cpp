@@ -106,6 +106,9 @@ void FaaReductionWindow::Command1_Click() {
     WaitCursor hourglass;
     drawn_ = true;
     lastDrawn_ = {};
+    // Nothing of an earlier run may stand beside this one: a run that fails before its
+    // first facility would otherwise leave the earlier run's result line showing.
+    for (StatusStrip* picture : {picture1_, picture2_, picture3_, picture4_, picture5_}) picture->cls();
     guarded(
         [&] {
             // The reduction works in the folder of the folder list, and writes its files there.
@@ -119,6 +122,8 @@ void FaaReductionWindow::Command1_Click() {
             const std::string result = reduce(input, folder, [this](const Facility& f) { noteFacility(f); });
             drawFacility();
             picture1_->showLine(QString::fromStdString(result));
+            // The new database files are in the folder the file list shows.
+            file1_->refresh();
         },
         [&](const std::exception&) {
             drawFacility();

@@ -33,16 +33,14 @@ inline double hundredths(double value) { return halfUpRound(value, 2); }
 // An empty box counts 0; anything else must read as a number. Throws Failure.
 inline double boxValue(const std::string& text) { return text.empty() ? 0.0 : parseSingle(text); }
 
-// A component without an arm has no place on the aircraft, so its weight is left out
-// too: it moves neither the total nor the centre of gravity. Throws Failure when a box is
-// neither empty nor a number, or when a result is too large to round.
+// A weight typed against an arm of 0 (or an empty arm) adds no moment, but it is still
+// aboard: it counts in the total weight, so the gross-weight check cannot miss it. Throws
+// Failure when a box is neither empty nor a number, or when a result is too large to round.
 inline Balance calculateBalance(const std::array<ComponentTexts, kComponents>& components) {
     double moment = 0, total = 0;
     for (const ComponentTexts& c : components) {
-        const double typed = boxValue(c.weight);
-        const double arm = boxValue(c.arm);
-        const double weight = arm == 0 ? 0.0 : typed;
-        moment += weight * arm;
+        const double weight = boxValue(c.weight);
+        moment += weight * boxValue(c.arm);
         total += weight;
     }
     Balance balance;

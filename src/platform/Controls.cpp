@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,6 +39,13 @@ void ImageBox::refresh() {
 void ImageBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
     QLabel::mousePressEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    QListWidgetItem* chosen = currentItem();
+    if (chosen && currentRow() != before) emit itemClicked(chosen);
 }
 
 LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, int width,
@@ -84,7 +92,15 @@ ClickLabel* makeClickLabel(QWidget* parent, const QString& name, const QString& 
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height) {
-    return placed(new QLineEdit(text, parent), name, left, top, width, height);
+    auto* box = placed(new QLineEdit(text, parent), name, left, top, width, height);
+    // A text the program puts into a box is shown from its start, as a pilot reads it:
+    // a long number in a narrow box shows its first digits, not its last. Setting the
+    // text clears the box's modified mark; typing sets it, so the user's cursor stays.
+    box->setCursorPosition(0);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified()) box->setCursorPosition(0);
+    });
+    return box;
 }
 
 QPlainTextEdit* makeMultiLineBox(QWidget* parent, const QString& name, int left, int top, int width, int height) {
@@ -115,7 +131,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
 
 QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                          bool sorted) {
-    auto* list = placed(new QListWidget(parent), name, left, top, width, height);
+    auto* list = placed(new ListBox(parent), name, left, top, width, height);
     list->setProperty("caseBlindSorted", sorted);
     return list;
 }

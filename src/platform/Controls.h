@@ -46,6 +46,18 @@ private:
     bool stretch_ = true;
 };
 
+// A list box. A line chosen with the keyboard (arrow keys, Home, End, the page keys, a
+// typed letter) is reported as a click on that line, as a line clicked with the mouse
+// is, so every window's click handler serves both. A line chosen by code reports nothing.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A line control: a straight line between two points of its container, in twips.
 class LineControl : public QWidget {
     Q_OBJECT
@@ -67,6 +79,7 @@ private:
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height);
 ClickLabel* makeClickLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                            int height);
+// A text that the program puts into the box is shown from its start.
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height);
 QPlainTextEdit* makeMultiLineBox(QWidget* parent, const QString& name, int left, int top, int width, int height);

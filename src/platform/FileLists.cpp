@@ -63,7 +63,7 @@ void DriveListBox::setDrive(const QString& path) {
 }
 
 DirListBox::DirListBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : QListWidget(parent) {
+    : ListBox(parent) {
     place(this, name, left, top, width, height);
     // A folder opens on a double click (or Enter), as in a folder list; a single click
     // only marks the line.
@@ -115,7 +115,7 @@ void DirListBox::fill() {
 }
 
 FileListBox::FileListBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : QListWidget(parent) {
+    : ListBox(parent) {
     place(this, name, left, top, width, height);
     connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
 }

@@ -5,9 +5,11 @@
 // folders from the volume's root down to the chosen one, then the folders inside it;
 // the file list shows the files of one folder that match its pattern. Each reports a
 // change of its own; the window ties them together (a new drive sets the folder list,
-// a new folder sets the file list), as the windows that use them say.
+// a new folder sets the file list), as the windows that use them say. Like every list
+// box, the folder and file lists count a line chosen with the keyboard as a click.
+#include "platform/Controls.h"
+
 #include <QComboBox>
-#include <QListWidget>
 #include <QString>
 
 namespace trelkin {
@@ -28,7 +30,7 @@ signals:
     void changed();
 };
 
-class DirListBox : public QListWidget {
+class DirListBox : public ListBox {
     Q_OBJECT
 public:
     DirListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
@@ -51,7 +53,7 @@ private:
     QString path_;
 };
 
-class FileListBox : public QListWidget {
+class FileListBox : public ListBox {
     Q_OBJECT
 public:
     FileListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);

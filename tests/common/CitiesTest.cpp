@@ -47,7 +47,9 @@ TEST(CitiesTest, CityLineThatCannotBeTakenApartFails) {
                              "SPRINGFIELD  Population = 1  lat-long = +39.8-89.6*",
                              "SPRINGFIELD  Population = 1  lat-long = +39.8/89.6",
                              "SPRINGFIELD  Population = 1  lat-long = +N39.8/89.6*",
-                             "SPRINGFIELD  Population = 1  lat-long = +39.8/*", ""})
+                             "SPRINGFIELD  Population = 1  lat-long = +39.8/*",
+                             "A+B  lat-long = +39.8/89.6*", // no population before the position
+                             ""})
         EXPECT_THROW(splitCityLine(line), Failure) << line;
 }
 

@@ -59,9 +59,9 @@ TEST(Crosswind, BoxesAfterACalculation) {
         {"27 x", "30 deg", "20 knots", {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"}},
         {"2.5", "5", "10", {"25 magnetic", "50 magnetic", "10 kts", "4 kts; 5 mph"}},
         {"27", "30", "-20", {"270 magnetic", "300 magnetic", "-20 kts", "10 kts; 12 mph"}},
-        // Degrees already carrying their word are read as they stand.
-        {"270 magnetic", "300 Magnetic", "20 kts", {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"}},
-        {"9", "270 magnetic", "10", {"90 magnetic", "270 magnetic", "10 kts", "0 kts; 0 mph"}},
+        // The word the calculation writes back makes a typed number no degrees.
+        {"27 magnetic", "30 Magnetic", "20 kts", {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"}},
+        {"9", "27 magnetic", "10", {"90 magnetic", "270 magnetic", "10 kts", "0 kts; 0 mph"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(crosswindComponent(c.runway, c.direction, c.velocity), c.shown)
@@ -73,9 +73,13 @@ TEST(Crosswind, ASecondCalculationGivesTheSameAnswer) {
     for (auto [runway, direction, velocity] :
          {std::tuple{"27", "30", "25"}, {"2.5", "5", "10"}, {"36", "27", "10"}, {"999", "-99", "15"}}) {
         const CrosswindBoxes first = crosswindComponent(runway, direction, velocity);
-        const CrosswindBoxes second = crosswindComponent(first.runway, first.direction, first.velocity);
+        const CrosswindBoxes second = crosswindComponent(first.runway, first.direction, first.velocity, first);
         EXPECT_EQ(second, first) << runway << " / " << direction;
     }
+    // Only the box that still shows what was written back is taken as degrees.
+    const CrosswindBoxes first = crosswindComponent("27", "30", "20");
+    EXPECT_EQ(crosswindComponent("18", first.direction, first.velocity, first).runway, "180 magnetic");
+    EXPECT_THROW(crosswindComponent("2700 magnetic", first.direction, first.velocity, first), Failure);
 }
 
 TEST(Crosswind, InputsThatAreNoDirectionOrNumberFail) {
@@ -88,6 +92,8 @@ TEST(Crosswind, InputsThatAreNoDirectionOrNumberFail) {
         {"27.55", "30", "20"}, // longer than three characters: no runway number
         {"27", "2700", "20"},
         {"2700 deg", "30", "20"},
+        {"2700 magnetic", "30", "20"}, // a word typed after it changes nothing
+        {"27", "3000 magnetic", "20"},
         {"NE", "30", "20"},
         {"", "30", "20"},
         {"27", "30", "calm"},

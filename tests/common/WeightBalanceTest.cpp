@@ -20,13 +20,14 @@ TEST(WeightBalance, TotalWeightAndCentreOfGravity) {
     EXPECT_DOUBLE_EQ(b.shownWeight, 1910);
     EXPECT_DOUBLE_EQ(b.centreOfGravity, 85.86); // 85.8560...
 
-    // A passenger in a row without an arm, empty or 0, has no place on the aircraft.
+    // A passenger in a row without an arm, empty or 0, adds no moment but is still
+    // aboard: 350 lb more, the same moment over a greater weight.
     for (const char* arm : {"", "0"}) {
         Sheet withPassenger = loaded;
         withPassenger[kPassengers34] = {"350", arm};
         b = calculateBalance(withPassenger);
-        EXPECT_DOUBLE_EQ(b.totalWeight, 1910) << '"' << arm << '"';
-        EXPECT_DOUBLE_EQ(b.centreOfGravity, 85.86) << '"' << arm << '"';
+        EXPECT_DOUBLE_EQ(b.totalWeight, 2260) << '"' << arm << '"';
+        EXPECT_DOUBLE_EQ(b.centreOfGravity, 72.56) << '"' << arm << '"'; // 163985 / 2260
     }
 }
 
@@ -43,7 +44,7 @@ TEST(WeightBalance, NoWeightAboveZeroGivesNoCentreOfGravity) {
 TEST(WeightBalance, ABoxThatIsNeitherEmptyNorANumberFails) {
     for (size_t row = 0; row < kComponents; ++row) {
         Sheet sheet{};
-        sheet[row] = {"heavy", "0"}; // read even where the arm leaves the weight out
+        sheet[row] = {"heavy", "0"}; // read even where the arm adds no moment
         EXPECT_THROW(calculateBalance(sheet), Failure) << row;
         sheet[row] = {"100", "far aft"};
         EXPECT_THROW(calculateBalance(sheet), Failure) << row;

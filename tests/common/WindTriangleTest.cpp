@@ -108,7 +108,8 @@ TEST(MagneticHeading, ShownWithinOneTurn) {
         {360, "0.6W", 0, "1"},
         {358, "5W", -8, "11"},    // a correction to the right past north
         {0, "0.3E", 0, "360"},    // -0.3 wraps to 359.7
-        {0, "0.000001E", 0, "0"}, // within the wrap tolerance: not wrapped
+        {0, "0.000001E", 0, "360"}, // within the wrap tolerance, and still north
+        {5, "5E", 0, "360"},
         {10, " 4 e", 0, "6"},
     };
     for (const Case& c : cases) {

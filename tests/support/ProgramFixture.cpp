@@ -5,6 +5,8 @@
 #include "platform/Printing.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace trelkin::testing {
 
@@ -73,6 +75,27 @@ void ProgramFixture::settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+void ProgramFixture::clickListLine(QListWidget* list, int row) {
+    QListWidgetItem* line = list->item(row);
+    ASSERT_NE(line, nullptr) << "no line " << row << " in " << list->objectName().toStdString();
+    list->scrollToItem(line);
+    QWidget* surface = list->viewport();
+    const QPointF at = list->visualItemRect(line).center();
+    const QPointF global = surface->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &release);
+}
+
+void ProgramFixture::pressKey(QWidget* widget, int key, const QString& text) {
+    widget->setFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
 }
 
 } // namespace trelkin::testing

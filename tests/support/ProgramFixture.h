@@ -43,6 +43,12 @@ protected:
     // Lets queued events run (deferred deletions, posted events).
     static void settle();
 
+    // A pilot's hand on the controls: a mouse click on a list line (press and release
+    // over it), and a key pressed while a control has the focus (arrows, Home, End, or a
+    // character typed, given as its text).
+    static void clickListLine(QListWidget* list, int row);
+    static void pressKey(QWidget* widget, int key, const QString& text = {});
+
     template <class T>
     T* control(const QString& form, const QString& name) {
         return windows().control<T>(form, name);

@@ -1,6 +1,7 @@
 #include "crosscountry/planner/Form201.h"
 
 #include "common/Coordinates.h"
+#include "common/ItemLine.h"
 #include "common/NumberText.h"
 #include "common/PlotSymbols.h"
 #include "common/Settings.h"
@@ -215,7 +216,7 @@ void Form201::load() {
             a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
             label9_->setText(a21_ == 0 ? "Airspeed (mph)" : "Airspeed (kph)");
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
-            auto number = [](const std::string& text) { return qtext(formatSingle(parseSingle(text))); };
+            auto number = [](const std::string& text) { return qtext(formatSingle(itemSingle(text))); };
             box(7)->setText(number(profile.fuelFlowGph));
             box(8)->setText(number(profile.totalFuel));
             box(4)->setText(number(home.defaultWindSpeed));
@@ -247,14 +248,6 @@ void Form201::Command1_Click() {
 }
 
 void Form201::calculate() {
-    // A corridor without width finds nothing and cannot be drawn: refused before anything
-    // of the last calculation is touched.
-    const float width = single(3);
-    if (!(width > 0)) {
-        Services::messages().show(kNoTrackWidth);
-        return;
-    }
-
     picture1_->setLineStyle(LineStyle::Solid);
     picture3_->cls();
     picture3_->setScale(0, 0, 100, 2);
@@ -270,7 +263,8 @@ void Form201::calculate() {
     // The path lists belong to windows of their own; they are cleared when they exist.
     for (const char* list : {"Form202", "Form203"})
         if (windows().isRegistered(list)) windows().control<QListWidget>(list, "List1")->clear();
-    windows().control<QListWidget>("Form204", "List1")->clear();
+    // Whatever stops this calculation, no figure of the last one may stay beside it.
+    windows().form<Form204>("Form204")->clearConditions();
 
     AppState::makeProgramFolderCurrent();
     const std::string departure = trim(stdtext(box(1)->text()));
@@ -300,6 +294,14 @@ void Form201::calculate() {
     const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, a21_);
     label17_->setText(qtext(planner::courseText(route)));
     label20_->setText(qtext(planner::distanceText(route)));
+    // A corridor without width finds nothing and cannot be drawn.
+    const float width = single(3);
+    if (!(width > 0)) {
+        label21_->clear();
+        label22_->clear();
+        Services::messages().show(kNoTrackWidth);
+        return;
+    }
     route_ = route;
     drawFirstPlotFrame(route, width);
 
@@ -597,6 +599,12 @@ Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
                            "arrival and departure activities.",
                            120, 3420, 6300, 480);
     note->setWordWrap(true);
+}
+
+void Form204::clearConditions() {
+    for (int n = 1; n <= 3; ++n) findChild<QLineEdit*>(QString("Text%1").arg(n))->clear();
+    findChild<PictureBox*>("Picture1")->cls();
+    findChild<QListWidget*>("List1")->clear();
 }
 
 void Form204::List1_Click() {

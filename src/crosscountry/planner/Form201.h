@@ -80,6 +80,8 @@ class Form204 : public Form {
     Q_OBJECT
 public:
     Form204();
+    // Empties the figures, the gauge and the list before a new calculation.
+    void clearConditions();
     void List1_Click();
 };
 

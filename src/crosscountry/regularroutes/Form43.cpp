@@ -1,6 +1,7 @@
 #include "crosscountry/regularroutes/Form43.h"
 
 #include "common/FileText.h"
+#include "common/ItemLine.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "common/WindTriangle.h"
@@ -128,7 +129,7 @@ void Form43::load() {
         [&] {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
-            box(6)->setText(qtext(formatSingle(parseSingle(profile.cruiseSpeed))));
+            box(6)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
         },
         beepAndShow(kSettingsMessage));
 
@@ -160,7 +161,7 @@ void Form43::load() {
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
             if (a21_ == 0) {
-                const double mph = static_cast<double>(parseSingle(home.defaultWindSpeed)) * kMphPerKnot;
+                const double mph = static_cast<double>(itemSingle(home.defaultWindSpeed)) * kMphPerKnot;
                 box(7)->setText(qtext(std::to_string(intFloor(mph + 0.5))));
             } else {
                 box(7)->setText(qtext(home.defaultWindSpeed));
@@ -182,6 +183,9 @@ void Form43::List1_Click() {
             box(4)->setText(qtext(route.trueCourse));
             box(5)->setText(qtext(route.magneticVariation));
             for (int n : {9, 10, 11}) box(n)->setText(" * *");
+            // The last calculation belongs to the route shown before: it must not go to
+            // the flight log beside this one.
+            last_.reset();
         },
         [](const std::exception&) { Services::messages().show(kClickMessage); });
 }
@@ -193,8 +197,12 @@ void Form43::takeAppendedRoutes() {
 }
 
 void Form43::storeRoutes(const std::vector<std::string>& lines) {
-    writeFileAtomically(routesFile(), regularroutes::routesFileContent(lines));
-    known_ = lines;
+    const std::string content = regularroutes::routesFileContent(lines);
+    writeFileAtomically(routesFile(), content);
+    // What the file holds now, as it reads back (a double quote typed in a box is stored
+    // as a single quote): the next add must know its own lines when it looks for routes
+    // another writer appended.
+    known_ = regularroutes::readRoutesFile(content);
 }
 
 void Form43::Command2_Click() {
@@ -207,7 +215,8 @@ void Form43::Command2_Click() {
             std::vector<std::string> lines = listLines();
             lines.push_back(route);
             storeRoutes(lines);
-            list_->addItem(qtext(route));
+            // The list shows the route as it was stored.
+            list_->addItem(qtext(known_.back()));
         },
         beepAndShow(kAddMessage));
 }

@@ -36,8 +36,8 @@ private:
     // log appended since the list was read join the list, so that rewriting the file from
     // the list does not lose them.
     void takeAppendedRoutes();
-    // Replaces fltpln.dat with `lines`, then shows them in the list. Throws Failure, the
-    // file and the list left as they were.
+    // Replaces fltpln.dat with `lines` and remembers what it now holds. Throws Failure,
+    // the file left as it was.
     void storeRoutes(const std::vector<std::string>& lines);
 
     // What the last calculation gave, kept for the flight log until the window closes.
@@ -49,8 +49,8 @@ private:
     };
 
     int a21_ = 0; // distance units read at load
-    // The routes fltpln.dat held when this window last read or wrote it; lines past these
-    // were appended by the flight log in the meantime.
+    // The routes fltpln.dat held when this window last read or wrote it, as they read
+    // back; lines past these were appended by the flight log in the meantime.
     std::vector<std::string> known_;
     std::optional<Calculation> last_;
     QLineEdit* text_[13] = {}; // Text1 to Text12 at their numbers

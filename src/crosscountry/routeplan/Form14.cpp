@@ -1,6 +1,7 @@
 #include "crosscountry/routeplan/Form14.h"
 
 #include "common/Coordinates.h"
+#include "common/ItemLine.h"
 #include "common/NavDatabase.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
@@ -151,12 +152,12 @@ void Form14::load() {
             const AircraftProfile profile = readAircraftProfile(AppState::file("crft.dat"));
             a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
             airspeedLabel_->setText(qtext(routeplan::airspeedLabel(a21_)));
-            box(16)->setText(qtext(formatSingle(parseSingle(profile.cruiseSpeed))));
+            box(16)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
 
             const HomeLocation home = readHomeLocation(AppState::file("loc.dat"), 5);
             box(14)->setText(qtext(home.departureIdentifier));
-            box(17)->setText(qtext(formatSingle(parseSingle(home.defaultWindDirection))));
-            box(18)->setText(qtext(formatSingle(parseSingle(home.defaultWindSpeed))));
+            box(17)->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
+            box(18)->setText(qtext(formatSingle(itemSingle(home.defaultWindSpeed))));
 
             box(19)->setText("1");
         },

@@ -1,6 +1,7 @@
 #include "flightcomputer/airspeed/Form40.h"
 
 #include "common/Atmosphere.h"
+#include "common/ItemLine.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "platform/AppState.h"
@@ -63,7 +64,7 @@ void Form40::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
-            text1_->setText(QString::fromStdString(formatSingle(parseSingle(profile.cruiseSpeed))));
+            text1_->setText(QString::fromStdString(formatSingle(itemSingle(profile.cruiseSpeed))));
             text2_->setText(kDefaultAltitude);
             text3_->setText(kDefaultAltimeter);
             text4_->setText(kDefaultTemperature);

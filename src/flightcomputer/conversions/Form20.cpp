@@ -180,13 +180,19 @@ void Form20::Command10_Click() {
         box(13)->setText(qtext(boxes.velocity));
         box(14)->setText(qtext(boxes.result));
     };
-    guarded([&] { show(crosswindComponent(stdtext(box(11)->text()), stdtext(box(12)->text()),
-                                          stdtext(box(13)->text()))); },
-            [&](const std::exception&) {
-                Services::messages().beep();
-                Services::messages().show(kCrosswindMessage);
-                show(crosswindFailedBoxes());
-            });
+    guarded(
+        [&] {
+            const CrosswindBoxes shown = crosswindComponent(stdtext(box(11)->text()), stdtext(box(12)->text()),
+                                                            stdtext(box(13)->text()), crosswindShown_);
+            show(shown);
+            crosswindShown_ = shown;
+        },
+        [&](const std::exception&) {
+            Services::messages().beep();
+            Services::messages().show(kCrosswindMessage);
+            show(crosswindFailedBoxes());
+            crosswindShown_.reset();
+        });
 }
 
 void Form20::mc_Click() {

@@ -3,7 +3,10 @@
 // decimal hours against hours, minutes and seconds, the load factor and stall-speed
 // increase for a bank angle, and a runway crosswind component. Its menu leads to the
 // additional conversions, the weather conversions and the GMT clock.
+#include "common/Crosswind.h"
 #include "platform/Form.h"
+
+#include <optional>
 
 class QLineEdit;
 
@@ -36,6 +39,8 @@ private:
     void timeFailed();
 
     QLineEdit* text_[15] = {}; // Text1 to Text14 at their numbers
+    // What the last crosswind calculation showed: its directions are degrees already.
+    std::optional<CrosswindBoxes> crosswindShown_;
 };
 
 } // namespace trelkin

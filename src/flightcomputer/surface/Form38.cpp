@@ -96,11 +96,18 @@ void Form38::Command2_Click() {
         text_[7]->setText(qtext(boxes.velocity));
         text_[8]->setText(qtext(boxes.result));
     };
-    guarded([&] { show(crosswindComponent(textOf(text_[5]), textOf(text_[6]), textOf(text_[7]))); },
-            [&](const std::exception&) {
-                Services::messages().show("Possible Input Error Check Input Values");
-                show(crosswindFailedBoxes());
-            });
+    guarded(
+        [&] {
+            const CrosswindBoxes shown =
+                crosswindComponent(textOf(text_[5]), textOf(text_[6]), textOf(text_[7]), crosswindShown_);
+            show(shown);
+            crosswindShown_ = shown;
+        },
+        [&](const std::exception&) {
+            Services::messages().show("Possible Input Error Check Input Values");
+            show(crosswindFailedBoxes());
+            crosswindShown_.reset();
+        });
 }
 
 } // namespace trelkin

@@ -3,7 +3,10 @@
 // of its runways. It has no menu entry: the runway and elevation lines of the database
 // and planner lists write its title (Label3), elevation (Text1) and runway (Text5) and
 // show it.
+#include "common/Crosswind.h"
 #include "platform/Form.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +25,8 @@ public:
 private:
     QLabel* label3_ = nullptr;
     QLineEdit* text_[9] = {}; // Text1 to Text8 at their numbers
+    // What the last crosswind calculation showed: its directions are degrees already.
+    std::optional<CrosswindBoxes> crosswindShown_;
 };
 
 } // namespace trelkin

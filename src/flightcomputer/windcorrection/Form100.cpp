@@ -1,6 +1,7 @@
 #include "flightcomputer/windcorrection/Form100.h"
 
 #include "common/CompassLine.h"
+#include "common/ItemLine.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "common/WindTriangle.h"
@@ -92,15 +93,15 @@ void Form100::load() {
         [&] {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
-            box(4)->setText(qtext(formatSingle(parseSingle(profile.cruiseSpeed))));
+            box(4)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
             box(5)->setText("270");
             box(6)->setText(qtext(profile.magneticVariation));
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
             const double factor = isNautical(profile.distanceUnits) ? 1.0 : kMphPerKnot;
-            const double wind = static_cast<double>(parseSingle(home.defaultWindSpeed)) * factor;
+            const double wind = static_cast<double>(itemSingle(home.defaultWindSpeed)) * factor;
             box(7)->setText(qtext(std::to_string(intFloor(wind + 0.5))));
-            box(8)->setText(qtext(formatSingle(parseSingle(home.defaultWindDirection))));
+            box(8)->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
             box(10)->setText("100");
         },
         beepAndShow(kLoadMessage));

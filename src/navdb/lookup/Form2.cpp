@@ -148,6 +148,9 @@ void Form2::Command1_Click() {
 
 void Form2::showAirport(const AirportRecord& airport) {
     std::string identification, length, width, surface;
+    // An airport without runways (its list the bare count 0) has no runway to name or
+    // draw: a runway "0" would read as a north-south runway.
+    const bool runwayShown = !holdsNoRunway(airport.runwayIds);
     const size_t separator = airport.runwayIds.find(';');
     if (separator != std::string::npos && separator > 0) {
         const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
@@ -180,15 +183,17 @@ void Form2::showAirport(const AirportRecord& airport) {
     box(2)->setText(qtext(airport.stateName));
     box(3)->setText(qtext(airport.cityName));
     box(4)->setText(qtext(airport.facilityName));
-    label14_->setText(identification == "H1" ? QString("Heli Pad")
-                                             : qtext(identification + " - Direction of Longest Runway"));
-    label14_->show();
+    if (runwayShown) {
+        label14_->setText(identification == "H1" ? QString("Heli Pad")
+                                                 : qtext(identification + " - Direction of Longest Runway"));
+        label14_->show();
+    }
     box(6)->setText(qtext(airport.latitude));
     box(7)->setText(qtext(airport.longitude));
     box(8)->setText(qtext(airport.elevation));
     box(9)->setText(qtext(airport.magneticVariation));
 
-    drawLongestRunway(identification);
+    if (runwayShown) drawLongestRunway(identification);
 }
 
 void Form2::drawLongestRunway(const std::string& identification) {

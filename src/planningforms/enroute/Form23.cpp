@@ -1,5 +1,6 @@
 #include "planningforms/enroute/Form23.h"
 
+#include "common/ItemLine.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "planningforms/EnrouteLegs.h"
@@ -112,7 +113,8 @@ void Form23::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
-            box(kFuelBurn)->setText(qtext(formatSingle(parseSingle(profile.fuelFlowGph))));
+            // An empty fuel flow reads as 0, as every record's empty items do.
+            box(kFuelBurn)->setText(qtext(formatSingle(itemSingle(profile.fuelFlowGph))));
             box(kRouteName)->setText("INPUT ROUTE SEGMENT NAME");
             for (int leg = 0; leg < enroute::kLegs; ++leg) {
                 box(legBox(leg, kDistance))->setText("0");

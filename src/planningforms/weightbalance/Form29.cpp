@@ -1,5 +1,6 @@
 #include "planningforms/weightbalance/Form29.h"
 
+#include "common/ItemLine.h"
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "planningforms/PrintForm.h"
@@ -116,7 +117,8 @@ void Form29::load() {
                 {4, &profile.armFuel},     {6, &profile.armOil},          {8, &profile.armPilotCopilot},
                 {10, &profile.armPassengers12}, {12, &profile.armPassengers34}, {14, &profile.armBaggage},
             };
-            for (const auto& [number, text] : filled) box(number)->setText(qtext(formatSingle(parseSingle(*text))));
+            // An empty item reads as 0, as every record's items do; it never stops the load.
+            for (const auto& [number, text] : filled) box(number)->setText(qtext(formatSingle(itemSingle(*text))));
         },
         beepAndShow("Possible data error. Check for file crft.dat"));
 }
@@ -138,7 +140,7 @@ void Form29::Command3_Click() {
             for (size_t i = 0; i < components.size(); ++i)
                 components[i] = {stdtext(box(kRows[i].weightBox)->text()), stdtext(box(kRows[i].armBox)->text())};
             const weightbalance::Balance balance = weightbalance::calculateBalance(components);
-            const double gross = grossWeight_ ? parseSingle(*grossWeight_) : 0.0;
+            const double gross = grossWeight_ ? itemSingle(*grossWeight_) : 0.0;
             if (balance.totalWeight > gross) Services::messages().show("Aircraft Load Above Gross Weight");
             if (balance.positive) {
                 box(kCentreOfGravity)->setText(shown(balance.centreOfGravity));

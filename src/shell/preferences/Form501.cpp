@@ -38,6 +38,16 @@ const Box kBoxes[] = {
     {19, "Prefered Time Zone", "Label19", 2, 5}, {20, "Aircraft ID", "Label20", 2, 6},
 };
 
+// The boxes that other windows read as numbers: the aircraft's figures, weights, arms
+// and fuel, and the home wind. An empty one reads as 0 there.
+constexpr int kNumberBoxes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18};
+
+const char* captionOf(int box) {
+    for (const Box& b : kBoxes)
+        if (b.number == box) return b.label;
+    return "";
+}
+
 struct Column {
     int labelLeft;
     int labelWidth;
@@ -179,6 +189,16 @@ void Form501::load() {
 
 void Form501::Command1_Click() {
     WaitCursor hourglass;
+    // A box that does not read as a number would be stored and then fail every window that
+    // reads it: nothing is written, and the pilot is told which box to mend.
+    for (int number : kNumberBoxes) {
+        const std::string typed = boxText(text(number));
+        if (trim(typed).empty() || tryParseNumber(typed)) continue;
+        Services::messages().beep();
+        Services::messages().show(QString("Possible Input Error Check ") + captionOf(number));
+        picture1_->cls();
+        return;
+    }
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();

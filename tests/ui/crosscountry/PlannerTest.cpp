@@ -327,6 +327,48 @@ TEST_F(PlannerTest, InputsThatStopTheCalculation) {
     EXPECT_EQ(label(22), "");
 }
 
+TEST_F(PlannerTest, ARefusedCalculationLeavesNothingOfTheRouteBefore) {
+    const struct {
+        const char* what;
+        int box;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"a head wind stronger than the airspeed", 4, "150", "Ground Speed Zero or Less: Head Wind Exceeds Airspeed"},
+        {"no fuel flow", 7, "0", "Possible Input Error: Please Check Input Values"},
+        {"a corridor without width", 3, "0", "Track Width Must Be Greater Than Zero"},
+    };
+    box(5)->setText("90"); // any wind blows straight down the east-bound track
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString kept = box(c.box)->text();
+        box(8)->setText("20"); // a stop on the way to DST, listed in the fuel window
+        calculate("DST");
+        ASSERT_EQ(box(3, "Form204")->text(), "1");
+        ASSERT_FALSE(callsSinceClear(picture(1, "Form204")).empty());
+
+        messages->messages.clear();
+        box(c.box)->setText(c.value);
+        calculate("A1");
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        for (int n : {1, 2, 3}) EXPECT_EQ(box(n, "Form204")->text(), "") << n;
+        EXPECT_TRUE(callsSinceClear(picture(1, "Form204")).empty()); // no gauge
+        EXPECT_TRUE(lines("Form204").isEmpty());
+
+        // Moving the map never draws the route to DST again: GAS, 148 miles along it.
+        picture(1)->clearCalls();
+        scrollBar()->setValue(scrollBar()->value() == 175 ? 150 : 175);
+        EXPECT_EQ(printed(picture(1)->calls(), "GAS"), nullptr);
+        box(c.box)->setText(kept);
+    }
+
+    // The end points are looked up before the width is read.
+    messages->messages.clear();
+    box(3)->setText("0");
+    calculate("???");
+    EXPECT_EQ(messages->texts(), QStringList{"To Airport Identifier Not Found"});
+}
+
 TEST_F(PlannerTest, RefuellingStopsAndTheirCandidates) {
     // 20 gallons: 12 above the hour's reserve, 1.5 hours or 180 miles; 265 miles take one
     // stop, made between 120 and 198 miles: GAS at 148.

@@ -186,6 +186,48 @@ TEST_F(RegularRoutesTest, RoutesTheFlightLogAppendsWhileTheWindowIsOpenAreKept) 
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+TEST_F(RegularRoutesTest, ARouteTypedWithADoubleQuoteDoesNotHideTheFlightLogsRoutes) {
+    open(record(kRouteA));
+    enter({"KBOI \"home\"", "SUN", "112", "90", "16E"});
+    click("Command2");
+    const std::string stored = "Fm = KBOI 'home'  To = SUN  Dx = 112  Tc = 90  Mv = 16E";
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteA) + record(stored));
+    EXPECT_EQ(lines(), QStringList({kRouteA, QString::fromStdString(stored)}));
+
+    // The leg goes to the flight log, which appends it to the routes file.
+    click("Command1");
+    control<QAction>("Form630", "aflrr")->trigger();
+    const std::string withLog = readFile("fltpln.dat");
+    ASSERT_GT(withLog.size(), (record(kRouteA) + record(stored)).size());
+
+    enter({"C", "D", "5", "6", "7W"});
+    click("Command2");
+    const std::string added = "Fm = C  To = D  Dx = 5  Tc = 6  Mv = 7W";
+    EXPECT_EQ(readFile("fltpln.dat"), withLog + record(added));
+    EXPECT_EQ(lines().size(), 4);
+    EXPECT_EQ(lines().last(), QString::fromStdString(added));
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+}
+
+TEST_F(RegularRoutesTest, ChoosingAnotherRouteDropsTheCalculationOfTheOneBefore) {
+    open(record(kRouteA) + record(kRouteB));
+    clickListLine(list(), 0);
+    click("Command4");
+    ASSERT_EQ(boxes(9, 11), QStringList({" Gnd Spd = 112 mph", "Heading = 74", "56 Minutes"}));
+
+    clickListLine(list(), 1);
+    click("Command1");
+    // BOI to TWF with nothing of A1 to B2's heading or time: no calculation was made for it.
+    EXPECT_EQ(logRow(1), QStringList({"1", "BOI", "TWF", "118", "112", "15E", "100", "270", "12", "", "0", "", ""}));
+
+    click("Command4");
+    click("Command1");
+    const QStringList second = logRow(2);
+    EXPECT_EQ(second.mid(1, 2), QStringList({"BOI", "TWF"}));
+    EXPECT_EQ(second.mid(9), QStringList({"110", "3", "106", "61"}));
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
 TEST_F(RegularRoutesTest, SettingsThatCannotBeReadLeaveTheStoredRoutesAlone) {
     writeFile("fltpln.dat", record(kRouteA));
     start();

@@ -172,6 +172,27 @@ TEST_F(RoutePlanTest, ANavAidSharedByThreeStationsListsAllAndShowsTheLast) {
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+TEST_F(RoutePlanTest, BoxesFilledByTheProgramShowTheirTextFromTheStart) {
+    savePreferences();
+    copyShippedFile("apt_2.dat");
+    start();
+    control<QPushButton>("Trelkin", "Command8")->click();
+    box(13)->setText("SUN");
+    click("Command2");
+    // 114-17-45.593W: 45.593 seconds are 75.98833... hundredths, more than the box shows.
+    QLineEdit* hundredths = box(9);
+    ASSERT_TRUE(hundredths->text().startsWith("75.98833")) << hundredths->text().toStdString();
+    ASSERT_GT(hundredths->fontMetrics().horizontalAdvance(hundredths->text()), hundredths->width());
+    EXPECT_EQ(hundredths->cursorPosition(), 0);
+    for (int n : {10, 11, 12, 7, 8, 13, 15}) EXPECT_EQ(box(n)->cursorPosition(), 0) << n;
+
+    // What the pilot types stays where it is typed.
+    pressKey(hundredths, Qt::Key_End);
+    pressKey(hundredths, Qt::Key_1, "1");
+    EXPECT_TRUE(hundredths->text().endsWith("1"));
+    EXPECT_EQ(hundredths->cursorPosition(), hundredths->text().size());
+}
+
 TEST_F(RoutePlanTest, LookupFailuresShowTheirMessages) {
     savePreferences();
     start();

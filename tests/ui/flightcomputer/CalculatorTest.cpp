@@ -80,6 +80,27 @@ TEST_F(CalculatorTest, TheReadoutFollowsTheKeysAndTheMessagesAreShown) {
     EXPECT_EQ(messages->beeps, 0);
 }
 
+TEST_F(CalculatorTest, ARootIsACompletedResultAndClearEntryKeepsTheFirstOperand) {
+    start();
+    windows().show("Calculator");
+    const std::pair<const char*, const char*> cases[] = {
+        {"9 Sqr - 4 =", "-1"},     // the minus after a root subtracts, as after "="
+        {"9 Sqr - 4 X 2 =", "-2"},
+        {"9 Sqr X - 4 =", "-12"},  // after an operator it is still a sign
+        {"5 + 3 CE + 2 =", "7"},   // only the entry 3 was cleared
+        {"5 + 3 CE - 2 =", "3"},
+    };
+    for (const auto& [keys, display] : cases) {
+        SCOPED_TRACE(keys);
+        press("C");
+        press(keys);
+        EXPECT_EQ(readout(), display);
+    }
+    press("C 5 + 3 CE +");
+    EXPECT_EQ(readout(), "5."); // the operand the next number is added to
+    EXPECT_TRUE(messages->messages.empty());
+}
+
 TEST_F(CalculatorTest, TheDivisionMessageIsTitledAndTheRootMessageIsNot) {
     start();
     windows().show("Calculator");

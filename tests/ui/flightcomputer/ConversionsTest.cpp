@@ -168,6 +168,28 @@ TEST_F(ConversionsTest, RunwayCrosswindBeepsAndHasItsOwnMessage) {
               std::vector<std::string>(4, "* * *"));
 }
 
+TEST_F(ConversionsTest, ARunwayTypedWithTheWordMagneticIsStillHeldToTheRunwayRules) {
+    windows().show("Form20");
+    const std::pair<const char*, const char*> typed[] = {{"27 magnetic", "30 magnetic"}, {"27", "30"}};
+    for (const auto& [runway, wind] : typed) {
+        SCOPED_TRACE(runway);
+        box("Form20", 11)->setText(runway);
+        box("Form20", 12)->setText(wind);
+        box("Form20", 13)->setText("20");
+        click("Form20", "Command10");
+        const std::vector<std::string> shown = {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"};
+        EXPECT_EQ((std::vector{text("Form20", 11), text("Form20", 12), text("Form20", 13), text("Form20", 14)}), shown);
+        click("Form20", "Command10"); // the degrees it wrote back are taken as they stand
+        EXPECT_EQ((std::vector{text("Form20", 11), text("Form20", 12), text("Form20", 13), text("Form20", 14)}), shown);
+    }
+    EXPECT_TRUE(messages->messages.empty());
+
+    box("Form20", 11)->setText("2700 magnetic");
+    click("Form20", "Command10");
+    expectFailure("Possible Input Error Ceck Input Values");
+    EXPECT_EQ(text("Form20", 14), "* * *");
+}
+
 TEST_F(ConversionsTest, Form20Menu) {
     windows().show("Form20");
     Form* form = windows().find("Form20");

@@ -102,6 +102,46 @@ TEST_F(MetarKeysTest, AClickedLineShowsItsExplanation) {
     EXPECT_EQ(messages->beeps, 0);
 }
 
+TEST_F(MetarKeysTest, ALineChosenWithTheKeyboardIsExplainedAsAClickedOne) {
+    start();
+    const struct {
+        const char* form;
+        const char* list;
+        const char* panel;
+    } lists[] = {
+        {"Form66", "List1", "Label2"},
+        {"Form68", "List1", "Label3"},
+        {"Form67", "List1", "Label3"},
+        {"Form67", "List2", "Label3"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(std::string(l.form) + "." + l.list);
+        windows().show(l.form);
+        QListWidget* codes = list(l.form, l.list);
+        int clicks = 0;
+        QObject counting; // the count stops with this list
+        QObject::connect(codes, &QListWidget::itemClicked, &counting, [&clicks] { ++clicks; });
+        // What the mouse shows for the first, second and last lines.
+        QStringList byMouse;
+        for (int row : {0, 1, codes->count() - 1}) {
+            clickListLine(codes, row);
+            byMouse << panel(l.form, l.panel);
+        }
+        EXPECT_EQ(clicks, 3); // one report per click
+        EXPECT_NE(byMouse[0], byMouse[1]);
+
+        pressKey(codes, Qt::Key_Home);
+        EXPECT_EQ(panel(l.form, l.panel), byMouse[0]);
+        pressKey(codes, Qt::Key_Down);
+        EXPECT_EQ(panel(l.form, l.panel), byMouse[1]);
+        pressKey(codes, Qt::Key_End);
+        EXPECT_EQ(panel(l.form, l.panel), byMouse[2]);
+        pressKey(codes, Qt::Key_End); // already there: nothing chosen
+        EXPECT_EQ(clicks, 6);
+    }
+    EXPECT_EQ(messages->beeps, 0);
+}
+
 TEST_F(MetarKeysTest, AllThreeMenusShowTheOneAbbreviationsWindowWhichKeepsItsPanel) {
     start();
     windows().show("Form66");

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <array>
@@ -101,6 +102,37 @@ TEST_F(SurfaceCalculationsTest, CrosswindComponent) {
         EXPECT_EQ(crosswindBoxes(), c.shown);
     }
     EXPECT_TRUE(messages->messages.empty());
+}
+
+TEST_F(SurfaceCalculationsTest, ARunwayTypedWithTheWordMagneticIsStillHeldToTheRunwayRules) {
+    // The way in: a runway line of the airport lookup.
+    writeFile("data.dat", "\"TST\",\"IDAHO\",\"TEST\",\"TEST FIELD\",\"43-00-00.0000N\",\"116-00-00.000W\","
+                          "\"2871\",\"13E\",\"1;09/27\",\"1;5000\",\"1;100\",\"1;ASPH\"\r\n");
+    windows().show("Form2");
+    control<QLineEdit>("Form2", "Text1")->setText("TST");
+    control<QPushButton>("Form2", "Command1")->click();
+    clickListLine(control<QListWidget>("Form2", "List1"), 0);
+    ASSERT_TRUE(windows().isOpen("Form38"));
+    ASSERT_EQ(box("Text5")->text(), "09");
+    messages->messages.clear();
+    messages->beeps = 0;
+
+    // Runway 27 whatever word the pilot types after it: 270 degrees.
+    box("Text5")->setText("27 magnetic");
+    box("Text6")->setText("30");
+    box("Text7")->setText("20");
+    click("Command2");
+    const std::array<std::string, 4> shown = {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"};
+    EXPECT_EQ(crosswindBoxes(), shown);
+    click("Command2"); // pressed again: what it wrote back is degrees already
+    EXPECT_EQ(crosswindBoxes(), shown);
+    EXPECT_TRUE(messages->messages.empty());
+
+    // 2700 is no runway number, with or without the word.
+    box("Text5")->setText("2700 magnetic");
+    click("Command2");
+    EXPECT_EQ(messages->texts(), QStringList{"Possible Input Error Check Input Values"});
+    EXPECT_EQ(crosswindBoxes(), (std::array<std::string, 4>{"* * *", "* * *", "* * *", "* * *"}));
 }
 
 TEST_F(SurfaceCalculationsTest, CrosswindInputErrorsFillEveryBoxWithStars) {

@@ -180,6 +180,31 @@ TEST_F(WindCorrectionTest, CalculateShowsTheWindSolution) {
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+TEST_F(WindCorrectionTest, HeadingsAreShownWithinOneTo360) {
+    const struct {
+        const char* course;
+        const char* variation;
+        const char* heading;
+    } cases[] = {
+        {"5", "5E", "360"},   // due magnetic north is 360, not 0
+        {"360", "0E", "360"},
+        {"4.6", "5E", "360"}, // -0.4 comes round to 359.6
+        {"6", "5E", "1"},
+        {"355", "10W", "5"},  // a turn and 5
+        {"350", "10W", "360"},
+    };
+    savePreferences(0, "120", "0");
+    start();
+    windows().show("Form100");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.course) + " " + c.variation);
+        enter("100", c.course, c.variation, "0", "0", "50");
+        click("Command1");
+        EXPECT_EQ(box(2)->text(), c.heading);
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
 TEST_F(WindCorrectionTest, InputThatHasNoSolutionKeepsThePreviousResultsAndDrawsNothing) {
     struct Case {
         const char* name;

@@ -122,6 +122,32 @@ TEST_F(CitiesTest, DistancesBetweenTwoCitiesPickedFromTheLists) {
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
 }
 
+TEST_F(CitiesTest, ACityNameHoldingAPlusOrASlashReadsBack) {
+    startWith();
+    writeFile("state.dat", std::string(kStates) + "\"NC\",\"NORTH CAROLINA\"\r\n");
+    writeFile("NC.cty", "\"WINSTON/SALEM\",229617,36.0999,80.2442\r\n\"A+B TOWN\",12,35.5,79.25\r\n");
+    auto pick = [&](const char* form, int stateRow, int cityRow) {
+        windows().show(form);
+        clickListLine(list(form, "List1"), stateRow);
+        clickListLine(list(form, "List2"), cityRow);
+    };
+    pick("Form37", 3, 0);
+    EXPECT_EQ(box("Form37", 1)->text(), "WINSTON/SALEM");
+    EXPECT_EQ(box("Form37", 2)->text(), "36-05-59.6399N");
+    EXPECT_EQ(box("Form37", 3)->text(), "80-14-39.12W");
+    clickListLine(list("Form37", "List2"), 1);
+    EXPECT_EQ(box("Form37", 1)->text(), "A+B TOWN");
+    EXPECT_EQ(box("Form37", 2)->text(), "35-30-0N");
+
+    // The city data window hands the same city to the route plan.
+    pick("Form39", 3, 1);
+    EXPECT_EQ(box("Form14", 13)->text(), "A+B TOWN");
+    EXPECT_EQ(box("Form14", 10)->text(), "35");
+    EXPECT_EQ(box("Form14", 7)->text(), "79");
+    EXPECT_EQ(box("Form14", 8)->text(), "15");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+}
+
 TEST_F(CitiesTest, CityCoordinatesKeepTwoMinuteDigitsAndCutSeconds) {
     startWith();
     windows().show("Form37");

@@ -144,6 +144,42 @@ TEST_F(FaaReductionWindowTest, AFailedReductionReportsAndLeavesThePreviousFiles)
     }
 }
 
+TEST_F(FaaReductionWindowTest, TheFileListShowsTheNewFilesAndAFailedRunNoEarlierSuccess) {
+    writeFile("faa/APT.txt", kAirportFile);
+    openFromMenu("updateaptdata", "Form620");
+    pickFolder("Form620", faaFolder);
+    pickFile("Form620", "APT.txt");
+    run("Form620");
+    ASSERT_EQ(shown("Form620", "Picture1"), "Created 2 Records from 3 FAA Apt Facilities");
+    auto* file1 = in<FileListBox>("Form620", "File1");
+    QStringList names;
+    for (int row = 0; row < file1->count(); ++row) names << file1->item(row)->text();
+    EXPECT_EQ(names, (QStringList{"APT.txt", "apt_2.dat", "data.dat"}));
+
+    // A run that fails before its first facility shows nothing of the run before.
+    in<QLineEdit>("Form620", "Text1")->setText("missing.txt");
+    run("Form620");
+    EXPECT_EQ(messages->texts(), QStringList({"An Unanticipated Error Occured"}));
+    for (const char* picture : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"})
+        EXPECT_EQ(shown("Form620", picture), "") << picture;
+}
+
+TEST_F(FaaReductionWindowTest, AFileChosenWithTheKeyboardIsTakenAsAClickedOne) {
+    writeFile("faa/APT.txt", kAirportFile);
+    writeFile("faa/NAV.txt", "x");
+    openFromMenu("updateaptdata", "Form620");
+    pickFolder("Form620", faaFolder);
+    auto* file1 = in<FileListBox>("Form620", "File1");
+    pressKey(file1, Qt::Key_Down);
+    EXPECT_EQ(in<QLineEdit>("Form620", "Text1")->text(), "APT.txt");
+    pressKey(file1, Qt::Key_End);
+    EXPECT_EQ(in<QLineEdit>("Form620", "Text1")->text(), "NAV.txt");
+    pressKey(file1, Qt::Key_Up);
+    run("Form620");
+    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_EQ(shown("Form620", "Picture1"), "Created 2 Records from 3 FAA Apt Facilities");
+}
+
 TEST_F(FaaReductionWindowTest, NavAidReductionKeepsATacansChannel) {
     const std::string tacan = FaaLine("NAV1")
                                   .at(9, "TACAN")

@@ -104,8 +104,6 @@ TEST_F(LookupTest, EachWayOfStoringRunwaysIsListedNamedAndDrawn) {
          "Runway Length 2200", "Runway Width 100", "TURF", 45},
         {"HEL", "HILL HELIPORT", 1, "Heli Pad", "Longest Runway of 1 Runways Shown", "Runway Length 60",
          "Runway Width 60", "CONC", 0},
-        {"ZRO", "ZERO STRIP", 0, "0 - Direction of Longest Runway", "A Runway Orientation", nullptr, nullptr, nullptr,
-         0},
         {"wes", "WEST FIELD", 2, "9/27 - Direction of Longest Runway", "Longest Runway of 2 Runways Shown",
          "Runway Length 2500", "Runway Width 60", "GRVL", 90},
         {"NOL", "NO LENGTH", 2, " - Direction of Longest Runway", "Longest Runway of 2 Runways Shown",
@@ -137,6 +135,29 @@ TEST_F(LookupTest, EachWayOfStoringRunwaysIsListedNamedAndDrawn) {
         EXPECT_NEAR(axis->y2, expected.y2, 1e-5);
         EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
     }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(LookupTest, AnAirportWithoutRunwaysShowsAndDrawsNoRunway) {
+    copyShippedFile("data.dat");
+    writeFile("loc.dat", kHome);
+    start();
+    // Each after an airport with runways, whose label and drawing must not stay either.
+    for (const char* id : {"0AK", "A41"}) {
+        SCOPED_TRACE(id);
+        find("BOI");
+        ASSERT_TRUE(runwayAxis().has_value());
+        find(id);
+        EXPECT_EQ(box(2)->text(), "ALASKA");
+        EXPECT_TRUE(listLines().isEmpty());
+        EXPECT_TRUE(label("Label14")->isHidden());
+        EXPECT_FALSE(label("Label14")->text().contains("Direction")) << label("Label14")->text().toStdString();
+        for (const char* name : {"Label6", "Label13", "Label16", "Label11"}) EXPECT_TRUE(label(name)->isHidden());
+        EXPECT_EQ(label("Label18")->text(), "A Runway Orientation");
+        EXPECT_FALSE(runwayAxis().has_value()); // no north-south bar
+        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+    }
+    EXPECT_EQ(box(4)->text(), "KOGRU RIVER AIRFIELD");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 

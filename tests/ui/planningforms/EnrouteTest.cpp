@@ -110,6 +110,23 @@ TEST_F(EnrouteTest, WithoutAReadableProfileTheBoxesStayEmpty) {
     EXPECT_EQ(box(7)->text(), "10");
 }
 
+TEST_F(EnrouteTest, AnEmptyFuelFlowInTheProfileReadsAsZero) {
+    saveProfile("");
+    open();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(box(40)->text(), "0");
+    // The rest of the table is still set up.
+    EXPECT_EQ(box(41)->text(), "INPUT ROUTE SEGMENT NAME");
+    EXPECT_EQ(results().mid(0, 10), QStringList(10, "0"));
+    for (int leg = 0; leg < 5; ++leg) EXPECT_EQ(box(leg * 7 + 5)->text(), "100") << leg;
+
+    typeLeg(1, "BOI", "90", "90");
+    calculate();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(box(6)->text(), "60");
+    EXPECT_EQ(box(7)->text(), "0");
+}
+
 TEST_F(EnrouteTest, CalculateFillsEachLegAndTheTotals) {
     saveProfile("8");
     open();

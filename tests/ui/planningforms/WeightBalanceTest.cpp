@@ -110,9 +110,7 @@ TEST_F(WeightBalanceTest, CalculateComparesWithTheGrossWeightAndStillShowsTheRes
     open();
     box(3)->setText("240");
     box(7)->setText("170");
-    box(11)->setText("350"); // passengers 3 and 4 at an arm of 0: not aboard
-    box(12)->setText("0");
-    box(5)->setText("");     // the oil left empty counts nothing
+    box(5)->setText(""); // the oil left empty counts nothing
 
     // 1910 pounds is over 1900: the warning first, then the results.
     click("Command3");
@@ -126,6 +124,57 @@ TEST_F(WeightBalanceTest, CalculateComparesWithTheGrossWeightAndStillShowsTheRes
     click("Command3");
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(boxes({17, 18}), QStringList({"85.91", "1890"}));
+}
+
+TEST_F(WeightBalanceTest, AWeightWithoutAnArmStillCountsAgainstTheGrossWeight) {
+    writeFile("crft.dat", profile().line()); // gross 2300
+    open();
+    click("Command1"); // 40 gallons of fuel: 240 lb
+    box(7)->setText("340");
+    box(13)->setText("300"); // baggage stowed where the sheet has no arm for it
+    box(14)->setText("0");
+    click("Command3");
+    // 1500 + 240 + 340 + 300 = 2380 lb: over gross, though the baggage adds no moment.
+    EXPECT_EQ(messages->texts(), QStringList({kAboveGross}));
+    EXPECT_EQ(boxes({17, 18}), QStringList({"74.65", "2380"})); // 177670 / 2380
+
+    clearMessages();
+    box(14)->setText(""); // an empty arm counts 0 the same way
+    click("Command3");
+    EXPECT_EQ(messages->texts(), QStringList({kAboveGross}));
+    EXPECT_EQ(boxes({17, 18}), QStringList({"74.65", "2380"}));
+}
+
+TEST_F(WeightBalanceTest, EmptyItemsOfTheProfileReadAsZeroAndTheRestStillLoads) {
+    const struct {
+        const char* what;
+        std::string AircraftProfile::*item;
+        const char* rearArm;  // what the rear-seat arm box shows
+        bool aboveGross;      // 1500 lb against the gross weight read
+    } cases[] = {
+        {"an empty rear-seat arm", &AircraftProfile::armPassengers34, "0", false},
+        {"an empty gross weight", &AircraftProfile::grossWeight, "142", true},
+        {"an empty fuel flow", &AircraftProfile::fuelFlowGph, "142", false},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AircraftProfile p = profile();
+        p.*c.item = "";
+        writeFile("crft.dat", p.line());
+        windows().close("Form29");
+        settle();
+        clearMessages();
+        windows().show("Form29");
+        EXPECT_TRUE(messages->texts().isEmpty());
+        EXPECT_EQ(boxes({1, 2, 4, 6, 8, 10, 12, 14, 15}),
+                  QStringList({"1500", "85", "95", "-15", "80.5", "118", c.rearArm, "160", "40"}));
+
+        // Calculate works; without a gross weight every load is above it.
+        click("Command3");
+        EXPECT_EQ(messages->texts(), c.aboveGross ? QStringList({kAboveGross}) : QStringList());
+        EXPECT_EQ(boxes({17, 18}), QStringList({"85", "1500"}));
+    }
 }
 
 TEST_F(WeightBalanceTest, NoWeightShowsErrorInBothResults) {

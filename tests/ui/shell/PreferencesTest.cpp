@@ -139,13 +139,13 @@ TEST_F(PreferencesTest, WithoutAProfileTheBoxesKeepTheirDesignTextsUntilTheUserF
     press(1);
     EXPECT_FALSE(fileExists("crft.dat") || fileExists("loc.dat") || fileExists("form14.dat"));
 
-    // Typing a position is enough to create all three files; with no option picked the
-    // units are statute.
+    // A position, and the boxes other windows read as numbers emptied (they read as 0),
+    // are enough to create all three files; with no option picked the units are statute.
     box(15)->setText("43-30-0N");
     box(16)->setText("116-00-00W");
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18}) box(n)->clear();
     press(1);
-    EXPECT_EQ(readFile("crft.dat"), "\"Text1\",\"Text2\",\"Text3\",\"Text4\",\"Text5\",\"Text6\",\"Text7\",\"Text8\","
-                                    "\"Text9\",\"Text10\",\"Text11\",\"Text12\",\"Text13\",0\r\n");
+    EXPECT_EQ(readFile("crft.dat"), "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"Text13\",0\r\n");
     EXPECT_EQ(readFile("form14.dat"), "43,30,0,116,0,0\r\n");
     EXPECT_TRUE(fileExists("loc.dat"));
     EXPECT_EQ(strip(), "Done");
@@ -199,6 +199,56 @@ TEST_F(PreferencesTest, APositionThatDoesNotReadStoresNothingAndKeepsTheOldFiles
         EXPECT_EQ(readFile("loc.dat"), kHome);
         EXPECT_EQ(readFile("form14.dat"), "43,33,87.83333,116,13,37.385\r\n");
     }
+}
+
+TEST_F(PreferencesTest, ABoxOtherWindowsReadAsANumberMustHoldOneOrNothing) {
+    writeFile("crft.dat", kProfile);
+    writeFile("loc.dat", kHome);
+    writeFile("form14.dat", "43,33,87.83333,116,13,37.385\r\n");
+    start();
+    const struct {
+        int box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {1, "120 mph", "Possible Input Error Check Cruise Speed"},
+        {17, "ten", "Possible Input Error Check Wind Speed Kts"},
+        {3, "2,300", "Possible Input Error Check Gross Wght"},
+        {11, "aft", "Possible Input Error Check Baggage"},
+        {18, "270T", "Possible Input Error Check Wind Dir (True)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reopen();
+        open();
+        control<StatusStrip>("Form501", "Picture1")->showLine("Done"); // left by an earlier update
+        fillPage();
+        box(c.box)->setText(c.typed);
+        press(1);
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_EQ(strip(), "");
+        EXPECT_EQ(readFile("crft.dat"), kProfile);
+        EXPECT_EQ(readFile("loc.dat"), kHome);
+        EXPECT_EQ(readFile("form14.dat"), "43,33,87.83333,116,13,37.385\r\n");
+    }
+
+    // An empty box is stored: every reader takes it as 0.
+    reopen();
+    open();
+    fillPage();
+    box(9)->clear();
+    box(17)->setText(" ");
+    press(1);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(strip(), "Done");
+    EXPECT_EQ(readFile("crft.dat"), "\"120\",\" 8.5\",\"2300\",\"1400\",\"39\",\"37\",\"73\",\"95\",\"\",\"-15\","
+                                    "\"123\",\"40\",\"16E\",1\r\n");
+    EXPECT_TRUE(readFile("loc.dat").starts_with("\"BOI\",\" \",\"270\","));
+    // A tool that reads the wind takes it as calm.
+    windows().show("Form100");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    EXPECT_EQ(control<QLineEdit>("Form100", "Text7")->text(), "0");
 }
 
 TEST_F(PreferencesTest, SearchFindsTheHomeAirportByItsWholeIdentifierInAnyCase) {
