@@ -337,6 +337,9 @@ int main(int argc, char* argv[]) {
         type("Form17", "Text2", "50");
         click("Form17", "Command1");
     });
+    // A click on Hartsfield lists it and its close neighbours; the VORTAC beside it too.
+    shooter.shoot("Form61", "Form61_ATL", [] { clickPicture("Form17", 55, 55); });
+    shooter.shoot("Form62", "Form62_ATL");
 
     windows().closeAll();
     settle();
