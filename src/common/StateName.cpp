@@ -10,4 +10,9 @@ bool withinStateLimit(std::string_view recordState, std::string_view limit) {
     return trim(limit).empty() || sameStateName(recordState, limit);
 }
 
+bool inPickedState(std::string_view recordState, std::string_view picked) {
+    return !recordState.empty() && sameStateName(recordState, picked) &&
+           toUpper(picked).find(toUpper(recordState)) != std::string::npos;
+}
+
 } // namespace trelkin

@@ -14,4 +14,10 @@ bool sameStateName(std::string_view a, std::string_view b);
 // limits nothing.
 bool withinStateLimit(std::string_view recordState, std::string_view limit);
 
+// A list by state shows the records of the state picked from the list. The picked name
+// always limits, even when it is blank, and a record's name must stand in it as written:
+// blanks around the picked name do not count, blanks around the record's name do (a
+// record of "KANSAS " is not in "KANSAS"). A record without a state is in no state.
+bool inPickedState(std::string_view recordState, std::string_view picked);
+
 } // namespace trelkin

@@ -1,6 +1,7 @@
 #include "navdb/statesearch/StateSearch.h"
 
 #include "common/Failure.h"
+#include "common/StateName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(StateSearchTest, AStateMatchesOnlyItsOwnName) {
         {"", "", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(stateMatches(c.record, c.chosen), c.match) << '"' << c.record << "\" in \"" << c.chosen << '"';
+        EXPECT_EQ(inPickedState(c.record, c.chosen), c.match) << '"' << c.record << "\" in \"" << c.chosen << '"';
 }
 
 TEST(StateSearchTest, AnAirportIsListedByItsLongestRunway) {

@@ -1,6 +1,7 @@
 #include "navdb/statesearch/Form3.h"
 
 #include "common/NavDatabase.h"
+#include "common/StateName.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "navdb/statesearch/StateSearch.h"
 #include "platform/AppState.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr const char* kAirportMessage = "Unexpected Error Check Airport Data File";
 constexpr const char* kNoAirports = "NO AIRPORT DATA FOUND";
+// The progress strip steps every kScanStep records of the kExpectedAirports it plans for.
+constexpr int kScanStep = 30;
+constexpr int kExpectedAirports = 5100;
 
 } // namespace
 
@@ -35,26 +39,26 @@ void Form3::List2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
-            QListWidgetItem* state = list2_->currentItem();
+            QListWidgetItem* state = stateList_->currentItem();
             require(state != nullptr, "no state selected");
             // Taken as listed: the state match itself ignores the blanks around a name.
-            const std::string chosen = stdtext(state->text());
-            list1_->clear();
-            picture1_->cls();
+            const std::string picked = stdtext(state->text());
+            foundList_->clear();
+            statusStrip_->cls();
 
-            ScanProgress progress(*picture1_, 30, 5100);
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
             int count = 0;
             while (!reader.atEnd()) {
                 progress.step();
                 const AirportRecord airport = reader.next();
-                if (!statesearch::stateMatches(airport.stateName, chosen)) continue;
+                if (!inPickedState(airport.stateName, picked)) continue;
                 ++count;
                 if (const auto block = statesearch::airportBlock(airport))
-                    for (const std::string& line : *block) list1_->addItem(qtext(line));
+                    for (const std::string& line : *block) foundList_->addItem(qtext(line));
             }
-            if (count == 0) list1_->addItem(kNoAirports);
-            text3_->setText(QString::number(count));
-            picture1_->showLine("Search Completed");
+            if (count == 0) foundList_->addItem(kNoAirports);
+            countBox_->setText(QString::number(count));
+            statusStrip_->showLine("Search Completed");
         },
         beepAndShow(kAirportMessage));
 }
@@ -63,10 +67,10 @@ void Form3::List1_Click() {
     WaitCursor hourglass;
     // Nothing is reported here: a line that gives nothing simply opens nothing.
     silently([&] {
-        QListWidgetItem* item = list1_->currentItem();
+        QListWidgetItem* item = foundList_->currentItem();
         if (!item) return;
         const QString line = item->text();
-        picture1_->showLine(line);
+        statusStrip_->showLine(line);
 
         const statesearch::AirportHandoff handoff = statesearch::airportHandoffFromLine(stdtext(line));
         if (handoff.title) windows().control<QLabel>(kSurfaceForm, "Label3")->setText(qtext(*handoff.title));

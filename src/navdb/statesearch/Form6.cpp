@@ -2,6 +2,7 @@
 
 #include "common/NavDatabase.h"
 #include "common/NumberText.h"
+#include "common/StateName.h"
 #include "navdb/statesearch/StateSearch.h"
 #include "platform/AppState.h"
 #include "platform/ErrorTrap.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr const char* kNavAidMessage = "Unexpected error Please Check Input Data";
 constexpr const char* kNoNavAids = "NO NAVAGATIONAL DATA FOUND";
+// The progress strip steps every kScanStep records of the kExpectedNavAids it plans for.
+constexpr int kScanStep = 25;
+constexpr int kExpectedNavAids = 2700;
 
 } // namespace
 
@@ -32,31 +36,31 @@ void Form6::List2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
-            QListWidgetItem* state = list2_->currentItem();
+            QListWidgetItem* state = stateList_->currentItem();
             require(state != nullptr, "no state selected");
-            const std::string chosen = trim(stdtext(state->text()));
-            list1_->clear();
-            picture1_->cls();
+            const std::string picked = trim(stdtext(state->text()));
+            foundList_->clear();
+            statusStrip_->cls();
 
-            ScanProgress progress(*picture1_, 25, 2700);
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedNavAids);
             int count = 0;
             while (!reader.atEnd()) {
                 progress.step();
                 const NavAidRecord aid = reader.next();
-                if (!statesearch::stateMatches(aid.stateName, chosen)) continue;
+                if (!inPickedState(aid.stateName, picked)) continue;
                 ++count;
-                for (const std::string& line : statesearch::navAidBlock(aid)) list1_->addItem(qtext(line));
+                for (const std::string& line : statesearch::navAidBlock(aid)) foundList_->addItem(qtext(line));
             }
-            if (count == 0) list1_->addItem(kNoNavAids);
-            text3_->setText(QString::number(count));
-            picture1_->showLine("Search Completed");
+            if (count == 0) foundList_->addItem(kNoNavAids);
+            countBox_->setText(QString::number(count));
+            statusStrip_->showLine("Search Completed");
         },
         beepAndShow(kNavAidMessage));
 }
 
 void Form6::List1_Click() {
     silently([&] {
-        if (QListWidgetItem* item = list1_->currentItem()) picture1_->showLine(item->text());
+        if (QListWidgetItem* item = foundList_->currentItem()) statusStrip_->showLine(item->text());
     });
 }
 

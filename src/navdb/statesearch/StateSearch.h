@@ -1,7 +1,7 @@
 #pragma once
-// The lists by state: which records belong to a chosen state, the three lines each
-// airport and navigation aid gets, and what a clicked airport line hands to the airport
-// surface calculations.
+// The lists by state: the three lines each airport and navigation aid gets, and what a
+// clicked airport line hands to the airport surface calculations. Which records belong to
+// the picked state is the shared rule of common/StateName.h.
 //
 // Header-only and toolkit-free, so the windows and the toolkit-free tests share it.
 #include "common/NavDatabase.h"
@@ -17,15 +17,6 @@
 namespace trelkin::statesearch {
 
 using Block = std::array<std::string, 3>;
-
-// A record belongs to the chosen state when its state name is not empty, the chosen name
-// holds it without regard to case, and both are as long once the blanks around them are
-// gone. The length test keeps KANSAS out of ARKANSAS and VIRGINIA out of WEST VIRGINIA.
-inline bool stateMatches(std::string_view recordState, std::string_view chosen) {
-    if (recordState.empty()) return false;
-    if (toUpper(chosen).find(toUpper(recordState)) == std::string::npos) return false;
-    return trim(chosen).size() == trim(recordState).size();
-}
 
 // The airport's three lines, named after its longest runway; nothing for an airport whose
 // identification list has no ";" after its count (no runway list: it is counted but not

@@ -24,24 +24,24 @@ StateSearchForm::StateSearchForm(const QString& name, const QString& caption, co
 
     makeLabel(c, "Label2", "STATE", 120, 600, kStateWidth, 255);
     makeLabel(c, "Label3", texts.listCaption, kRight, 600, width - kRight - 120, 255);
-    list2_ = makeListBox(c, "List2", 120, kListTop, kStateWidth, kListHeight);
-    connect(list2_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
-    list1_ = makeListBox(c, "List1", kRight, kListTop, width - kRight - 120, kListHeight);
-    connect(list1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    stateList_ = makeListBox(c, "List2", 120, kListTop, kStateWidth, kListHeight);
+    connect(stateList_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    foundList_ = makeListBox(c, "List1", kRight, kListTop, width - kRight - 120, kListHeight);
+    connect(foundList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     constexpr int kRowTop = kListTop + kListHeight + 150;
     makeLabel(c, "Label4", "No.", 120, kRowTop + 45, 480, 255);
-    text3_ = makeTextBox(c, "Text3", "", 600, kRowTop, 900, 315);
+    countBox_ = makeTextBox(c, "Text3", "", 600, kRowTop, 900, 315);
     makeLabel(c, "Label5", texts.searching, 1680, kRowTop + 45, 1080, 255);
-    picture1_ = new StatusStrip(c, "Picture1", kRight, kRowTop + 30, width - kRight - 120, 255);
-    picture1_->setForeColor(paletteColor(1));
-    picture1_->setDrawWidth(3);
+    statusStrip_ = new StatusStrip(c, "Picture1", kRight, kRowTop + 30, width - kRight - 120, 255);
+    statusStrip_->setForeColor(paletteColor(1));
+    statusStrip_->setDrawWidth(3);
 
     auto* instruction =
         makeLabel(c, "Label6", texts.instruction, 120, kRowTop + 480, width - 240, texts.instructionHeight);
     instruction->setAlignment(Qt::AlignHCenter);
 }
 
-void StateSearchForm::load() { statesearch::fillStateList(list2_); }
+void StateSearchForm::load() { statesearch::fillStateList(stateList_); }
 
 } // namespace trelkin

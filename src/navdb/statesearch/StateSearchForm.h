@@ -29,10 +29,10 @@ public:
     virtual void List1_Click() = 0; // a found line
 
 protected:
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    StatusStrip* picture1_ = nullptr;
+    QListWidget* foundList_ = nullptr;   // the lines of the picked state's records
+    QListWidget* stateList_ = nullptr;   // the states of state.dat
+    QLineEdit* countBox_ = nullptr;      // how many records the state holds
+    StatusStrip* statusStrip_ = nullptr; // the scan's progress, then a clicked line
 };
 
 } // namespace trelkin
