@@ -26,12 +26,18 @@ inline void addStateLines(QListWidget* list) {
     while (!reader.atEnd()) list->addItem(qtext(stateListLine(reader.next())));
 }
 
-// The clicked state's cities into `cities`. The strip shows the state being read, then
-// `endLine` of the number of cities listed, also when the city file fails part way (after
-// its message, with a beep first when `beep` says so), so the count always says what the
-// list holds.
+// How a city file that cannot be read is reported: its message, with a beep first or not.
+enum class CityFileFailure { Message, BeepAndMessage };
+
+// The clicked state's cities into `cities`, which is emptied first, as is the strip. The
+// strip shows the state being read, then `endLine` of the number of cities listed, also
+// when the city file fails part way (after its message), so the count always says what
+// the list holds.
 inline void listStateCities(const StateChoice& state, QListWidget* cities, StatusStrip* strip,
-                            const std::function<QString(int)>& endLine, bool beep = false) {
+                            const std::function<QString(int)>& endLine,
+                            CityFileFailure failure = CityFileFailure::Message) {
+    strip->cls();
+    cities->clear();
     strip->showLine(qtext("Adding " + state.stateName + " Cities to List"));
     guarded(
         [&] {
@@ -39,8 +45,8 @@ inline void listStateCities(const StateChoice& state, QListWidget* cities, Statu
             auto reader = RecordReader<CityRecord>::fromFile(AppState::file(cityFileName(state)));
             while (!reader.atEnd()) cities->addItem(qtext(cityListLine(reader.next())));
         },
-        [beep](const std::exception&) {
-            if (beep) Services::messages().beep();
+        [failure](const std::exception&) {
+            if (failure == CityFileFailure::BeepAndMessage) Services::messages().beep();
             Services::messages().show(kCityFileMessage);
         });
     strip->showLine(endLine(cities->count()));

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace trelkin {
 
 namespace {
@@ -34,51 +36,50 @@ Form37::Form37() : Form("Form37", "Distances Between Cities", 9600, 6300, FormSt
     setTextColor(title, paletteColor(1));
 
     makeLabel(c, "Label2", "State List", 120, 480, 2400, 255);
-    list1_ = makeListBox(c, "List1", 120, 750, 2400, 2700);
-    connect(list1_, &QListWidget::itemClicked, this, &Form37::List1_Click);
+    stateList_ = makeListBox(c, "List1", 120, 750, 2400, 2700);
+    connect(stateList_, &QListWidget::itemClicked, this, &Form37::List1_Click);
     makeLabel(c, "Label3", "City List Data", 2640, 480, width - 2760, 255);
-    list2_ = makeListBox(c, "List2", 2640, 750, width - 2760, 2700);
-    connect(list2_, &QListWidget::itemClicked, this, &Form37::List2_Click);
+    cityList_ = makeListBox(c, "List2", 2640, 750, width - 2760, 2700);
+    connect(cityList_, &QListWidget::itemClicked, this, &Form37::List2_Click);
 
     // Name, latitude and longitude down each of the two city frames.
-    auto cityFrame = [&](const char* name, const char* caption, int left, int first) {
+    auto cityFrame = [&](const char* name, const char* caption, int left, int firstBoxNumber,
+                         std::array<QLineEdit**, 3> boxes) {
         makeFrame(c, name, caption, left, 3540, 3000, 1440);
         const char* captions[] = {"City", "Latitude", "Longitude"};
         for (int i = 0; i < 3; ++i) {
-            const QString box = QString("Text%1").arg(first + i);
+            const QString box = QString("Text%1").arg(firstBoxNumber + i);
             makeLabel(c, "Caption_" + box, captions[i], left + 120, 3840 + i * 360 + 45, 900, 255);
-            makeTextBox(c, box, "", left + 1080, 3840 + i * 360, 1800, 315);
+            *boxes[static_cast<size_t>(i)] = makeTextBox(c, box, "", left + 1080, 3840 + i * 360, 1800, 315);
         }
     };
-    cityFrame("Frame1", "From this City", 120, 1);
-    cityFrame("Frame2", "To this City", 4440, 4);
+    cityFrame("Frame1", "From this City", 120, 1, {&fromCityBox_, &fromLatitudeBox_, &fromLongitudeBox_});
+    cityFrame("Frame2", "To this City", 4440, 4, {&toCityBox_, &toLatitudeBox_, &toLongitudeBox_});
 
     auto* transfer = makeButton(c, "Command1", "Transfer ---->", 3180, 4080, 1200, 375);
     connect(transfer, &QPushButton::clicked, this, &Form37::Command1_Click);
 
     makeFrame(c, "Frame3", "Calculated Values", 120, 5040, 5400, 720);
     makeLabel(c, "Caption_Text7", "Distance", 240, 5385, 840, 255);
-    makeTextBox(c, "Text7", "", 1080, 5340, 1800, 315);
+    distanceBox_ = makeTextBox(c, "Text7", "", 1080, 5340, 1800, 315);
     makeLabel(c, "Caption_Text8", "True Course", 2940, 5385, 960, 255);
-    makeTextBox(c, "Text8", "", 3900, 5340, 1500, 315);
+    courseBox_ = makeTextBox(c, "Text8", "", 3900, 5340, 1500, 315);
     auto* calculate = makeButton(c, "Command2", "Calculate", 5640, 5280, 1500, 375);
     connect(calculate, &QPushButton::clicked, this, &Form37::Command2_Click);
 
-    picture1_ = new StatusStrip(c, "Picture1", 7260, 5340, width - 7380, 255);
-    picture1_->setForeColor(paletteColor(12));
-    picture1_->setDrawWidth(3);
+    statusStrip_ = new StatusStrip(c, "Picture1", 7260, 5340, width - 7380, 255);
+    statusStrip_->setForeColor(paletteColor(12));
+    statusStrip_->setDrawWidth(3);
 
     QAction* help = addMenuCommand("kkkkkkk", "&Help");
     help->setEnabled(windows().isRegistered("Form54"));
     connect(help, &QAction::triggered, this, &Form37::kkkkkkk_Click);
 }
 
-QLineEdit* Form37::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
-
 void Form37::load() {
     guarded(
         [&] {
-            cities::addStateLines(list1_);
+            cities::addStateLines(stateList_);
             AppState::makeProgramFolderCurrent();
             a21_ = readAircraftProfile(AppState::file("crft.dat")).distanceUnits;
         },
@@ -88,15 +89,13 @@ void Form37::load() {
 void Form37::List1_Click() {
     WaitCursor hourglass;
     silently([&] {
-        QListWidgetItem* item = list1_->currentItem();
+        QListWidgetItem* item = stateList_->currentItem();
         if (!item) return;
-        picture1_->cls();
-        list2_->clear();
         const cities::StateChoice state = cities::splitStateLine(stdtext(item->text()));
-        box(1)->setText(qtext(state.stateName));
-        box(2)->clear();
-        box(3)->clear();
-        cities::listStateCities(state, list2_, picture1_,
+        fromCityBox_->setText(qtext(state.stateName));
+        fromLatitudeBox_->clear();
+        fromLongitudeBox_->clear();
+        cities::listStateCities(state, cityList_, statusStrip_,
                                 [](int count) { return QString("Total Number of Cities %1").arg(count); });
     });
 }
@@ -104,12 +103,12 @@ void Form37::List1_Click() {
 void Form37::List2_Click() {
     guarded(
         [&] {
-            QListWidgetItem* item = list2_->currentItem();
+            QListWidgetItem* item = cityList_->currentItem();
             if (!item) return;
             const cities::CityChoice city = cities::splitCityLine(stdtext(item->text()));
-            box(1)->setText(qtext(city.cityName));
-            box(2)->setText(qtext(formatCoordinateText(city.latitude, 'N')));
-            box(3)->setText(qtext(formatCoordinateText(city.longitude, 'W')));
+            fromCityBox_->setText(qtext(city.cityName));
+            fromLatitudeBox_->setText(qtext(formatCoordinateText(city.latitude, 'N')));
+            fromLongitudeBox_->setText(qtext(formatCoordinateText(city.longitude, 'W')));
         },
         [](const std::exception&) { Services::messages().show(cities::kCityLineMessage); });
 }
@@ -117,7 +116,9 @@ void Form37::List2_Click() {
 void Form37::Command1_Click() {
     guarded(
         [&] {
-            for (int i = 1; i <= 3; ++i) box(i + 3)->setText(box(i)->text());
+            toCityBox_->setText(fromCityBox_->text());
+            toLatitudeBox_->setText(fromLatitudeBox_->text());
+            toLongitudeBox_->setText(fromLongitudeBox_->text());
         },
         beepAndShow(kTransferMessage));
 }
@@ -126,19 +127,19 @@ void Form37::Command2_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            auto degrees = [&](int number, char letter) {
-                return parseCoordinateText(stdtext(box(number)->text()), letter).decimalDegrees;
+            auto degrees = [&](const QLineEdit* box, char hemisphere) {
+                return parseCoordinateText(stdtext(box->text()), hemisphere).decimalDegrees;
             };
-            const double fromLatitude = degrees(2, 'N');
-            const double fromLongitude = degrees(3, 'W');
-            const double toLatitude = degrees(5, 'N');
-            const double toLongitude = degrees(6, 'W');
+            const double fromLatitude = degrees(fromLatitudeBox_, 'N');
+            const double fromLongitude = degrees(fromLongitudeBox_, 'W');
+            const double toLatitude = degrees(toLatitudeBox_, 'N');
+            const double toLongitude = degrees(toLongitudeBox_, 'W');
             const int units = isNautical(a21_) ? 1 : 0;
             const CourseDistance cd = courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, units);
             const long long distance = intFloor(cd.distance + 0.5);
             const long long course = intFloor(cd.course + 0.5);
-            box(7)->setText(QString::number(distance) + (units == 0 ? " Miles" : " Knots"));
-            box(8)->setText(QString::number(course) + " Degrees");
+            distanceBox_->setText(QString::number(distance) + (units == 0 ? " Miles" : " Knots"));
+            courseBox_->setText(QString::number(course) + " Degrees");
         },
         beepAndShow(kCalculateMessage));
 }

@@ -25,14 +25,22 @@ public:
     double distanceUnits() const { return a21_; }
 
 private:
-    QLineEdit* box(int number) const;
 
     // Item 14 of crft.dat as read at load, kept for the life of the window; left at 0
     // (statute) when the profile cannot be read.
     double a21_ = 0;
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    StatusStrip* picture1_ = nullptr;
+    QListWidget* stateList_ = nullptr;
+    QListWidget* cityList_ = nullptr; // the cities of the clicked state
+    // The "From this City" and "To this City" frames.
+    QLineEdit* fromCityBox_ = nullptr;
+    QLineEdit* fromLatitudeBox_ = nullptr;
+    QLineEdit* fromLongitudeBox_ = nullptr;
+    QLineEdit* toCityBox_ = nullptr;
+    QLineEdit* toLatitudeBox_ = nullptr;
+    QLineEdit* toLongitudeBox_ = nullptr;
+    QLineEdit* distanceBox_ = nullptr;
+    QLineEdit* courseBox_ = nullptr;
+    StatusStrip* statusStrip_ = nullptr;
 };
 
 // "Help - Distances between Cities".

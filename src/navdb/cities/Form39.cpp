@@ -26,15 +26,15 @@ Form39::Form39() : Form("Form39", "City Data", 8400, 5400) {
     const int width = clientWidthTwips();
 
     makeLabel(c, "Label1", "STATE LIST", 120, 120, 2400, 255);
-    list1_ = makeListBox(c, "List1", 120, 390, 2400, 3300);
-    connect(list1_, &QListWidget::itemClicked, this, &Form39::List1_Click);
+    stateList_ = makeListBox(c, "List1", 120, 390, 2400, 3300);
+    connect(stateList_, &QListWidget::itemClicked, this, &Form39::List1_Click);
     makeLabel(c, "Label2", "STATE CITY DATA", 2640, 120, width - 2760, 255);
-    list2_ = makeListBox(c, "List2", 2640, 390, width - 2760, 3300);
-    connect(list2_, &QListWidget::itemClicked, this, &Form39::List2_Click);
+    cityList_ = makeListBox(c, "List2", 2640, 390, width - 2760, 3300);
+    connect(cityList_, &QListWidget::itemClicked, this, &Form39::List2_Click);
 
-    picture1_ = new StatusStrip(c, "Picture1", 120, 3810, width - 240, 255);
-    picture1_->setForeColor(paletteColor(12));
-    picture1_->setDrawWidth(3);
+    statusStrip_ = new StatusStrip(c, "Picture1", 120, 3810, width - 240, 255);
+    statusStrip_->setForeColor(paletteColor(12));
+    statusStrip_->setDrawWidth(3);
 
     auto* note = makeLabel(c, "Label3",
                            "NOTE:  First click on the State found in the State List.  To transfer the city data to "
@@ -44,18 +44,16 @@ Form39::Form39() : Form("Form39", "City Data", 8400, 5400) {
 }
 
 void Form39::load() {
-    guarded([&] { cities::addStateLines(list1_); },
+    guarded([&] { cities::addStateLines(stateList_); },
             [](const std::exception&) { Services::messages().show(kLoadMessage); });
 }
 
 void Form39::List1_Click() {
     WaitCursor hourglass;
     silently([&] {
-        QListWidgetItem* item = list1_->currentItem();
+        QListWidgetItem* item = stateList_->currentItem();
         if (!item) return;
-        picture1_->cls();
-        list2_->clear();
-        cities::listStateCities(cities::splitStateLine(stdtext(item->text())), list2_, picture1_,
+        cities::listStateCities(cities::splitStateLine(stdtext(item->text())), cityList_, statusStrip_,
                                 [](int) { return QString("Finished Data Input"); });
     });
 }
@@ -63,7 +61,7 @@ void Form39::List1_Click() {
 void Form39::List2_Click() {
     guarded(
         [&] {
-            QListWidgetItem* item = list2_->currentItem();
+            QListWidgetItem* item = cityList_->currentItem();
             if (!item) return;
             // The whole line is taken apart before the route plan is touched, so a line
             // that cannot be used never leaves a new name beside the old position.

@@ -19,9 +19,9 @@ public:
     void List2_Click(); // a city: into the route plan's arrival
 
 private:
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    StatusStrip* picture1_ = nullptr;
+    QListWidget* stateList_ = nullptr;
+    QListWidget* cityList_ = nullptr; // the cities of the clicked state
+    StatusStrip* statusStrip_ = nullptr;
 };
 
 } // namespace trelkin

@@ -172,14 +172,12 @@ void Form7::List2_Click() {
     silently([&] {
         QListWidgetItem* item = list2_->currentItem();
         if (!item) return;
-        picture1_->cls();
-        list3_->clear();
         const cities::StateChoice state = cities::splitStateLine(stdtext(item->text()));
         text11_->setText(qtext(state.stateName));
         cities::listStateCities(
             state, list3_, picture1_,
             [&](int count) { return QString("Identified %1 %2 cities").arg(count).arg(qtext(state.stateName)); },
-            true);
+            cities::CityFileFailure::BeepAndMessage);
     });
 }
 

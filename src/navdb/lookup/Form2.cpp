@@ -30,11 +30,14 @@ constexpr const char* kLookupMessage = "Unanticipated Error Please Check Input F
 constexpr const char* kSelectionMessage = "Possible Selection Error";
 constexpr const char* kNotFound = "Airport ID Not Found";
 constexpr const char* kOrientationCaption = "A Runway Orientation";
-
+// The progress strip steps every kScanStep records of the kExpectedAirports it plans for.
+constexpr int kScanStep = 30;
+constexpr int kExpectedAirports = 5100;
 
 struct BoxPlace {
-    int number;
+    const char* name;
     const char* caption;
+    QLineEdit** box;
 };
 
 } // namespace
@@ -44,45 +47,50 @@ Form2::Form2() : Form("Form2", "U.S. Airport Data", 10200, 5400, FormStyle{.hasM
     constexpr int kPitch = 420, kBoxHeight = 315;
 
     makeLabel(c, "Caption_Text1", "Airport ID", 120, 165, 1500, 255);
-    text_[1] = makeTextBox(c, "Text1", "", 1680, 120, 900, kBoxHeight);
+    identifierBox_ = makeTextBox(c, "Text1", "", 1680, 120, 900, kBoxHeight);
     auto* command1 = makeButton(c, "Command1", "Find Public Airport Data", 2700, 90, 2400, 375);
     connect(command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
-    const BoxPlace boxes[] = {{2, "State"},     {3, "City"},      {4, "Facility Name"},      {6, "Latitude"},
-                              {7, "Longitude"}, {8, "Elevation"}, {9, "Magnetic Variation"}};
+    const BoxPlace boxes[] = {{"Text2", "State", &stateBox_},
+                              {"Text3", "City", &cityBox_},
+                              {"Text4", "Facility Name", &facilityBox_},
+                              {"Text6", "Latitude", &latitudeBox_},
+                              {"Text7", "Longitude", &longitudeBox_},
+                              {"Text8", "Elevation", &elevationBox_},
+                              {"Text9", "Magnetic Variation", &variationBox_}};
     int top = 600;
     for (const BoxPlace& b : boxes) {
-        const QString name = QString("Text%1").arg(b.number);
+        const QString name = b.name;
         makeLabel(c, "Caption_" + name, b.caption, 120, top + 45, 1500, 255);
-        text_[b.number] = makeTextBox(c, name, "", 1680, top, 3420, kBoxHeight);
+        *b.box = makeTextBox(c, name, "", 1680, top, 3420, kBoxHeight);
         top += kPitch;
     }
 
-    picture2_ = new StatusStrip(c, "Picture2", 120, 3660, 4980, 240);
-    picture2_->setForeColor(paletteColor(1));
-    picture2_->setDrawWidth(3);
-    label13_ = makeLabel(c, "Label13", "", 120, 4020, 4980, 255);
-    setTextColor(label13_, paletteColor(4));
+    statusStrip_ = new StatusStrip(c, "Picture2", 120, 3660, 4980, 240);
+    statusStrip_->setForeColor(paletteColor(1));
+    statusStrip_->setDrawWidth(3);
+    reminderLabel_ = makeLabel(c, "Label13", "", 120, 4020, 4980, 255);
+    setTextColor(reminderLabel_, paletteColor(4));
 
     // The figure on the right: the drawing, the longest runway's labels and the list.
-    picture1_ = new PictureBox(c, "Picture1", 5280, 60, 4740, 4560);
-    picture1_->setBackColor(bgrColor(0x00FFFFC0));
-    label18_ = makeLabel(picture1_, "Label18", kOrientationCaption, 120, 60, 4500, 255);
-    label18_->setAlignment(Qt::AlignHCenter);
-    picture3_ = new PictureBox(picture1_, "Picture3", 1470, 360, 1800, 1800);
-    picture3_->setBackColor(Qt::white);
-    picture3_->setForeColor(Qt::black);
-    picture3_->setDrawWidth(3);
-    picture3_->hide();
-    label14_ = makeLabel(picture1_, "Label14", "", 120, 2220, 4500, 255);
-    label14_->setAlignment(Qt::AlignHCenter);
-    label6_ = makeLabel(picture1_, "Label6", "", 120, 2490, 2200, 255);
-    label16_ = makeLabel(picture1_, "Label16", "", 2400, 2490, 2220, 255);
-    label11_ = makeLabel(picture1_, "Label11", "", 120, 2760, 4500, 255);
-    label11_->setAlignment(Qt::AlignHCenter);
-    for (QLabel* label : {label13_, label6_, label16_, label11_}) label->hide();
-    list1_ = makeListBox(picture1_, "List1", 120, 3060, 4500, 1380);
-    connect(list1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    figure_ = new PictureBox(c, "Picture1", 5280, 60, 4740, 4560);
+    figure_->setBackColor(bgrColor(0x00FFFFC0));
+    figureTitle_ = makeLabel(figure_, "Label18", kOrientationCaption, 120, 60, 4500, 255);
+    figureTitle_->setAlignment(Qt::AlignHCenter);
+    runwayDrawing_ = new PictureBox(figure_, "Picture3", 1470, 360, 1800, 1800);
+    runwayDrawing_->setBackColor(Qt::white);
+    runwayDrawing_->setForeColor(Qt::black);
+    runwayDrawing_->setDrawWidth(3);
+    runwayDrawing_->hide();
+    directionLabel_ = makeLabel(figure_, "Label14", "", 120, 2220, 4500, 255);
+    directionLabel_->setAlignment(Qt::AlignHCenter);
+    lengthLabel_ = makeLabel(figure_, "Label6", "", 120, 2490, 2200, 255);
+    widthLabel_ = makeLabel(figure_, "Label16", "", 2400, 2490, 2220, 255);
+    surfaceLabel_ = makeLabel(figure_, "Label11", "", 120, 2760, 4500, 255);
+    surfaceLabel_->setAlignment(Qt::AlignHCenter);
+    for (QLabel* label : {reminderLabel_, lengthLabel_, widthLabel_, surfaceLabel_}) label->hide();
+    runwayList_ = makeListBox(figure_, "List1", 120, 3060, 4500, 1380);
+    connect(runwayList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     auto command = [&](const char* name, const char* caption, void (Form2::*handler)(), const char* target) {
         QAction* action = addMenuCommand(name, caption);
@@ -101,7 +109,7 @@ void Form2::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
-            box(1)->setText(qtext(home.departureIdentifier));
+            identifierBox_->setText(qtext(home.departureIdentifier));
         },
         beepAndShow(kLoadMessage));
 }
@@ -111,38 +119,39 @@ void Form2::Command1_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            list1_->clear();
+            runwayList_->clear();
             auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
-            const std::string key = trim(stdtext(box(1)->text()));
+            const std::string key = trim(stdtext(identifierBox_->text()));
 
-            picture3_->hide();
-            picture1_->cls();
-            picture2_->cls();
-            picture3_->cls();
-            for (QLabel* label : {label13_, label11_, label16_, label6_, label14_}) {
+            runwayDrawing_->hide();
+            figure_->cls();
+            statusStrip_->cls();
+            runwayDrawing_->cls();
+            for (QLabel* label : {reminderLabel_, surfaceLabel_, widthLabel_, lengthLabel_, directionLabel_}) {
                 label->clear();
                 label->hide();
             }
             // The count belongs to the airport just shown: an airport without a runway list
             // must not be shown beside the count of the one looked up before it.
-            label18_->setText(kOrientationCaption);
+            figureTitle_->setText(kOrientationCaption);
 
-            ScanProgress progress(*picture2_, 30, 5100);
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
             const auto found = findFirstRecord(reader, key, [&] { progress.step(); });
             if (found) {
                 showAirport(*found);
             } else {
                 // Nothing of the airport shown before may stay beside the new identifier,
                 // or it would read as that airport's data.
-                box(4)->setText(kNotFound);
-                for (int n : {2, 3, 6, 7, 8, 9}) box(n)->clear();
+                facilityBox_->setText(kNotFound);
+                for (QLineEdit* box : {stateBox_, cityBox_, latitudeBox_, longitudeBox_, elevationBox_, variationBox_})
+                    box->clear();
             }
-            picture2_->showLine("Done");
+            statusStrip_->showLine("Done");
         },
         [&](const std::exception&) {
             Services::messages().beep();
             Services::messages().show(kLookupMessage);
-            picture2_->showLine("Done");
+            statusStrip_->showLine("Done");
         });
 }
 
@@ -157,7 +166,7 @@ void Form2::showAirport(const AirportRecord& airport) {
                                                     airport.runwaySurfaces);
         for (int i = 1; i <= runways.count; ++i) {
             const auto r = static_cast<size_t>(i);
-            list1_->addItem(qtext("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] + "  Width = " +
+            runwayList_->addItem(qtext("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] + "  Width = " +
                               runways.widths[r] + "  " + runways.surfaces[r]));
         }
         const auto longest = static_cast<size_t>(longestRunway(runways));
@@ -168,54 +177,54 @@ void Form2::showAirport(const AirportRecord& airport) {
             width = runways.widths[longest];
             surface = runways.surfaces[longest];
         }
-        label13_->setText("Remember to Always Check Airport Directory");
-        label6_->setText(qtext("Runway Length " + length));
-        label16_->setText(qtext("Runway Width " + width));
-        label11_->setText(qtext(surface));
-        label18_->setText(qtext("Longest Runway of " + std::to_string(runways.count) + " Runways Shown"));
-        for (QLabel* label : {label13_, label6_, label16_, label11_}) label->show();
+        reminderLabel_->setText("Remember to Always Check Airport Directory");
+        lengthLabel_->setText(qtext("Runway Length " + length));
+        widthLabel_->setText(qtext("Runway Width " + width));
+        surfaceLabel_->setText(qtext(surface));
+        figureTitle_->setText(qtext("Longest Runway of " + std::to_string(runways.count) + " Runways Shown"));
+        for (QLabel* label : {reminderLabel_, lengthLabel_, widthLabel_, surfaceLabel_}) label->show();
     } else {
         // No list to split ("H1", or the bare 0 of an airport without runways): the item
         // itself names the runway.
         identification = airport.runwayIds;
     }
 
-    box(2)->setText(qtext(airport.stateName));
-    box(3)->setText(qtext(airport.cityName));
-    box(4)->setText(qtext(airport.facilityName));
+    stateBox_->setText(qtext(airport.stateName));
+    cityBox_->setText(qtext(airport.cityName));
+    facilityBox_->setText(qtext(airport.facilityName));
     if (runwayShown) {
-        label14_->setText(identification == "H1" ? QString("Heli Pad")
-                                                 : qtext(identification + " - Direction of Longest Runway"));
-        label14_->show();
+        directionLabel_->setText(identification == "H1" ? QString("Heli Pad")
+                                                        : qtext(identification + " - Direction of Longest Runway"));
+        directionLabel_->show();
     }
-    box(6)->setText(qtext(airport.latitude));
-    box(7)->setText(qtext(airport.longitude));
-    box(8)->setText(qtext(airport.elevation));
-    box(9)->setText(qtext(airport.magneticVariation));
+    latitudeBox_->setText(qtext(airport.latitude));
+    longitudeBox_->setText(qtext(airport.longitude));
+    elevationBox_->setText(qtext(airport.elevation));
+    variationBox_->setText(qtext(airport.magneticVariation));
 
     if (runwayShown) drawLongestRunway(identification);
 }
 
 void Form2::drawLongestRunway(const std::string& identification) {
-    picture3_->setScale(0, 0, 100, 100);
+    runwayDrawing_->setScale(0, 0, 100, 100);
     const CompassSegment axis = compassLine(runwayEndHeading(identification), 25);
-    picture3_->cls();
-    picture3_->show();
-    picture3_->line(axis.x1, axis.y1, axis.x2, axis.y2);
+    runwayDrawing_->cls();
+    runwayDrawing_->show();
+    runwayDrawing_->line(axis.x1, axis.y1, axis.x2, axis.y2);
 }
 
 void Form2::List1_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            QListWidgetItem* item = list1_->currentItem();
+            QListWidgetItem* item = runwayList_->currentItem();
             require(item != nullptr, "no line selected");
             const QString line = item->text();
-            picture2_->showLine(line);
+            statusStrip_->showLine(line);
             // This list belongs to one airport, so its name and elevation go along with
             // whichever runway is clicked.
-            windows().control<QLabel>(kSurfaceForm, "Label3")->setText(box(4)->text());
-            windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(box(8)->text());
+            windows().control<QLabel>(kSurfaceForm, "Label3")->setText(facilityBox_->text());
+            windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(elevationBox_->text());
             if (!line.contains("Rwy = ")) return;
             // A helipad has no second end: its runway box is left empty.
             const std::string number = runwayNumberOfLine(stdtext(line)).value_or("");
@@ -238,7 +247,7 @@ void Form2::dfpge_Click() {
     WaitCursor hourglass;
     // An elevation box without a number opens nothing and says nothing.
     silently([&] {
-        const float elevation = parseSingle(trim(stdtext(box(8)->text())));
+        const float elevation = parseSingle(trim(stdtext(elevationBox_->text())));
         windows().control<QLineEdit>("Form30", "Text1")->setText(qtext(formatSingle(elevation)));
         windows().show("Form30");
     });

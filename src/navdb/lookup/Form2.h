@@ -32,21 +32,29 @@ public:
     void bbvbvbv_Click();
 
 private:
-    QLineEdit* box(int number) const { return text_[number]; }
     void showAirport(const AirportRecord& airport);
     void drawLongestRunway(const std::string& identification);
 
-    QLineEdit* text_[10] = {}; // Text1 to Text9 at their numbers (there is no Text5)
-    QListWidget* list1_ = nullptr;
-    PictureBox* picture1_ = nullptr;
-    StatusStrip* picture2_ = nullptr;
-    PictureBox* picture3_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QLabel* label13_ = nullptr;
-    QLabel* label14_ = nullptr;
-    QLabel* label16_ = nullptr;
-    QLabel* label18_ = nullptr;
+    QLineEdit* identifierBox_ = nullptr;
+    QLineEdit* stateBox_ = nullptr;
+    QLineEdit* cityBox_ = nullptr;
+    QLineEdit* facilityBox_ = nullptr;
+    QLineEdit* latitudeBox_ = nullptr;
+    QLineEdit* longitudeBox_ = nullptr;
+    QLineEdit* elevationBox_ = nullptr;
+    QLineEdit* variationBox_ = nullptr;
+    StatusStrip* statusStrip_ = nullptr;
+    QLabel* reminderLabel_ = nullptr;
+    // The figure on the right: its title, the longest runway drawn and described, and
+    // the list of every runway.
+    PictureBox* figure_ = nullptr;
+    QLabel* figureTitle_ = nullptr;
+    PictureBox* runwayDrawing_ = nullptr;
+    QLabel* directionLabel_ = nullptr;
+    QLabel* lengthLabel_ = nullptr;
+    QLabel* widthLabel_ = nullptr;
+    QLabel* surfaceLabel_ = nullptr;
+    QListWidget* runwayList_ = nullptr;
 };
 
 // "Help - Public Airports": what the airport lookup shows and how its runway list is used.

@@ -22,12 +22,20 @@ public:
     void nav_Click();
 
 private:
-    QLineEdit* box(int number) const { return text_[number]; }
     void showMatch(const NavAidRecord& aid);
 
-    QLineEdit* text_[11] = {}; // Text1 to Text10 at their numbers
-    QListWidget* list1_ = nullptr;
-    StatusStrip* picture1_ = nullptr;
+    QLineEdit* identifierBox_ = nullptr;
+    QLineEdit* stateBox_ = nullptr;
+    QLineEdit* cityBox_ = nullptr;
+    QLineEdit* facilityBox_ = nullptr;
+    QLineEdit* latitudeBox_ = nullptr;
+    QLineEdit* longitudeBox_ = nullptr;
+    QLineEdit* elevationBox_ = nullptr;
+    QLineEdit* variationBox_ = nullptr;
+    QLineEdit* typeBox_ = nullptr;
+    QLineEdit* frequencyBox_ = nullptr;
+    QListWidget* matchList_ = nullptr; // every match, five lines each
+    StatusStrip* statusStrip_ = nullptr;
 };
 
 } // namespace trelkin
