@@ -12,13 +12,31 @@ namespace trelkin {
 
 namespace {
 
+// The progress strip steps every kScanStep records of the kExpectedNavAids it plans for.
+constexpr int kScanStep = 25;
+constexpr int kExpectedNavAids = 2800;
+
+// The boxes of the record, at their Text numbers.
+enum Box : int {
+    kIdentifierBox = 2,
+    kStateBox = 3,
+    kCityBox = 4,
+    kNameBox = 5,
+    kLatitudeBox = 6,
+    kLongitudeBox = 7,
+    kVariationBox = 8,
+    kTypeBox = 9,
+    kFrequencyBox = 10,
+    kElevationBox = 11,
+};
+
 const EditorLayout kLayout{
     "UP DATE NAVAGATIONAL AID INFORMATION",
     {
-        {"ID, State, City", {2, 3, 4}},
-        {"Name", {5}},
-        {"Latitude, Longitude, Magnetic Variation", {6, 7, 8}},
-        {" Type, Frequency and Elevation", {9, 10, 11}},
+        {"ID, State, City", {kIdentifierBox, kStateBox, kCityBox}},
+        {"Name", {kNameBox}},
+        {"Latitude, Longitude, Magnetic Variation", {kLatitudeBox, kLongitudeBox, kVariationBox}},
+        {" Type, Frequency and Elevation", {kTypeBox, kFrequencyBox, kElevationBox}},
     },
     {{"Command2", "Up Date Nav Aids"}, {"Command3", "Add Nav Aids"}, {"Command4", "Delete Nav Aid"}},
     "CAUTION: make a backup copy of the files data.dat, apt_2.dat, nav_1.dat and nav_2.dat before you change the "
@@ -26,13 +44,13 @@ const EditorLayout kLayout{
     "existing record, such as BOI or GR.",
 };
 
-// The ten values of a picker line, in the editor's box order Text2 to Text11.
+// The ten values of a picker line, in the editor's box order from the identifier box on.
 constexpr const char* kPickSeparator = "; ";
 constexpr int kPickValues = 10;
 
 } // namespace
 
-Form302::Form302() : RecordEditorForm("Form302", "Up Date Nav Aid Information", kLayout, false) {
+Form302::Form302() : RecordEditorForm("Form302", "Up Date Nav Aid Information", kLayout, MenuBar::Without) {
     connect(button("Command1"), &QPushButton::clicked, this, &Form302::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &Form302::Command2_Click);
     connect(button("Command3"), &QPushButton::clicked, this, &Form302::Command3_Click);
@@ -41,30 +59,30 @@ Form302::Form302() : RecordEditorForm("Form302", "Up Date Nav Aid Information", 
 
 NavAidRecord Form302::fromBoxes() const {
     NavAidRecord aid;
-    aid.identifier = trimmed(2);
-    aid.facilityType = trimmed(9);
-    aid.stateName = trimmed(3);
-    aid.cityName = trimmed(4);
-    aid.facilityName = trimmed(5);
-    aid.latitude = trimmed(6);
-    aid.longitude = trimmed(7);
-    aid.elevation = trimmed(11);
-    aid.magneticVariation = trimmed(8);
-    aid.frequency = trimmed(10);
+    aid.identifier = trimmed(kIdentifierBox);
+    aid.facilityType = trimmed(kTypeBox);
+    aid.stateName = trimmed(kStateBox);
+    aid.cityName = trimmed(kCityBox);
+    aid.facilityName = trimmed(kNameBox);
+    aid.latitude = trimmed(kLatitudeBox);
+    aid.longitude = trimmed(kLongitudeBox);
+    aid.elevation = trimmed(kElevationBox);
+    aid.magneticVariation = trimmed(kVariationBox);
+    aid.frequency = trimmed(kFrequencyBox);
     return aid;
 }
 
 void Form302::showRecord(const NavAidRecord& aid) {
-    setBox(2, aid.identifier);
-    setBox(3, aid.stateName);
-    setBox(4, aid.cityName);
-    setBox(5, aid.facilityName);
-    setBox(6, aid.latitude);
-    setBox(7, aid.longitude);
-    setBox(8, aid.magneticVariation);
-    setBox(9, aid.facilityType);
-    setBox(10, aid.frequency);
-    setBox(11, aid.elevation);
+    setBox(kIdentifierBox, aid.identifier);
+    setBox(kStateBox, aid.stateName);
+    setBox(kCityBox, aid.cityName);
+    setBox(kNameBox, aid.facilityName);
+    setBox(kLatitudeBox, aid.latitude);
+    setBox(kLongitudeBox, aid.longitude);
+    setBox(kVariationBox, aid.magneticVariation);
+    setBox(kTypeBox, aid.facilityType);
+    setBox(kFrequencyBox, aid.frequency);
+    setBox(kElevationBox, aid.elevation);
 }
 
 // Navigation aids share identifiers: the whole file is read, every match goes into the
@@ -79,7 +97,7 @@ void Form302::Command1_Click() {
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
             const std::string key = searchKey();
             showStatus("Searching for Nav Aid");
-            ScanProgress progress(*picture2_, 25, 2800);
+            ScanProgress progress(*progressStrip_, kScanStep, kExpectedNavAids);
             int matches = 0;
             while (!reader.atEnd()) {
                 progress.step();
@@ -91,7 +109,7 @@ void Form302::Command1_Click() {
             }
             if (matches > 1) {
                 windows().show("Form57");
-                picture1_->cls();
+                statusStrip_->cls();
             } else if (matches == 1) {
                 showStatus("Done");
             } else {
@@ -102,11 +120,11 @@ void Form302::Command1_Click() {
         beepAndShow("Possible Data Error Check File Nav_1.Dat"));
 }
 
-// Every record of the identifier in Text1 becomes the boxes.
+// Every record of the searched identifier becomes the boxes.
 void Form302::Command2_Click() {
     const std::string key = searchKey();
     editors::RecordEdit<NavAidRecord> edit(rewriteNavAids, AppState::programFolder(),
-                                           editProgress({}, "Writing New Data Files", true));
+                                           editProgress({}, "Writing New Data Files", FirstPassExtent::Whole));
     runEdit(qtext("Modifying Nav Data For " + key), edit, [&] { return edit.update(key, fromBoxes()); },
             "Possible Data File Error Check File Nav_1.Dat", [this, &key] {
                 Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
@@ -114,11 +132,12 @@ void Form302::Command2_Click() {
             });
 }
 
-// The boxes as a new record right after the first navigation aid of the state in Text3;
+// The boxes as a new record right after the first navigation aid of the state in the
+// state box;
 // nothing is rewritten when no navigation aid of that state was found.
 void Form302::Command3_Click() {
-    const std::string state = trimmed(3);
-    const QString added = "Added Data for " + box(2)->text();
+    const std::string state = trimmed(kStateBox);
+    const QString added = "Added Data for " + box(kIdentifierBox)->text();
     editors::RecordEdit<NavAidRecord> edit(
         rewriteNavAids, AppState::programFolder(),
         editProgress([this, added] { showStatus(added); }, "Writing New Nav Data Files"));
@@ -132,7 +151,7 @@ void Form302::Command3_Click() {
         });
 }
 
-// Every record of the identifier in Text1 is left out. No confirmation is asked.
+// Every record of the searched identifier is left out. No confirmation is asked.
 void Form302::Command4_Click() {
     const std::string key = searchKey();
     editors::RecordEdit<NavAidRecord> edit(
@@ -147,8 +166,8 @@ void Form302::Command4_Click() {
 
 Form57::Form57() : Form("Form57", "Multiple Nav IDs Found", 9600, 3300) {
     QWidget* c = client();
-    list1_ = makeListBox(c, "List1", 120, 120, clientWidthTwips() - 240, clientHeightTwips() - 600);
-    connect(list1_, &QListWidget::itemClicked, this, &Form57::List1_Click);
+    pickList_ = makeListBox(c, "List1", 120, 120, clientWidthTwips() - 240, clientHeightTwips() - 600);
+    connect(pickList_, &QListWidget::itemClicked, this, &Form57::List1_Click);
     auto* caption = makeLabel(c, "Label1", "Select Data From Above Navigational Aid Listings", 120,
                               clientHeightTwips() - 390, clientWidthTwips() - 240, 255);
     caption->setAlignment(Qt::AlignHCenter);
@@ -168,15 +187,17 @@ QString Form57::lineOf(const NavAidRecord& aid) {
 // (the list is empty, or a value itself holds "; ") fills nothing, without a message.
 void Form57::List1_Click() {
     silently([&] {
-        QListWidgetItem* item = list1_->currentItem();
+        QListWidgetItem* item = pickList_->currentItem();
         if (!item) return;
         const QStringList values = item->text().split(kPickSeparator);
         if (values.size() != kPickValues) return;
-        for (int i = 0; i < kPickValues; ++i)
-            windows().control<QLineEdit>("Form302", QString("Text%1").arg(i + 2))->setText(values[i].trimmed());
-        // Identifier, state, city and facility type.
+        for (int i = 0; i < kPickValues; ++i) {
+            const QString box = QString("Text%1").arg(kIdentifierBox + i);
+            windows().control<QLineEdit>("Form302", box)->setText(values[i].trimmed());
+        }
+        const auto value = [&](Box box) { return values[box - kIdentifierBox].trimmed(); };
         const QString summary =
-            QStringList{values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[7].trimmed()}.join("   ");
+            QStringList{value(kIdentifierBox), value(kStateBox), value(kCityBox), value(kTypeBox)}.join("   ");
         windows().control<StatusStrip>("Form302", "Picture2")->showLine(summary);
     });
 }

@@ -40,7 +40,7 @@ public:
     static QString lineOf(const NavAidRecord& aid);
 
 private:
-    QListWidget* list1_ = nullptr;
+    QListWidget* pickList_ = nullptr;
 };
 
 } // namespace trelkin

@@ -28,7 +28,8 @@ constexpr int kRowsTop = 1020;
 
 constexpr const char* kNoChanges = "No Changes";
 
-int heightFor(const EditorLayout& layout, bool hasMenu) {
+int heightFor(const EditorLayout& layout, RecordEditorForm::MenuBar menuBar) {
+    const bool hasMenu = menuBar == RecordEditorForm::MenuBar::With;
     const int clientHeight = kRowsTop + static_cast<int>(layout.rows.size()) * kRowPitch + 150 + kButtonHeight + 150 +
                              kStripHeight + 150 + kCautionHeight + kMargin;
     return clientHeight + 420 + (hasMenu ? 330 : 0); // caption, borders and the menu bar
@@ -37,8 +38,8 @@ int heightFor(const EditorLayout& layout, bool hasMenu) {
 } // namespace
 
 RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, const EditorLayout& layout,
-                                   bool hasMenu)
-    : Form(name, caption, 9600, heightFor(layout, hasMenu), FormStyle{.hasMenu = hasMenu}) {
+                                   MenuBar menuBar)
+    : Form(name, caption, 9600, heightFor(layout, menuBar), FormStyle{.hasMenu = menuBar == MenuBar::With}) {
     QWidget* c = client();
     const int width = clientWidthTwips();
     const int inner = width - 2 * kMargin;
@@ -51,10 +52,10 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
     int largest = 1;
     for (const EditorLayout::Row& row : layout.rows)
         for (int number : row.boxes) largest = std::max(largest, number);
-    text_.assign(largest + 1, nullptr);
+    boxes_.assign(largest + 1, nullptr);
 
     makeLabel(c, "Label2", "Identifier", kMargin, 585, 900, kCaptionHeight);
-    text_[1] = makeTextBox(c, "Text1", "", 1080, 540, 1200, kBoxHeight);
+    boxes_[kSearchBox] = makeTextBox(c, "Text1", "", 1080, 540, 1200, kBoxHeight);
     makeButton(c, "Command1", "Identifier Search", 2400, 510, 1800, kButtonHeight);
 
     // Each caption over its row of boxes, the row's width shared out evenly.
@@ -66,7 +67,7 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
         const int boxWidth = (inner - (count - 1) * kBoxGap) / count;
         for (int i = 0; i < count; ++i) {
             const int number = row.boxes[i];
-            text_[number] = makeTextBox(c, QString("Text%1").arg(number), "", kMargin + i * (boxWidth + kBoxGap),
+            boxes_[number] = makeTextBox(c, QString("Text%1").arg(number), "", kMargin + i * (boxWidth + kBoxGap),
                                         top + kCaptionHeight + 30, boxWidth, kBoxHeight);
         }
         top += kRowPitch;
@@ -84,11 +85,11 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
 
     top += kButtonHeight + 150;
     const int half = (inner - kBoxGap) / 2;
-    picture1_ = new StatusStrip(c, "Picture1", kMargin, top, half, kStripHeight);
-    picture1_->setForeColor(paletteColor(1));
-    picture2_ = new StatusStrip(c, "Picture2", kMargin + half + kBoxGap, top, half, kStripHeight);
-    picture2_->setForeColor(paletteColor(12));
-    picture2_->setDrawWidth(3);
+    statusStrip_ = new StatusStrip(c, "Picture1", kMargin, top, half, kStripHeight);
+    statusStrip_->setForeColor(paletteColor(1));
+    progressStrip_ = new StatusStrip(c, "Picture2", kMargin + half + kBoxGap, top, half, kStripHeight);
+    progressStrip_->setForeColor(paletteColor(12));
+    progressStrip_->setDrawWidth(3);
 
     top += kStripHeight + 150;
     auto* caution = makeLabel(c, "Label8", layout.caution, kMargin, top, inner, kCautionHeight);
@@ -98,7 +99,7 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
     caution->setMargin(4);
 }
 
-void RecordEditorForm::load() { box(1)->setText("???"); }
+void RecordEditorForm::load() { box(kSearchBox)->setText("???"); }
 
 QPushButton* RecordEditorForm::button(const char* name) const { return findChild<QPushButton*>(name); }
 
@@ -108,15 +109,15 @@ std::string RecordEditorForm::trimmed(int number) const { return trim(typed(numb
 
 void RecordEditorForm::setBox(int number, const std::string& text) { box(number)->setText(qtext(text)); }
 
-void RecordEditorForm::showStatus(const QString& text) { picture1_->showLine(text); }
+void RecordEditorForm::showStatus(const QString& text) { statusStrip_->showLine(text); }
 
-void RecordEditorForm::showNote(const QString& text) { picture2_->showLine(text); }
+void RecordEditorForm::showNote(const QString& text) { progressStrip_->showLine(text); }
 
-void RecordEditorForm::clearNote() { picture2_->cls(); }
+void RecordEditorForm::clearNote() { progressStrip_->cls(); }
 
 void RecordEditorForm::startProgress() {
-    picture2_->cls();
-    picture2_->setScale(0, 0, 100, 2);
+    progressStrip_->cls();
+    progressStrip_->setScale(0, 0, 100, 2);
 }
 
 void RecordEditorForm::runEdit(const QString& starting, const editors::EditTally& edit,
@@ -147,16 +148,17 @@ void RecordEditorForm::runEdit(const QString& starting, const editors::EditTally
 }
 
 editors::EditProgress RecordEditorForm::editProgress(std::function<void()> changed, const QString& writing,
-                                                     bool wholeFirstPass) {
+                                                     FirstPassExtent firstPass) {
     editors::EditProgress progress;
     progress.changed = std::move(changed);
     progress.writingPhase = [this, writing] {
         showStatus(writing);
         startProgress();
     };
-    progress.progress = [this, wholeFirstPass](int pass, double extent) {
-        picture2_->line(0, 1, pass == 1 && wholeFirstPass ? std::floor(extent) : extent, 1);
-        picture2_->refreshNow();
+    progress.progress = [this, firstPass](int pass, double extent) {
+        const bool whole = pass == 1 && firstPass == FirstPassExtent::Whole;
+        progressStrip_->line(0, 1, whole ? std::floor(extent) : extent, 1);
+        progressStrip_->refreshNow();
     };
     return progress;
 }

@@ -38,17 +38,21 @@ struct EditorLayout {
 class RecordEditorForm : public Form {
     Q_OBJECT
 public:
-    RecordEditorForm(const QString& name, const QString& caption, const EditorLayout& layout, bool hasMenu);
+    enum class MenuBar { Without, With };
+    RecordEditorForm(const QString& name, const QString& caption, const EditorLayout& layout, MenuBar menuBar);
     void load() override;
 
 protected:
-    QLineEdit* box(int number) const { return text_.at(number); }
+    // Text1, where the identifier to look for is typed; the layout numbers the others.
+    static constexpr int kSearchBox = 1;
+
+    QLineEdit* box(int number) const { return boxes_.at(number); }
     QPushButton* button(const char* name) const;
     std::string typed(int number) const;   // as it stands in the box
     std::string trimmed(int number) const; // without blanks at either end
     void setBox(int number, const std::string& text);
     // Text1 without blanks at either end: the identifier the operations look for.
-    std::string searchKey() const { return trimmed(1); }
+    std::string searchKey() const { return trimmed(kSearchBox); }
 
     // The phase in the status strip.
     void showStatus(const QString& text);
@@ -58,10 +62,13 @@ protected:
 
     // The window's side of an edit: the strip of each pass drawn in Picture2, which is
     // cleared before each pass; `changed` runs for every record changed and `writing` is
-    // the status of the second pass. `wholeFirstPass`: the first pass draws to the whole
-    // part of its extent.
+    // the status of the second pass.
+    enum class FirstPassExtent {
+        AsReported, // the strip reaches the extent the pass reports
+        Whole,      // the first pass's strip stops at the whole part of its extent
+    };
     editors::EditProgress editProgress(std::function<void()> changed, const QString& writing,
-                                       bool wholeFirstPass = false);
+                                       FirstPassExtent firstPass = FirstPassExtent::AsReported);
     void startProgress();
 
     // Runs an operation that changes the database, with the hourglass and the trap:
@@ -75,11 +82,11 @@ protected:
                  const std::function<RewriteOutcome()>& operation, const char* failure,
                  const std::function<void()>& nothingFound);
 
-    StatusStrip* picture1_ = nullptr;
-    StatusStrip* picture2_ = nullptr;
+    StatusStrip* statusStrip_ = nullptr;   // the phase
+    StatusStrip* progressStrip_ = nullptr; // the scans, and some not-found lines
 
 private:
-    std::vector<QLineEdit*> text_;
+    std::vector<QLineEdit*> boxes_; // at their Text numbers; 0 is unused
 };
 
 } // namespace trelkin

@@ -15,15 +15,34 @@ namespace trelkin {
 namespace {
 
 constexpr const char* kDataMessage = "Possible Data Error Check File Data.Dat";
+// The progress strip steps every kScanStep records of the kExpectedAirports it plans for.
+constexpr int kScanStep = 25;
+constexpr int kExpectedAirports = 5100;
+
+// The boxes of the record, at their Text numbers.
+enum Box : int {
+    kIdentifierBox = 2,
+    kStateBox = 3,
+    kCityBox = 4,
+    kNameBox = 5,
+    kLatitudeBox = 6,
+    kLongitudeBox = 7,
+    kElevationBox = 8,
+    kVariationBox = 9,
+    kRunwayIdsBox = 10,
+    kRunwayLengthsBox = 11,
+    kRunwayWidthsBox = 12,
+    kRunwaySurfacesBox = 13,
+};
 
 const EditorLayout kLayout{
     "AIRPORT DATA BASE INFORMATION UPDATE",
     {
-        {"ID, State and City", {2, 3, 4}},
-        {"Name", {5}},
-        {"Latitude, Longitude and Magnetic Variation", {6, 7, 9}},
-        {"Run Way Direction and Elevation", {10, 8}},
-        {"Run Way Length, Width and Condition", {11, 12, 13}},
+        {"ID, State and City", {kIdentifierBox, kStateBox, kCityBox}},
+        {"Name", {kNameBox}},
+        {"Latitude, Longitude and Magnetic Variation", {kLatitudeBox, kLongitudeBox, kVariationBox}},
+        {"Run Way Direction and Elevation", {kRunwayIdsBox, kElevationBox}},
+        {"Run Way Length, Width and Condition", {kRunwayLengthsBox, kRunwayWidthsBox, kRunwaySurfacesBox}},
     },
     {{"Command5", "Up Date Airport Data"}, {"Command4", "Add Airport Data"}, {"Command3", "Delete Airport Data", true}},
     "CAUTION: make a backup copy of the files data.dat, apt_2.dat, nav_1.dat and nav_2.dat before you change the "
@@ -34,7 +53,7 @@ const EditorLayout kLayout{
 
 } // namespace
 
-form301::form301() : RecordEditorForm("form301", "Update Airport Information", kLayout, true) {
+form301::form301() : RecordEditorForm("form301", "Update Airport Information", kLayout, MenuBar::With) {
     connect(button("Command1"), &QPushButton::clicked, this, &form301::Command1_Click);
     connect(button("Command5"), &QPushButton::clicked, this, &form301::Command5_Click);
     connect(button("Command4"), &QPushButton::clicked, this, &form301::Command4_Click);
@@ -49,32 +68,37 @@ form301::form301() : RecordEditorForm("form301", "Update Airport Information", k
     connect(runways, &QAction::triggered, this, &form301::lwoifo_Click);
 }
 
-AirportRecord form301::fromBoxes(bool trimEach) const {
-    const auto text = [&](int number) { return trimEach ? trimmed(number) : typed(number); };
+AirportRecord form301::fromBoxes(BoxText boxText) const {
+    const auto text = [&](Box box) { return boxText == BoxText::Trimmed ? trimmed(box) : typed(box); };
     AirportRecord airport;
-    airport.identifier = text(2);
-    airport.stateName = text(3);
-    airport.cityName = text(4);
-    airport.facilityName = text(5);
-    airport.latitude = text(6);
-    airport.longitude = text(7);
-    airport.elevation = text(8);
-    airport.magneticVariation = text(9);
-    airport.runwayIds = text(10);
-    airport.runwayLengths = text(11);
-    airport.runwayWidths = text(12);
-    airport.runwaySurfaces = text(13);
+    airport.identifier = text(kIdentifierBox);
+    airport.stateName = text(kStateBox);
+    airport.cityName = text(kCityBox);
+    airport.facilityName = text(kNameBox);
+    airport.latitude = text(kLatitudeBox);
+    airport.longitude = text(kLongitudeBox);
+    airport.elevation = text(kElevationBox);
+    airport.magneticVariation = text(kVariationBox);
+    airport.runwayIds = text(kRunwayIdsBox);
+    airport.runwayLengths = text(kRunwayLengthsBox);
+    airport.runwayWidths = text(kRunwayWidthsBox);
+    airport.runwaySurfaces = text(kRunwaySurfacesBox);
     return airport;
 }
 
 void form301::showRecord(const AirportRecord& airport) {
-    const std::string* items[] = {&airport.identifier,    &airport.stateName,     &airport.cityName,
-                                  &airport.facilityName,  &airport.latitude,      &airport.longitude,
-                                  &airport.elevation,     &airport.magneticVariation,
-                                  &airport.runwayIds,     &airport.runwayLengths, &airport.runwayWidths,
-                                  &airport.runwaySurfaces};
-    int number = 2;
-    for (const std::string* item : items) setBox(number++, *item);
+    setBox(kIdentifierBox, airport.identifier);
+    setBox(kStateBox, airport.stateName);
+    setBox(kCityBox, airport.cityName);
+    setBox(kNameBox, airport.facilityName);
+    setBox(kLatitudeBox, airport.latitude);
+    setBox(kLongitudeBox, airport.longitude);
+    setBox(kElevationBox, airport.elevation);
+    setBox(kVariationBox, airport.magneticVariation);
+    setBox(kRunwayIdsBox, airport.runwayIds);
+    setBox(kRunwayLengthsBox, airport.runwayLengths);
+    setBox(kRunwayWidthsBox, airport.runwayWidths);
+    setBox(kRunwaySurfacesBox, airport.runwaySurfaces);
 }
 
 void form301::Command1_Click() {
@@ -85,7 +109,7 @@ void form301::Command1_Click() {
             auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
             const std::string key = searchKey();
             showStatus("Searching Data Base");
-            ScanProgress progress(*picture2_, 25, 5100);
+            ScanProgress progress(*progressStrip_, kScanStep, kExpectedAirports);
             const auto found = findFirstRecord(reader, key, [&progress] { progress.step(); });
             if (found) {
                 showRecord(*found);
@@ -98,31 +122,34 @@ void form301::Command1_Click() {
         beepAndShow(kDataMessage));
 }
 
-// Every record of the identifier in Text1 becomes the boxes, exactly as typed. The
-// identifier in Text1 chooses the records, so a record looked up and given a new
-// identifier in Text2 is saved under the new one.
+// Every record of the searched identifier becomes the boxes, exactly as typed. The
+// search box chooses the records, so a record looked up and given a new identifier in
+// the identifier box is saved under the new one.
 void form301::Command5_Click() {
     const std::string key = searchKey();
     editors::RecordEdit<AirportRecord> edit(
         rewriteAirports, AppState::programFolder(),
         editProgress([this, key] { showStatus(qtext("Updated Data for ID = " + key)); }, "Writing New Airport Data"));
-    runEdit("Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(false)); }, kDataMessage,
-            [this, &key] {
+    runEdit("Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(BoxText::AsTyped)); },
+            kDataMessage, [this, &key] {
                 Services::messages().show("Identifier Not Found Change Not Made");
                 showNote(qtext("Airport Identifier Not Found  " + key));
             });
 }
 
 // The boxes, each trimmed, as a new record right after the first airport of the state in
-// Text3. The database is rewritten also when no airport of that state was found.
+// the state box. The database is rewritten also when no airport of that state was found.
 void form301::Command4_Click() {
-    const std::string state = trimmed(3);
+    const std::string state = trimmed(kStateBox);
     editors::RecordEdit<AirportRecord> edit(
         rewriteAirports, AppState::programFolder(),
         editProgress([this, state] { showStatus(qtext("Data added to " + state)); }, "Writing New Data Files"));
     runEdit(
-        qtext(" Adding Data for ID = " + trimmed(2)), edit,
-        [&] { return edit.add(state, fromBoxes(true), {.trimStoredState = false, .rewriteWhenNotAdded = true}); },
+        qtext(" Adding Data for ID = " + trimmed(kIdentifierBox)), edit,
+        [&] {
+            return edit.add(state, fromBoxes(BoxText::Trimmed),
+                            {.trimStoredState = false, .rewriteWhenNotAdded = true});
+        },
         kDataMessage,
         [this] {
             Services::messages().show("Change Not Made State Not Identified");
@@ -130,7 +157,7 @@ void form301::Command4_Click() {
         });
 }
 
-// Every record of the identifier in Text1 is left out. No confirmation is asked.
+// Every record of the searched identifier is left out. No confirmation is asked.
 void form301::Command3_Click() {
     const std::string key = searchKey();
     editors::RecordEdit<AirportRecord> edit(

@@ -22,7 +22,8 @@ public:
 
 private:
     // The boxes as a record: as typed, or each without blanks at either end.
-    AirportRecord fromBoxes(bool trimEach) const;
+    enum class BoxText { AsTyped, Trimmed };
+    AirportRecord fromBoxes(BoxText boxText) const;
     void showRecord(const AirportRecord& airport);
 };
 
