@@ -69,10 +69,11 @@ inline std::string asStored(std::string_view text) {
 
 // Two items that hold the same value: the same text once stored, or two numbers that
 // agree to single precision (a number is written in its shortest form, "1.50" as "1.5",
-// a single to 7 digits, an empty number item as 0).
+// a single to 7 digits, an empty number item as 0 or as nothing).
 inline bool sameItem(const Item& before, const Item& after) {
     if (asStored(before.text) == after.text) return true;
     if (after.quoted) return false;
+    if (trim(before.text).empty() && after.text.empty()) return true;
     const auto written = tryParseNumber(after.text);
     if (!written) return false;
     if (trim(before.text).empty()) return *written == 0;
