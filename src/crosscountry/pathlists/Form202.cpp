@@ -1,7 +1,8 @@
 #include "crosscountry/pathlists/Form202.h"
 
 #include "crosscountry/pathlists/PathListLines.h"
-#include "crosscountry/routeplan/Form14.h"
+#include "crosscountry/planner/Form201.h"
+#include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -21,19 +22,9 @@ namespace {
 constexpr int kAirportColour = 2;
 constexpr int kNavAidColour = 1;
 
-QLineEdit* routePlanBox(const char* name) { return windows().control<QLineEdit>("Form14", name); }
-
 void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
-    routePlanBox("Text15")->setText(qtext(point.variation));
-    routePlanBox("Text13")->setText(qtext(point.identifier + tag));
-    writeRoutePlanArrival(point.latitude, point.longitude);
-    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
-    // The planner's wind and airspeed, so that the leg is solved as the planner solved it.
-    auto planner = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
-    routePlanBox("Text18")->setText(planner("Text4"));
-    routePlanBox("Text17")->setText(planner("Text5"));
-    routePlanBox("Text16")->setText(planner("Text6"));
-    windows().show("Form14");
+    routeplan::setArrival(point.identifier + tag, point.variation, point.latitude, point.longitude);
+    routeplan::useTrackData(plannerTrackConditions());
 }
 
 template <class Record, class LinesOf>
@@ -51,7 +42,7 @@ void fillPathList(const char* form, const char* phase, int colour, const std::fi
 
 bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag, bool surfaceLines) {
     windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
-    windows().control<StatusStrip>("Form14", "Picture1")->showLine(line);
+    routeplan::showRoutePlanStatus(line);
     const std::string text = stdtext(line);
     const auto point = pathlists::readPointHandoffLine(text, tail);
     if (!point) {

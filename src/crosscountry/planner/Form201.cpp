@@ -519,20 +519,19 @@ void Form201::redrawPlot() {
     picture2_->showLine("Range Plotted");
 }
 
-void Form201::handToRoutePlan() {
-    windows().control<QRadioButton>("Form14", "Option2")->setChecked(true);
-    windows().control<QLineEdit>("Form14", "Text18")->setText(box(4)->text());
-    windows().control<QLineEdit>("Form14", "Text17")->setText(box(5)->text());
-    windows().control<QLineEdit>("Form14", "Text16")->setText(box(6)->text());
-    windows().show("Form14");
+routeplan::TrackConditions plannerTrackConditions() {
+    auto box = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
+    return {box("Text4"), box("Text5"), box("Text6")};
 }
+
+void Form201::handToRoutePlan() { routeplan::useTrackData(plannerTrackConditions()); }
 
 void Form201::Picture1_MouseMove(double x, double y) {
     // A read-out that cannot be made (no number in a box, a ground speed of 0) simply
     // leaves the strips as far as they were written.
     silently([&] {
         const double w = static_cast<double>(single(3));
-        auto* routeStrip = windows().control<StatusStrip>("Form14", "Picture1");
+        StatusStrip* routeStrip = routeplan::routePlanStatus();
         picture2_->cls();
         picture3_->cls();
         routeStrip->cls();
@@ -612,7 +611,7 @@ void Form204::List1_Click() {
         QListWidgetItem* item = findChild<QListWidget*>("List1")->currentItem();
         if (!item) return;
         windows().control<StatusStrip>("Form201", "Picture3")->showLine(item->text());
-        windows().control<StatusStrip>("Form14", "Picture1")->showLine(item->text());
+        routeplan::showRoutePlanStatus(item->text());
     });
 }
 

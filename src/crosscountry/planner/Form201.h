@@ -3,6 +3,7 @@
 // inside a corridor along the straight track between two airports, plotted and written
 // to the track files, with the ground speed, time and fuel of the trip.
 #include "crosscountry/planner/PlannerRun.h"
+#include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "platform/Form.h"
 
 #include <optional>
@@ -93,6 +94,10 @@ public:
     void lpbox_Click();
     void sls_Click();
 };
+
+// The planner's wind and airspeed, as its boxes read now, for a leg the route plan solves
+// from the track files.
+routeplan::TrackConditions plannerTrackConditions();
 
 // "Hint/Help": a note on the state-limited search that closes itself after 5 seconds.
 class Form46 : public Form {

@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "crosscountry/flightlog/FlightLogProducer.h"
+#include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -31,20 +32,6 @@ constexpr const char* kNavAidMessage =
 constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Lat/Lon Coordinate Values";
 
 } // namespace
-
-void writeRoutePlanArrival(const std::string& latitude, const std::string& longitude) {
-    const DegMinHundredths lat = parseCoordinateText(latitude, 'N').boxes();
-    const DegMinHundredths lon = parseCoordinateText(longitude, 'W').boxes();
-    auto set = [](const char* name, const std::string& text) {
-        windows().control<QLineEdit>("Form14", name)->setText(qtext(text));
-    };
-    set("Text10", lat.degrees);
-    set("Text11", lat.minutes);
-    set("Text12", lat.hundredths);
-    set("Text7", lon.degrees);
-    set("Text8", lon.minutes);
-    set("Text9", lon.hundredths);
-}
 
 Form14::Form14()
     : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
@@ -164,10 +151,6 @@ void Form14::load() {
         beepAndShow(kLoadMessage));
 }
 
-void Form14::fillArrival(const std::string& latitude, const std::string& longitude) {
-    writeRoutePlanArrival(latitude, longitude);
-}
-
 void Form14::Command2_Click() {
     WaitCursor hourglass;
     guarded(
@@ -183,9 +166,8 @@ void Form14::Command2_Click() {
                 status_->showLine(qtext("No Airport Data Found for " + key));
                 return;
             }
-            box(15)->setText(qtext(found->magneticVariation));
-            box(13)->setText(qtext(found->identifier + " (Apt)"));
-            fillArrival(found->latitude, found->longitude);
+            routeplan::setArrival(found->identifier + " (Apt)", found->magneticVariation, found->latitude,
+                                  found->longitude);
         },
         beepAndShow(kAirportMessage));
 }
@@ -207,9 +189,8 @@ void Form14::Command3_Click() {
                                     " Mv = " + m.magneticVariation));
             if (!matches.empty()) {
                 const auto& last = matches.back();
-                box(15)->setText(qtext(last.magneticVariation));
-                box(13)->setText(qtext(last.identifier + " (Nav Aid)"));
-                fillArrival(last.latitude, last.longitude);
+                routeplan::setArrival(last.identifier + " (Nav Aid)", last.magneticVariation, last.latitude,
+                                      last.longitude);
             }
             status_->cls();
             if (matches.empty()) {
@@ -324,9 +305,7 @@ void Form47::List1_Click() {
             const std::string longitude = trim(line.substr(lon + 7, mv - lon - 7));
             // The variation is the four characters after " Mv =": at most three shown.
             const std::string variation = trim(line.substr(mv + 5, 4));
-            writeRoutePlanArrival(latitude, longitude);
-            windows().control<QLineEdit>("Form14", "Text15")->setText(qtext(variation));
-            windows().control<QLineEdit>("Form14", "Text13")->setText(qtext(identifier + " (Nav Aid)"));
+            routeplan::setArrival(routeplan::arrivalAt(identifier + " (Nav Aid)", variation, latitude, longitude));
         },
         beepAndShow("An Unanticipated Error Occured"));
 }

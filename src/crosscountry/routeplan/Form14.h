@@ -39,7 +39,6 @@ private:
     QLineEdit* box(int number) const;
     routeplan::LegInputs inputs() const;
     bool trackData() const;
-    void fillArrival(const std::string& latitude, const std::string& longitude);
 
     int a21_ = 0; // distance units read at load
     std::optional<routeplan::LegResult> leg_;
@@ -64,9 +63,5 @@ class Form34 : public Form {
 public:
     Form34();
 };
-
-// The arrival boxes of the route plan filled from a latitude ("N") and a longitude ("W")
-// coordinate text. Throws Failure when a text does not parse.
-void writeRoutePlanArrival(const std::string& latitude, const std::string& longitude);
 
 } // namespace trelkin

@@ -5,6 +5,7 @@
 //
 //   state line: "ILLINOIS - IL"
 //   city line:  "SPRINGFIELD  Population = 1200  lat-long = +39.8017/89.6436*"
+#include "common/Coordinates.h"
 #include "common/Failure.h"
 #include "common/NavDatabase.h"
 #include "common/NumberText.h"
@@ -71,11 +72,7 @@ inline CityChoice splitCityLine(std::string_view line) {
 // A city's position as the route plan's three boxes take it: whole degrees, whole minutes
 // without a leading zero, and hundredths of a minute from the seconds cut to four
 // decimals (39.8017 gives 39, 48 and 10.1998333333333).
-struct ArrivalBoxes {
-    std::string degrees;
-    std::string minutes;
-    std::string hundredths;
-};
+using ArrivalBoxes = DegMinHundredths;
 
 inline ArrivalBoxes arrivalBoxes(double decimalDegrees) {
     const double degrees = static_cast<double>(intFloor(decimalDegrees));

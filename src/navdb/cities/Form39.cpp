@@ -1,5 +1,6 @@
 #include "navdb/cities/Form39.h"
 
+#include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "navdb/cities/CityList.h"
 #include "platform/Controls.h"
 #include "platform/Palette.h"
@@ -13,11 +14,6 @@ namespace trelkin {
 namespace {
 
 constexpr const char* kLoadMessage = "Possible Error: Please Check State.dat File";
-constexpr const char* kRoutePlan = "Form14";
-
-void writeRoutePlan(const char* box, const std::string& text) {
-    windows().control<QLineEdit>(kRoutePlan, box)->setText(qtext(text));
-}
 
 } // namespace
 
@@ -66,17 +62,9 @@ void Form39::List2_Click() {
             // The whole line is taken apart before the route plan is touched, so a line
             // that cannot be used never leaves a new name beside the old position.
             const cities::CityChoice city = cities::splitCityLine(stdtext(item->text()));
-            const cities::ArrivalBoxes latitude = cities::arrivalBoxes(city.latitude);
-            const cities::ArrivalBoxes longitude = cities::arrivalBoxes(city.longitude);
-            writeRoutePlan("Text13", city.cityName);
-            writeRoutePlan("Text10", latitude.degrees);
-            writeRoutePlan("Text11", latitude.minutes);
-            writeRoutePlan("Text12", latitude.hundredths);
-            writeRoutePlan("Text7", longitude.degrees);
-            writeRoutePlan("Text8", longitude.minutes);
-            writeRoutePlan("Text9", longitude.hundredths);
             // City files hold no variation; the route plan shows its heading as unknown.
-            writeRoutePlan("Text15", "???");
+            routeplan::setArrival(
+                {city.cityName, "???", cities::arrivalBoxes(city.latitude), cities::arrivalBoxes(city.longitude)});
         },
         [](const std::exception&) { Services::messages().show(cities::kCityLineMessage); });
 }

@@ -223,13 +223,15 @@ void Form2::List1_Click() {
             statusStrip_->showLine(line);
             // This list belongs to one airport, so its name and elevation go along with
             // whichever runway is clicked.
-            windows().control<QLabel>(kSurfaceForm, "Label3")->setText(facilityBox_->text());
-            windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(elevationBox_->text());
-            if (!line.contains("Rwy = ")) return;
-            // A helipad has no second end: its runway box is left empty.
-            const std::string number = runwayNumberOfLine(stdtext(line)).value_or("");
-            windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(qtext(number));
-            windows().show(kSurfaceForm);
+            SurfaceHandoffValues values;
+            values.title = facilityBox_->text();
+            values.elevation = elevationBox_->text();
+            if (line.contains("Rwy = ")) {
+                // A helipad has no second end: its runway box is left empty.
+                values.runway = qtext(runwayNumberOfLine(stdtext(line)).value_or(""));
+                values.opens = true;
+            }
+            handToSurfaceCalculations(values);
         },
         [](const std::exception&) { Services::messages().show(kSelectionMessage); });
 }

@@ -3,7 +3,9 @@
 // elevation line fills its elevation, a runway line its runway number, and the window
 // is shown titled "Airport Surface Conditions". The result lists of the database and of
 // the planner call it from their list clicks, after setting the hourglass and printing
-// the clicked line in their own status strip.
+// the clicked line in their own status strip; the airport lookup and the search by state,
+// whose lines carry the airport's name, hand over their own values through
+// handToSurfaceCalculations(). Every write to the surface calculations goes through here.
 //
 // Header-only: it reaches the surface calculations through the window registry alone,
 // so a list of any subsystem can use it without linking this one.
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
 #include <string_view>
 
 namespace trelkin {
@@ -22,17 +25,37 @@ inline constexpr const char* kSurfaceForm = "Form38";
 inline constexpr const char* kSurfaceTitle = "Airport Surface Conditions";
 inline constexpr const char* kListSelectionMessage = "Possible List Selection Error";
 
+// What a list hands to the surface calculations; each value is written only when given.
+struct SurfaceHandoffValues {
+    std::optional<QString> title;     // the window's heading (Label3)
+    std::optional<QString> elevation; // the field elevation
+    std::optional<QString> runway;    // the runway number, written only when the window opens
+    bool opens = false;               // show the window
+};
+
+// Writes the given values into the surface calculations' boxes and, when `opens`, shows
+// the window. A list that gives nothing leaves the window as it was (not even created).
+inline void handToSurfaceCalculations(const SurfaceHandoffValues& values) {
+    if (values.title) windows().control<QLabel>(kSurfaceForm, "Label3")->setText(*values.title);
+    if (values.elevation) windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(*values.elevation);
+    if (!values.opens) return;
+    if (values.runway) windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(*values.runway);
+    windows().show(kSurfaceForm);
+}
+
 // Writes the surface calculations' boxes from `line` and shows the window; a line with
 // neither marker, or a runway line without a second runway end, shows nothing (an
 // elevation written before that stays written). Throws Failure.
 inline void handLineToSurfaceCalculations(std::string_view line) {
     const SurfaceLine read = runwayNumberFromLine(line);
-    if (read.elevation)
-        windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(QString::fromStdString(*read.elevation));
-    if (!read.opens) return;
-    if (read.runway) windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(QString::fromStdString(*read.runway));
-    windows().control<QLabel>(kSurfaceForm, "Label3")->setText(kSurfaceTitle);
-    windows().show(kSurfaceForm);
+    auto text = [](const std::optional<std::string>& value) -> std::optional<QString> {
+        if (!value) return std::nullopt;
+        return QString::fromStdString(*value);
+    };
+    handToSurfaceCalculations({.title = read.opens ? std::optional<QString>(kSurfaceTitle) : std::nullopt,
+                               .elevation = text(read.elevation),
+                               .runway = text(read.runway),
+                               .opens = read.opens});
 }
 
 // The same with the lists' error trap: a beep and "Possible List Selection Error".

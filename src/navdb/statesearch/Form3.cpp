@@ -73,12 +73,12 @@ void Form3::List1_Click() {
         statusStrip_->showLine(line);
 
         const statesearch::AirportHandoff handoff = statesearch::airportHandoffFromLine(stdtext(line));
-        if (handoff.title) windows().control<QLabel>(kSurfaceForm, "Label3")->setText(qtext(*handoff.title));
-        if (handoff.elevation)
-            windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(qtext(*handoff.elevation));
-        if (!handoff.opens) return;
-        windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(qtext(handoff.runway.value_or("")));
-        windows().show(kSurfaceForm);
+        SurfaceHandoffValues values;
+        values.runway = qtext(handoff.runway.value_or(""));
+        values.opens = handoff.opens;
+        if (handoff.title) values.title = qtext(*handoff.title);
+        if (handoff.elevation) values.elevation = qtext(*handoff.elevation);
+        handToSurfaceCalculations(values);
     });
 }
 

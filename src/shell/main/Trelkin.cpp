@@ -1,5 +1,6 @@
 #include "shell/main/Trelkin.h"
 
+#include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Timer.h"
@@ -9,7 +10,6 @@
 
 #include <QMenu>
 #include <QTimer>
-#include <QRadioButton>
 
 namespace trelkin {
 
@@ -250,7 +250,7 @@ void Trelkin::load() {
 void Trelkin::entry_Click(const QString& opens) {
     silently([&] {
         // The route plan opened from here always searches the FAA database files.
-        if (opens == "Form14") windows().control<QRadioButton>("Form14", "Option1")->setChecked(true);
+        if (opens == routeplan::kRoutePlanForm) routeplan::useFaaData();
         windows().show(opens);
     });
 }
