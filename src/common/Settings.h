@@ -75,6 +75,8 @@ struct HomeLocation {
     std::string aircraftId;
 
     static constexpr int itemCount = 7;
+    // The items up to the home position, all that most tools read.
+    static constexpr int throughHomePosition = 5;
     // Reads the first `count` items (the clock reads 6, most tools 5). Throws Failure for
     // a short record.
     static HomeLocation read(ItemReader& items, int count = itemCount);

@@ -95,7 +95,8 @@ void Form17::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             airportBox_->setText(qtext(home.departureIdentifier));
             distanceBox_->setText("50");
             for (QCheckBox* check : {stateLimited_, airportPass_, navAidPass_}) check->setChecked(true);

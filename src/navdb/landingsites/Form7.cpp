@@ -36,6 +36,12 @@ constexpr int kPlotGreen = 2;
 constexpr int kPlotCyan = 3;
 constexpr int kPlotBrown = 6;
 
+// The progress strip steps every kScanStep records of the kExpectedAirports it plans for.
+constexpr int kScanStep = 25;
+constexpr int kExpectedAirports = 5100;
+// What the distance boxes hold until the user types another.
+constexpr const char* kDefaultSearchDistance = "50";
+
 // The plot's background: a pale chart of open country with a north arrow in its corner,
 // under the airports the searches draw.
 QImage plotBackground(QSize size) {
@@ -78,67 +84,67 @@ Form7::Form7() : Form("Form7", "Search for Local Landing Sites", 10110, 8085, Fo
     constexpr int kRight = 5640;
     const int rightWidth = width - kRight - 120;
 
-    picture2_ = new PictureBox(c, "Picture2", 120, 120, 5400, 3720);
-    picture2_->setPicture(plotBackground(picture2_->size()));
-    picture2_->setCursor(Qt::CrossCursor);
-    picture2_->setDrawWidth(3);
-    picture2_->setForeColor(paletteColor(0));
-    connect(picture2_, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
-    connect(picture2_, &PictureBox::mouseMove, this, [this](int, int, double x, double y) { Picture2_MouseMove(x, y); });
+    plot_ = new PictureBox(c, "Picture2", 120, 120, 5400, 3720);
+    plot_->setPicture(plotBackground(plot_->size()));
+    plot_->setCursor(Qt::CrossCursor);
+    plot_->setDrawWidth(3);
+    plot_->setForeColor(paletteColor(0));
+    connect(plot_, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { Picture2_MouseDown(x, y); });
+    connect(plot_, &PictureBox::mouseMove, this, [this](int, int, double x, double y) { Picture2_MouseMove(x, y); });
 
     // Around an airport.
     makeFrame(c, "Frame1", "Airports near Airport", kRight, 60, rightWidth, 1320);
     caption(c, "Text1", "Identifier", kRight + 120, 330, 900);
-    text1_ = makeTextBox(c, "Text1", "", kRight + 1020, 330, 1140, 315);
+    centreIdentifierBox_ = makeTextBox(c, "Text1", "", kRight + 1020, 330, 1140, 315);
     caption(c, "Text2", "Distance", kRight + 2280, 330, 780);
-    text2_ = makeTextBox(c, "Text2", "", kRight + 3060, 330, rightWidth - 3180, 315);
-    check1_ = makeCheck(c, "Check1", "State Limited", kRight + 120, 810, 1560, 315);
+    airportDistanceBox_ = makeTextBox(c, "Text2", "", kRight + 3060, 330, rightWidth - 3180, 315);
+    airportStateLimitedCheck_ = makeCheck(c, "Check1", "State Limited", kRight + 120, 810, 1560, 315);
     auto* searchAirport = makeButton(c, "Command1", "Search Apt/Apt", kRight + 1980, 780, rightWidth - 2100, 375);
     connect(searchAirport, &QPushButton::clicked, this, &Form7::Command1_Click);
 
     // Around a position.
     makeFrame(c, "Frame2", "Airports Near Cities", kRight, 1440, rightWidth, 2400);
     caption(c, "Text7", "City Name", kRight + 120, 1710, 900);
-    text7_ = makeTextBox(c, "Text7", "", kRight + 1020, 1710, rightWidth - 1140, 315);
+    cityNameBox_ = makeTextBox(c, "Text7", "", kRight + 1020, 1710, rightWidth - 1140, 315);
     caption(c, "Text8", "Latitude", kRight + 120, 2070, 900);
-    text8_ = makeTextBox(c, "Text8", "", kRight + 1020, 2070, rightWidth - 1140, 315);
+    latitudeBox_ = makeTextBox(c, "Text8", "", kRight + 1020, 2070, rightWidth - 1140, 315);
     caption(c, "Text9", "Longitude", kRight + 120, 2430, 900);
-    text9_ = makeTextBox(c, "Text9", "", kRight + 1020, 2430, rightWidth - 1140, 315);
+    longitudeBox_ = makeTextBox(c, "Text9", "", kRight + 1020, 2430, rightWidth - 1140, 315);
     caption(c, "Text11", "State", kRight + 120, 2790, 900);
-    text11_ = makeTextBox(c, "Text11", "", kRight + 1020, 2790, 1860, 315);
+    stateBox_ = makeTextBox(c, "Text11", "", kRight + 1020, 2790, 1860, 315);
     caption(c, "Text10", "Distance", kRight + 3000, 2790, 780);
-    text10_ = makeTextBox(c, "Text10", "", kRight + 3780, 2790, rightWidth - 3900, 315);
-    check2_ = makeCheck(c, "Check2", "State Limited", kRight + 120, 3270, 1560, 315);
+    positionDistanceBox_ = makeTextBox(c, "Text10", "", kRight + 3780, 2790, rightWidth - 3900, 315);
+    positionStateLimitedCheck_ = makeCheck(c, "Check2", "State Limited", kRight + 120, 3270, 1560, 315);
     auto* searchPosition = makeButton(c, "Command2", "Search City/Apt", kRight + 1980, 3240, rightWidth - 2100, 375);
     connect(searchPosition, &QPushButton::clicked, this, &Form7::Command2_Click);
 
     // What the last search found.
     caption(c, "Text3", "Number Found", 120, 4080, 1140);
-    text3_ = makeTextBox(c, "Text3", "", 1260, 4080, 720, 315);
+    foundCountBox_ = makeTextBox(c, "Text3", "", 1260, 4080, 720, 315);
     makeFrame(c, "Frame3", "Nearest Airport", 2160, 3900, width - 2280, 720);
     caption(c, "Text4", "Name", 2280, 4200, 540);
-    text4_ = makeTextBox(c, "Text4", "", 2820, 4200, 1200, 315);
+    nearestIdentifierBox_ = makeTextBox(c, "Text4", "", 2820, 4200, 1200, 315);
     caption(c, "Text5", "True Course", 4140, 4200, 1020);
-    text5_ = makeTextBox(c, "Text5", "", 5160, 4200, 900, 315);
+    nearestCourseBox_ = makeTextBox(c, "Text5", "", 5160, 4200, 900, 315);
     caption(c, "Text6", "Distance", 6180, 4200, 780);
-    text6_ = makeTextBox(c, "Text6", "", 6960, 4200, 900, 315);
+    nearestDistanceBox_ = makeTextBox(c, "Text6", "", 6960, 4200, 900, 315);
 
     // States and their cities, each with its status strip underneath.
     constexpr int kListTop = 4980, kListHeight = 1995, kStateWidth = 3600;
     makeLabel(c, "Label1", "Select State and then Select City", 120, 4710, kStateWidth, 255);
-    list2_ = makeListBox(c, "List2", 120, kListTop, kStateWidth, kListHeight);
-    connect(list2_, &QListWidget::itemClicked, this, &Form7::List2_Click);
+    stateList_ = makeListBox(c, "List2", 120, kListTop, kStateWidth, kListHeight);
+    connect(stateList_, &QListWidget::itemClicked, this, &Form7::List2_Click);
     makeLabel(c, "Label2", "City Listing for Slected State", 3840, 4710, width - 3960, 255);
-    list3_ = makeListBox(c, "List3", 3840, kListTop, width - 3960, kListHeight);
-    connect(list3_, &QListWidget::itemClicked, this, &Form7::List3_Click);
+    cityList_ = makeListBox(c, "List3", 3840, kListTop, width - 3960, kListHeight);
+    connect(cityList_, &QListWidget::itemClicked, this, &Form7::List3_Click);
 
     constexpr int kStripTop = kListTop + kListHeight + 60;
-    picture3_ = new StatusStrip(c, "Picture3", 120, kStripTop, kStateWidth, 255);
-    picture3_->setForeColor(paletteColor(1));
-    picture3_->setDrawWidth(3);
-    picture1_ = new StatusStrip(c, "Picture1", 3840, kStripTop, width - 3960, 255);
-    picture1_->setForeColor(paletteColor(4));
-    picture1_->setDrawWidth(3);
+    phaseStrip_ = new StatusStrip(c, "Picture3", 120, kStripTop, kStateWidth, 255);
+    phaseStrip_->setForeColor(paletteColor(1));
+    phaseStrip_->setDrawWidth(3);
+    statusStrip_ = new StatusStrip(c, "Picture1", 3840, kStripTop, width - 3960, 255);
+    statusStrip_->setForeColor(paletteColor(4));
+    statusStrip_->setDrawWidth(3);
 
     QAction* help = addMenuCommand("hhhhhhh", "&Help");
     help->setEnabled(windows().isRegistered("Form51"));
@@ -156,13 +162,15 @@ void Form7::load() {
     auto step = [&](auto&& body) { failed |= !silently(body); };
     step([&] {
         AppState::makeProgramFolderCurrent();
-        text1_->setText(qtext(readHomeLocation(AppState::file(kHomeLocationFile), 5).departureIdentifier));
+        const HomeLocation home =
+            readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
+        centreIdentifierBox_->setText(qtext(home.departureIdentifier));
     });
-    text2_->setText("50");
-    check1_->setChecked(true);
-    check2_->setChecked(true);
-    text10_->setText("50");
-    step([&] { cities::addStateLines(list2_); });
+    airportDistanceBox_->setText(kDefaultSearchDistance);
+    airportStateLimitedCheck_->setChecked(true);
+    positionStateLimitedCheck_->setChecked(true);
+    positionDistanceBox_->setText(kDefaultSearchDistance);
+    step([&] { cities::addStateLines(stateList_); });
     step([&] { a21_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits; });
     if (failed) beepAndShow(kLoadMessage)(Failure("load"));
 }
@@ -170,12 +178,12 @@ void Form7::load() {
 void Form7::List2_Click() {
     WaitCursor hourglass;
     silently([&] {
-        QListWidgetItem* item = list2_->currentItem();
+        QListWidgetItem* item = stateList_->currentItem();
         if (!item) return;
         const cities::StateChoice state = cities::splitStateLine(stdtext(item->text()));
-        text11_->setText(qtext(state.stateName));
+        stateBox_->setText(qtext(state.stateName));
         cities::listStateCities(
-            state, list3_, picture1_,
+            state, cityList_, statusStrip_,
             [&](int count) { return QString("Identified %1 %2 cities").arg(count).arg(qtext(state.stateName)); },
             cities::CityFileFailure::BeepAndMessage);
     });
@@ -185,14 +193,14 @@ void Form7::List3_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            QListWidgetItem* item = list3_->currentItem();
+            QListWidgetItem* item = cityList_->currentItem();
             if (!item) return;
             const cities::CityChoice city = cities::splitCityLine(stdtext(item->text()));
             const std::string latitude = formatCoordinateText(city.latitude, 'N');
             const std::string longitude = formatCoordinateText(city.longitude, 'W');
-            text7_->setText(qtext(city.cityName));
-            text8_->setText(qtext(latitude));
-            text9_->setText(qtext(longitude));
+            cityNameBox_->setText(qtext(city.cityName));
+            latitudeBox_->setText(qtext(latitude));
+            longitudeBox_->setText(qtext(longitude));
         },
         beepAndShow(cities::kCityLineMessage));
 }
@@ -206,39 +214,39 @@ void Form7::Command1_Click() {
             AppState::makeProgramFolderCurrent();
             const std::filesystem::path database = AppState::file("data.dat");
             auto firstPass = RecordReader<AirportRecord>::fromFile(database);
-            const std::string key = trim(stdtext(text1_->text()));
+            const std::string key = trim(stdtext(centreIdentifierBox_->text()));
             SearchSettings search;
-            search.searchDistance = searchDistanceFromBox(stdtext(text2_->text()));
+            search.searchDistance = searchDistanceFromBox(stdtext(airportDistanceBox_->text()));
             search.distanceUnits = a21_;
-            a44_ = search.searchDistance;
+            searchDistance_ = search.searchDistance;
 
             QListWidget* list = openResultList();
             tally.emplace(Search::AroundAirport, key);
             preparePlot(search.searchDistance);
             std::optional<AirportRecord> centre;
             {
-                ScanProgress progress(*picture1_, 25, 5100);
-                picture3_->showLine("Identifier");
+                ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
+                phaseStrip_->showLine("Identifier");
                 centre = findFirstRecord(firstPass, key, [&] { progress.step(); });
             }
             if (!centre) {
                 Services::messages().show(kNotFoundMessage);
-                picture1_->showLine("Airport ID Not Found");
-                showOutcome(*tally, "Closest airport found is called ", true);
+                statusStrip_->showLine("Airport ID Not Found");
+                showOutcome(*tally, "Closest airport found is called ", NearestStatus::Keep);
                 tally.reset(); // tandrok.tmp keeps the previous search's airports
                 return;
             }
             search.centre = parsePosition(centre->latitude, centre->longitude);
-            if (check1_->isChecked()) search.stateLimit = centre->stateName;
+            if (airportStateLimitedCheck_->isChecked()) search.stateLimit = centre->stateName;
 
             auto secondPass = RecordReader<AirportRecord>::fromFile(database);
-            ScanProgress progress(*picture1_, 25, 5100);
-            picture3_->showLine("Airports");
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
+            phaseStrip_->showLine("Airports");
             scanAirports(secondPass, search, [&] { progress.step(); },
                          [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundAirport); });
             writing = true;
             commitScratch(*tally);
-            showOutcome(*tally, "Closest airport found is called ", false);
+            showOutcome(*tally, "Closest airport found is called ", NearestStatus::Describe);
         },
         [&](const std::exception&) { searchFailed(tally && !writing ? &*tally : nullptr); });
 }
@@ -251,30 +259,30 @@ void Form7::Command2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             SearchSettings search;
-            search.searchDistance = searchDistanceFromBox(stdtext(text10_->text()));
+            search.searchDistance = searchDistanceFromBox(stdtext(positionDistanceBox_->text()));
             search.distanceUnits = a21_;
-            a44_ = search.searchDistance;
-            std::string state = stdtext(text11_->text());
+            searchDistance_ = search.searchDistance;
+            std::string state = stdtext(stateBox_->text());
             if (const auto name = stateNameForCode(state, AppState::file("state.dat"))) {
                 state = *name;
-                text11_->setText(qtext(state));
+                stateBox_->setText(qtext(state));
             }
-            if (check2_->isChecked()) search.stateLimit = state;
+            if (positionStateLimitedCheck_->isChecked()) search.stateLimit = state;
 
             QListWidget* list = openResultList();
             tally.emplace(Search::AroundPosition);
             preparePlot(search.searchDistance);
-            drawCentreMarker(text7_->text());
+            drawCentreMarker(cityNameBox_->text());
 
-            ScanProgress progress(*picture1_, 25, 5100);
-            search.centre = parsePosition(stdtext(text8_->text()), stdtext(text9_->text()));
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
+            search.centre = parsePosition(stdtext(latitudeBox_->text()), stdtext(longitudeBox_->text()));
             auto airports = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
-            picture3_->showLine("Airports");
+            phaseStrip_->showLine("Airports");
             scanAirports(airports, search, [&] { progress.step(); },
                          [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundPosition); });
             writing = true;
             commitScratch(*tally);
-            showOutcome(*tally, "Nearest airport found is called", false);
+            showOutcome(*tally, "Nearest airport found is called", NearestStatus::Describe);
         },
         [&](const std::exception&) { searchFailed(tally && !writing ? &*tally : nullptr); });
 }
@@ -300,14 +308,14 @@ void Form7::commitScratch(const SearchTally& tally) {
     plotShowsScratch_ = true;
 }
 
-void Form7::showOutcome(const SearchTally& tally, const char* caption, bool keepStatus) {
+void Form7::showOutcome(const SearchTally& tally, const char* caption, NearestStatus status) {
     const auto& nearest = tally.nearest().airport();
-    text3_->setText(QString::number(tally.count()));
-    text4_->setText(nearest ? qtext(nearest->identifier) : QString());
-    text5_->setText(nearest ? qtext(nearest->trueCourse) : QString());
-    text6_->setText(nearest ? qtext(nearest->distance) : QString());
-    picture3_->showLine(caption);
-    if (!keepStatus) picture1_->showLine(qtext(tally.nearest().description()));
+    foundCountBox_->setText(QString::number(tally.count()));
+    nearestIdentifierBox_->setText(nearest ? qtext(nearest->identifier) : QString());
+    nearestCourseBox_->setText(nearest ? qtext(nearest->trueCourse) : QString());
+    nearestDistanceBox_->setText(nearest ? qtext(nearest->distance) : QString());
+    phaseStrip_->showLine(caption);
+    if (status == NearestStatus::Describe) statusStrip_->showLine(qtext(tally.nearest().description()));
 }
 
 void Form7::searchFailed(const SearchTally* tally) {
@@ -318,36 +326,36 @@ void Form7::searchFailed(const SearchTally* tally) {
 void Form7::preparePlot(float searchDistance) {
     plotShowsScratch_ = false;
     const double size = plotSize(searchDistance);
-    picture2_->cls();
-    picture2_->setFillStyle(FillStyle::Solid);
-    picture2_->setScale(0, 0, size, size);
-    picture2_->setFontName("Small Fonts");
-    picture2_->setFontBold(true);
-    picture2_->setFontSize(6);
+    plot_->cls();
+    plot_->setFillStyle(FillStyle::Solid);
+    plot_->setScale(0, 0, size, size);
+    plot_->setFontName("Small Fonts");
+    plot_->setFontBold(true);
+    plot_->setFontSize(6);
 }
 
 void Form7::drawCentreMarker(const QString& label) {
-    const double c = plotCentre(a44_);
-    picture2_->setFillColor(paletteColor(kPlotBrown));
-    picture2_->setFillStyle(FillStyle::Cross);
-    picture2_->circle(c, c, 2.5, paletteColor(kPlotGreen));
-    picture2_->setCurrent(c, c + 3);
-    picture2_->print(label);
-    picture2_->setFillStyle(FillStyle::Solid);
+    const double c = plotCentre(searchDistance_);
+    plot_->setFillColor(paletteColor(kPlotBrown));
+    plot_->setFillStyle(FillStyle::Cross);
+    plot_->circle(c, c, 2.5, paletteColor(kPlotGreen));
+    plot_->setCurrent(c, c + 3);
+    plot_->print(label);
+    plot_->setFillStyle(FillStyle::Solid);
 }
 
 void Form7::drawAirport(const LocalAirportRecord& airport, bool centre) {
-    const PlotPoint at = plotPosition(a44_, parseNumber(airport.trueCourse), parseNumber(airport.distance));
-    picture2_->setFillColor(paletteColor(kPlotCyan));
+    const PlotPoint at = plotPosition(searchDistance_, parseNumber(airport.trueCourse), parseNumber(airport.distance));
+    plot_->setFillColor(paletteColor(kPlotCyan));
     if (centre) {
-        picture2_->setFillColor(paletteColor(kPlotBrown));
-        picture2_->circle(at.x, at.y, 2, paletteColor(kPlotGreen));
-        picture2_->setCurrent(at.x, at.y + 3);
+        plot_->setFillColor(paletteColor(kPlotBrown));
+        plot_->circle(at.x, at.y, 2, paletteColor(kPlotGreen));
+        plot_->setCurrent(at.x, at.y + 3);
     } else {
-        picture2_->circle(at.x, at.y, 1, paletteColor(kPlotGreen));
-        picture2_->setCurrent(at.x, at.y);
+        plot_->circle(at.x, at.y, 1, paletteColor(kPlotGreen));
+        plot_->setCurrent(at.x, at.y);
     }
-    picture2_->print(qtext(airport.identifier));
+    plot_->print(qtext(airport.identifier));
 }
 
 void Form7::Picture2_MouseDown(double x, double y) {
@@ -368,8 +376,8 @@ void Form7::Picture2_MouseDown(double x, double y) {
 
 void Form7::Picture2_MouseMove(double x, double y) {
     silently([&] {
-        picture1_->cls();
-        picture3_->showLine(qtext(pointerReadout(a44_, a21_, x, y)));
+        statusStrip_->cls();
+        phaseStrip_->showLine(qtext(pointerReadout(searchDistance_, a21_, x, y)));
     });
 }
 

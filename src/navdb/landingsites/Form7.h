@@ -32,7 +32,7 @@ public:
     // Item 14 of crft.dat as read at load; nothing when the profile could not be read.
     const landingsites::DistanceUnits& distanceUnits() const { return a21_; }
     // The search distance of the last search; 0 before the first.
-    float lastSearchDistance() const { return a44_; }
+    float lastSearchDistance() const { return searchDistance_; }
 
 private:
     // The plot's three steps: a clear frame for the search distance, the marker of a
@@ -49,9 +49,10 @@ private:
     // Writes what the search took as tandrok.tmp, whole; from then on the plot's click
     // reads the airports it shows. Throws Failure when the file cannot be written.
     void commitScratch(const landingsites::SearchTally& tally);
-    // The count and the nearest airport into the boxes; `caption` into Picture3 and,
-    // unless `keepStatus`, the nearest airport's description into Picture1.
-    void showOutcome(const landingsites::SearchTally& tally, const char* caption, bool keepStatus);
+    // The count and the nearest airport into the boxes, `caption` into the phase strip and,
+    // when asked, the nearest airport's description into the status strip.
+    enum class NearestStatus { Keep, Describe };
+    void showOutcome(const landingsites::SearchTally& tally, const char* caption, NearestStatus status);
     // The search's trap: when the scan failed part way, what it took so far is kept in
     // tandrok.tmp, so that the click still lists what the plot shows (`tally`; nothing
     // when the scan had not begun, or when writing the file was what failed: the old
@@ -59,30 +60,33 @@ private:
     void searchFailed(const landingsites::SearchTally* tally);
 
     landingsites::DistanceUnits a21_;
-    float a44_ = 0;
+    float searchDistance_ = 0;
     // True while tandrok.tmp holds what the plot shows: false before the first search,
     // from the moment a search clears the plot until it writes the file, and after a
     // search that found no centre.
     bool plotShowsScratch_ = false;
 
-    QLineEdit* text1_ = nullptr;  // centre identifier
-    QLineEdit* text2_ = nullptr;  // distance around the airport
-    QCheckBox* check1_ = nullptr; // state limited, around the airport
-    QLineEdit* text7_ = nullptr;  // city name
-    QLineEdit* text8_ = nullptr;  // latitude
-    QLineEdit* text9_ = nullptr;  // longitude
-    QCheckBox* check2_ = nullptr; // state limited, around the position
-    QLineEdit* text11_ = nullptr; // state
-    QLineEdit* text10_ = nullptr; // distance around the position
-    QLineEdit* text3_ = nullptr;  // number found
-    QLineEdit* text4_ = nullptr;  // nearest: identifier
-    QLineEdit* text5_ = nullptr;  // nearest: true course
-    QLineEdit* text6_ = nullptr;  // nearest: distance
-    QListWidget* list2_ = nullptr; // states
-    QListWidget* list3_ = nullptr; // cities of the chosen state
-    PictureBox* picture2_ = nullptr;  // the plot
-    StatusStrip* picture3_ = nullptr; // phase, caption of the nearest, pointer distance
-    StatusStrip* picture1_ = nullptr; // progress, city messages, nearest airport, clicked line
+    // Around an airport.
+    QLineEdit* centreIdentifierBox_ = nullptr;
+    QLineEdit* airportDistanceBox_ = nullptr;
+    QCheckBox* airportStateLimitedCheck_ = nullptr;
+    // Around a position.
+    QLineEdit* cityNameBox_ = nullptr;
+    QLineEdit* latitudeBox_ = nullptr;
+    QLineEdit* longitudeBox_ = nullptr;
+    QLineEdit* stateBox_ = nullptr;
+    QLineEdit* positionDistanceBox_ = nullptr;
+    QCheckBox* positionStateLimitedCheck_ = nullptr;
+    // What the last search found.
+    QLineEdit* foundCountBox_ = nullptr;
+    QLineEdit* nearestIdentifierBox_ = nullptr;
+    QLineEdit* nearestCourseBox_ = nullptr;
+    QLineEdit* nearestDistanceBox_ = nullptr;
+    QListWidget* stateList_ = nullptr;
+    QListWidget* cityList_ = nullptr; // the cities of the chosen state
+    PictureBox* plot_ = nullptr;
+    StatusStrip* phaseStrip_ = nullptr;  // phase, caption of the nearest, pointer distance
+    StatusStrip* statusStrip_ = nullptr; // progress, city messages, nearest airport, clicked line
 };
 
 } // namespace trelkin

@@ -108,7 +108,8 @@ void Form2::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             identifierBox_->setText(qtext(home.departureIdentifier));
         },
         beepAndShow(kLoadMessage));
