@@ -33,6 +33,12 @@ constexpr const char* kInputMessage = "Possible Input Error: Please Check Input 
 // A click on a map whose "PLOT" did not finish: nothing on it can be picked.
 constexpr const char* kNothingToPick = "Nothing to Pick: The Last PLOT Did Not Finish";
 
+// The bottom strip steps every kScanStep records, each step a piece kStepPiece long.
+constexpr int kScanStep = 25;
+constexpr double kStepPiece = 24;
+// What the distance box holds until the user types another.
+constexpr const char* kDefaultSearchDistance = "50";
+
 constexpr int kMapSide = 6960;
 constexpr int kColumn = 7260;
 constexpr int kColumnWidth = 2040;
@@ -65,9 +71,9 @@ Form17::Form17() : Form("Form17", "USA/FAA Data Map ", 9600, 8070) {
     airportBox_ = makeTextBox(c, "Text1", "", kColumn, 360, 1500, 315);
     makeLabel(c, "Label2", "Distance", kColumn, 780, kColumnWidth, 240);
     distanceBox_ = makeTextBox(c, "Text2", "", kColumn, 1020, 1500, 315);
-    stateLimited_ = makeCheck(c, "Check1", "State Limited", kColumn, 1500, kColumnWidth, 270);
-    airportPass_ = makeCheck(c, "Check2", "Airports", kColumn, 1800, kColumnWidth, 270);
-    navAidPass_ = makeCheck(c, "Check3", "Nav", kColumn, 2100, kColumnWidth, 270);
+    stateLimitedCheck_ = makeCheck(c, "Check1", "State Limited", kColumn, 1500, kColumnWidth, 270);
+    airportsCheck_ = makeCheck(c, "Check2", "Airports", kColumn, 1800, kColumnWidth, 270);
+    navAidsCheck_ = makeCheck(c, "Check3", "Nav", kColumn, 2100, kColumnWidth, 270);
     auto* plotButton = makeButton(c, "Command1", "PLOT", kColumn, 2520, 1500, 480);
     connect(plotButton, &QPushButton::clicked, this, &Form17::Command1_Click);
 
@@ -98,8 +104,8 @@ void Form17::load() {
             const HomeLocation home =
                 readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             airportBox_->setText(qtext(home.departureIdentifier));
-            distanceBox_->setText("50");
-            for (QCheckBox* check : {stateLimited_, airportPass_, navAidPass_}) check->setChecked(true);
+            distanceBox_->setText(kDefaultSearchDistance);
+            for (QCheckBox* check : {stateLimitedCheck_, airportsCheck_, navAidsCheck_}) check->setChecked(true);
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
         },
@@ -118,7 +124,7 @@ void Form17::plot() {
     SearchSettings settings;
     settings.key = trim(stdtext(airportBox_->text()));
     settings.searchDistance = searchDistanceOf(stdtext(distanceBox_->text()));
-    settings.stateLimited = stateLimited_->isChecked();
+    settings.stateLimited = stateLimitedCheck_->isChecked();
     settings.distanceUnits = a21_;
     const double d = static_cast<double>(settings.searchDistance);
     const double side = 10 + 2 * d;
@@ -139,8 +145,8 @@ void Form17::plot() {
     phaseStrip_->showLine("Identifier");
     std::optional<AirportRecord> centre;
     {
-        ScanProgress progress(*bottomStrip_, 25, kExpectedAirports);
-        progress.drawPieces(24);
+        ScanProgress progress(*bottomStrip_, kScanStep, kExpectedAirports);
+        progress.drawPieces(kStepPiece);
         centre = findFirstRecord(airports, settings.key, [&] { progress.step(); });
     }
     if (!centre) {
@@ -152,13 +158,13 @@ void Form17::plot() {
     const DataMapSearch search(settings, *centre);
 
     std::string airportScratch = airportHeaderLine();
-    if (airportPass_->isChecked()) {
+    if (airportsCheck_->isChecked()) {
         windows().show("Form18");
         QListWidget* list = resultList("Form18");
         bottomStrip_->cls();
         phaseStrip_->showLine("Airports");
-        ScanProgress progress(*bottomStrip_, 25, kExpectedAirports);
-        progress.drawPieces(24);
+        ScanProgress progress(*bottomStrip_, kScanStep, kExpectedAirports);
+        progress.drawPieces(kStepPiece);
         airportScratch = airportPass(
             AppState::file(kAirportDatabase), search, [&] { progress.step(); },
             [&](const AirportRecord& airport, const Placement& at) {
@@ -170,15 +176,15 @@ void Form17::plot() {
     }
 
     std::string navAidScratch = navAidHeaderLine();
-    if (navAidPass_->isChecked()) {
+    if (navAidsCheck_->isChecked()) {
         windows().show("Form19");
         QListWidget* list = resultList("Form19");
         map_->setFillStyle(FillStyle::Transparent);
         map_->setFontSize(6);
         bottomStrip_->cls();
         phaseStrip_->showLine("Nav Aids");
-        ScanProgress progress(*bottomStrip_, 25, kExpectedNavAids);
-        progress.drawPieces(24);
+        ScanProgress progress(*bottomStrip_, kScanStep, kExpectedNavAids);
+        progress.drawPieces(kStepPiece);
         navAidScratch = navAidPass(
             AppState::file(kNavAidDatabase), search, [&] { progress.step(); },
             [&](const NavAidRecord& aid, const Placement& at) {
@@ -211,14 +217,14 @@ void Form17::Picture1_MouseDown(double x, double y) {
                 return;
             }
             AppState::makeProgramFolderCurrent();
-            if (airportPass_->isChecked()) {
+            if (airportsCheck_->isChecked()) {
                 pickAirports(AppState::file(kAirportScratchFile), x, y, [](const LocalAirportRecord& record) {
                     const auto lines = pickedAirportLines(record);
                     windows().show("Form61");
                     addLines(resultList("Form61"), lines);
                 });
             }
-            if (navAidPass_->isChecked()) {
+            if (navAidsCheck_->isChecked()) {
                 pickNavAids(AppState::file(kNavAidScratchFile), x, y, [](const LocalNavAidRecord& record) {
                     const auto lines = pickedNavAidLines(record);
                     windows().show("Form62");

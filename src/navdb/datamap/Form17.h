@@ -43,9 +43,9 @@ private:
 
     QLineEdit* airportBox_ = nullptr;
     QLineEdit* distanceBox_ = nullptr;
-    QCheckBox* stateLimited_ = nullptr;
-    QCheckBox* airportPass_ = nullptr;
-    QCheckBox* navAidPass_ = nullptr;
+    QCheckBox* stateLimitedCheck_ = nullptr;
+    QCheckBox* airportsCheck_ = nullptr;
+    QCheckBox* navAidsCheck_ = nullptr;
     PictureBox* map_ = nullptr;
     StatusStrip* bottomStrip_ = nullptr;
     StatusStrip* phaseStrip_ = nullptr;
