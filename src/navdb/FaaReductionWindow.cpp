@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileLists.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr int kWidth = 9840;
 constexpr int kHeight = 6480;
 constexpr const char* kErrorMessage = "An Unanticipated Error Occured";
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 StatusStrip* statusPicture(QWidget* parent, const QString& name, int left, int top, int width, const QColor& color) {
     auto* picture = new StatusStrip(parent, name, left, top, width, 300);
@@ -52,50 +51,50 @@ FaaReductionWindow::FaaReductionWindow(const Kind& kind)
     auto* instructions = makeLabel(c, "Label1", kind.instructions, 120, 480, inner, 1080);
     setLettering(instructions, "MS Sans Serif", 8.25);
 
-    const QString current = QString::fromStdString(AppState::currentFolder().string());
-    drive1_ = new DriveListBox(c, "Drive1", 120, 1680, 3120, 315);
-    drive1_->setDrive(current);
-    dir1_ = new DirListBox(c, "Dir1", 120, 2100, 3120, 2400);
-    dir1_->setPath(current);
-    file1_ = new FileListBox(c, "File1", 3360, 1680, 3000, 2820);
-    file1_->setPattern("*.*");
-    file1_->setPath(dir1_->path());
+    const QString current = qtext(AppState::currentFolder().string());
+    driveList_ = new DriveListBox(c, "Drive1", 120, 1680, 3120, 315);
+    driveList_->setDrive(current);
+    folderList_ = new DirListBox(c, "Dir1", 120, 2100, 3120, 2400);
+    folderList_->setPath(current);
+    fileList_ = new FileListBox(c, "File1", 3360, 1680, 3000, 2820);
+    fileList_->setPattern("*.*");
+    fileList_->setPath(folderList_->path());
 
     makeLabel(c, "Label3", "Input FAA File Name", 6480, 1680, 3120, 255);
-    text1_ = makeTextBox(c, "Text1", "", 6480, 1980, 3120, 315);
-    command1_ = makeButton(c, "Command1", kind.button, 6480, 2520, 3120, 600);
+    faaFileBox_ = makeTextBox(c, "Text1", "", 6480, 1980, 3120, 315);
+    auto* reduceButton = makeButton(c, "Command1", kind.button, 6480, 2520, 3120, 600);
 
-    picture2_ = statusPicture(c, "Picture2", 120, 4680, 2000, QColor(255, 0, 0));
-    picture5_ = statusPicture(c, "Picture5", 2240, 4680, inner - 2120, QColor(0, 0, 255));
-    picture3_ = statusPicture(c, "Picture3", 120, 5100, inner / 2 - 60, QColor(0, 0, 255));
-    picture4_ = statusPicture(c, "Picture4", 120 + inner / 2 + 60, 5100, inner / 2 - 60, QColor(0, 0, 255));
-    picture1_ = statusPicture(c, "Picture1", 120, 5520, inner, QColor(0, 0, 255));
+    identifierStrip_ = statusPicture(c, "Picture2", 120, 4680, 2000, QColor(255, 0, 0));
+    nameStrip_ = statusPicture(c, "Picture5", 2240, 4680, inner - 2120, QColor(0, 0, 255));
+    cityStrip_ = statusPicture(c, "Picture3", 120, 5100, inner / 2 - 60, QColor(0, 0, 255));
+    stateStrip_ = statusPicture(c, "Picture4", 120 + inner / 2 + 60, 5100, inner / 2 - 60, QColor(0, 0, 255));
+    summaryStrip_ = statusPicture(c, "Picture1", 120, 5520, inner, QColor(0, 0, 255));
 
-    connect(drive1_, &DriveListBox::changed, this, &FaaReductionWindow::Drive1_Change);
-    connect(dir1_, &DirListBox::changed, this, &FaaReductionWindow::Dir1_Change);
-    connect(dir1_, &DirListBox::unreadable, this, [] { Services::messages().beep(); });
-    connect(file1_, &FileListBox::clicked, this, &FaaReductionWindow::File1_Click);
-    connect(command1_, &QPushButton::clicked, this, &FaaReductionWindow::Command1_Click);
+    connect(driveList_, &DriveListBox::changed, this, &FaaReductionWindow::Drive1_Change);
+    connect(folderList_, &DirListBox::changed, this, &FaaReductionWindow::Dir1_Change);
+    connect(folderList_, &DirListBox::unreadable, this, [] { Services::messages().beep(); });
+    connect(fileList_, &FileListBox::clicked, this, &FaaReductionWindow::File1_Click);
+    connect(reduceButton, &QPushButton::clicked, this, &FaaReductionWindow::Command1_Click);
 }
 
 void FaaReductionWindow::Drive1_Change() {
     silently([&] {
         // A volume that cannot be read now (gone, or no permission): the folder list
         // stays where it was and the drive list goes back to that folder's volume.
-        if (!dir1_->setPath(drive1_->drive())) {
+        if (!folderList_->setPath(driveList_->drive())) {
             Services::messages().beep();
-            const QSignalBlocker quiet(drive1_);
-            drive1_->setDrive(dir1_->path());
+            const QSignalBlocker quiet(driveList_);
+            driveList_->setDrive(folderList_->path());
         }
     });
 }
 
 void FaaReductionWindow::Dir1_Change() {
-    silently([&] { file1_->setPath(dir1_->path()); });
+    silently([&] { fileList_->setPath(folderList_->path()); });
 }
 
 void FaaReductionWindow::File1_Click() {
-    guarded([&] { text1_->setText(file1_->fileName()); },
+    guarded([&] { faaFileBox_->setText(fileList_->fileName()); },
             [](const std::exception&) {
                 Services::messages().beep();
                 Services::messages().show(kErrorMessage);
@@ -108,22 +107,22 @@ void FaaReductionWindow::Command1_Click() {
     lastDrawn_ = {};
     // Nothing of an earlier run may stand beside this one: a run that fails before its
     // first facility would otherwise leave the earlier run's result line showing.
-    for (StatusStrip* picture : {picture1_, picture2_, picture3_, picture4_, picture5_}) picture->cls();
+    for (StatusStrip* strip : {summaryStrip_, identifierStrip_, cityStrip_, stateStrip_, nameStrip_}) strip->cls();
     guarded(
         [&] {
             // The reduction works in the folder of the folder list, and writes its files there.
             ProgramFolderAgain afterwards;
-            const std::filesystem::path folder = dir1_->path().toStdString();
+            const std::filesystem::path folder = folderList_->path().toStdString();
             AppState::setCurrentFolder(folder);
-            const std::string name = text1_->text().toStdString();
+            const std::string name = stdtext(faaFileBox_->text());
             std::filesystem::path input = name;
             if (!name.empty() && input.is_relative()) input = AppState::file(name);
 
             const std::string result = reduce(input, folder, [this](const Facility& f) { noteFacility(f); });
             drawFacility();
-            picture1_->showLine(QString::fromStdString(result));
+            summaryStrip_->showLine(qtext(result));
             // The new database files are in the folder the file list shows.
-            file1_->refresh();
+            fileList_->refresh();
         },
         [&](const std::exception&) {
             drawFacility();
@@ -145,12 +144,12 @@ void FaaReductionWindow::noteFacility(const Facility& f) {
 
 void FaaReductionWindow::drawFacility() {
     if (drawn_) return;
-    picture2_->showLine(qtext(last_.identifier));
+    identifierStrip_->showLine(qtext(last_.identifier));
     const QString name = qtext(last_.name);
-    picture5_->showLine(last_.count < 0 ? name : QString::number(last_.count) + " " + name);
-    picture3_->showLine(qtext(last_.city));
-    picture4_->showLine(qtext(last_.state));
-    picture1_->showLine(qtext(last_.summary));
+    nameStrip_->showLine(last_.count < 0 ? name : QString::number(last_.count) + " " + name);
+    cityStrip_->showLine(qtext(last_.city));
+    stateStrip_->showLine(qtext(last_.state));
+    summaryStrip_->showLine(qtext(last_.summary));
     drawn_ = true;
     lastDrawn_ = std::chrono::steady_clock::now();
 }

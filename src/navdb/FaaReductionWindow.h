@@ -14,7 +14,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace trelkin {
 
@@ -61,16 +60,16 @@ private:
     void noteFacility(const Facility& facility);
     void drawFacility();
 
-    DriveListBox* drive1_ = nullptr;
-    DirListBox* dir1_ = nullptr;
-    FileListBox* file1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    StatusStrip* picture1_ = nullptr;
-    StatusStrip* picture2_ = nullptr;
-    StatusStrip* picture3_ = nullptr;
-    StatusStrip* picture4_ = nullptr;
-    StatusStrip* picture5_ = nullptr;
+    DriveListBox* driveList_ = nullptr;
+    DirListBox* folderList_ = nullptr;
+    FileListBox* fileList_ = nullptr;
+    QLineEdit* faaFileBox_ = nullptr;
+    // What the status pictures show of the facility being handled.
+    StatusStrip* identifierStrip_ = nullptr;
+    StatusStrip* nameStrip_ = nullptr;
+    StatusStrip* cityStrip_ = nullptr;
+    StatusStrip* stateStrip_ = nullptr;
+    StatusStrip* summaryStrip_ = nullptr; // the facility's summary, then the result line
 
     // The pictures are redrawn at most every kRedraw while a reduction runs; the last
     // facility is drawn when it ends, whatever the time.

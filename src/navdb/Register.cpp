@@ -44,7 +44,6 @@ void registerNavDbWindows(WindowRegistry& registry) {
     registry.registerWindow("Form19", [] { return new Form19; });
     registry.registerWindow("Form61", [] { return new Form61; });
     registry.registerWindow("Form62", [] { return new Form62; });
-    (void)registry;
 }
 
 } // namespace trelkin
