@@ -33,9 +33,8 @@ void localLineClicked(QListWidget* list) {
 }
 
 QListWidget* resultList(Form* form, int top) {
-    auto* list = makeListBox(form->client(), "List1", 120, top, form->clientWidthTwips() - 240,
-                             form->clientHeightTwips() - top - 120);
-    return list;
+    return makeListBox(form->client(), "List1", 120, top, form->clientWidthTwips() - 240,
+                       form->clientHeightTwips() - top - 120);
 }
 
 } // namespace
@@ -45,18 +44,18 @@ Form48::Form48() : Form(kLocalAirportsForm, "Local Airports", 6120, 6600) {
     heading->setAlignment(Qt::AlignHCenter);
     setLettering(heading, "MS Sans Serif", 9.75, true);
     setTextColor(heading, paletteColor(1));
-    auto* list = resultList(this, 450);
-    connect(list, &QListWidget::itemClicked, this, &Form48::List1_Click);
+    resultList_ = resultList(this, 450);
+    connect(resultList_, &QListWidget::itemClicked, this, &Form48::List1_Click);
 }
 
-void Form48::List1_Click() { localLineClicked(findChild<QListWidget*>("List1")); }
+void Form48::List1_Click() { localLineClicked(resultList_); }
 
 Form60::Form60() : Form(kLocalAirportDataForm, "Local Airport Data", 6120, 4800) {
-    auto* list = resultList(this, 120);
-    connect(list, &QListWidget::itemClicked, this, &Form60::List1_Click);
+    resultList_ = resultList(this, 120);
+    connect(resultList_, &QListWidget::itemClicked, this, &Form60::List1_Click);
 }
 
-void Form60::List1_Click() { localLineClicked(findChild<QListWidget*>("List1")); }
+void Form60::List1_Click() { localLineClicked(resultList_); }
 
 void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
     using namespace landingsites;

@@ -17,6 +17,9 @@ class Form48 : public Form {
 public:
     Form48();
     void List1_Click();
+
+private:
+    QListWidget* resultList_ = nullptr;
 };
 
 // "Local Airport Data": every airport under a click on the plot is added below the ones
@@ -26,6 +29,9 @@ class Form60 : public Form {
 public:
     Form60();
     void List1_Click();
+
+private:
+    QListWidget* resultList_ = nullptr;
 };
 
 // "Hint/Help City and Airport Search Function".
