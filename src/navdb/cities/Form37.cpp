@@ -81,7 +81,7 @@ void Form37::load() {
         [&] {
             cities::addStateLines(stateList_);
             AppState::makeProgramFolderCurrent();
-            a21_ = readAircraftProfile(AppState::file("crft.dat")).distanceUnits;
+            a21_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits;
         },
         beepAndShow(kLoadMessage));
 }

@@ -1,7 +1,6 @@
 #include "navdb/statesearch/Form3.h"
 
 #include "common/NavDatabase.h"
-#include "common/StateName.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "navdb/statesearch/StateSearch.h"
 #include "platform/AppState.h"
@@ -20,9 +19,7 @@ namespace {
 
 constexpr const char* kAirportMessage = "Unexpected Error Check Airport Data File";
 constexpr const char* kNoAirports = "NO AIRPORT DATA FOUND";
-// The progress strip steps every kScanStep records of the kExpectedAirports it plans for.
-constexpr int kScanStep = 30;
-constexpr int kExpectedAirports = 5100;
+constexpr StateScanPlan kAirportScan{.step = 30, .expected = 5100};
 
 } // namespace
 
@@ -42,23 +39,7 @@ void Form3::List2_Click() {
             QListWidgetItem* state = stateList_->currentItem();
             require(state != nullptr, "no state selected");
             // Taken as listed: the state match itself ignores the blanks around a name.
-            const std::string picked = stdtext(state->text());
-            foundList_->clear();
-            statusStrip_->cls();
-
-            ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
-            int count = 0;
-            while (!reader.atEnd()) {
-                progress.step();
-                const AirportRecord airport = reader.next();
-                if (!inPickedState(airport.stateName, picked)) continue;
-                ++count;
-                if (const auto block = statesearch::airportBlock(airport))
-                    for (const std::string& line : *block) foundList_->addItem(qtext(line));
-            }
-            if (count == 0) foundList_->addItem(kNoAirports);
-            countBox_->setText(QString::number(count));
-            statusStrip_->showLine("Search Completed");
+            listPickedState(reader, stdtext(state->text()), kAirportScan, statesearch::airportBlock, kNoAirports);
         },
         beepAndShow(kAirportMessage));
 }

@@ -2,7 +2,6 @@
 
 #include "common/NavDatabase.h"
 #include "common/NumberText.h"
-#include "common/StateName.h"
 #include "navdb/statesearch/StateSearch.h"
 #include "platform/AppState.h"
 #include "platform/ErrorTrap.h"
@@ -19,9 +18,7 @@ namespace {
 
 constexpr const char* kNavAidMessage = "Unexpected error Please Check Input Data";
 constexpr const char* kNoNavAids = "NO NAVAGATIONAL DATA FOUND";
-// The progress strip steps every kScanStep records of the kExpectedNavAids it plans for.
-constexpr int kScanStep = 25;
-constexpr int kExpectedNavAids = 2700;
+constexpr StateScanPlan kNavAidScan{.step = 25, .expected = 2700};
 
 } // namespace
 
@@ -38,22 +35,9 @@ void Form6::List2_Click() {
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
             QListWidgetItem* state = stateList_->currentItem();
             require(state != nullptr, "no state selected");
-            const std::string picked = trim(stdtext(state->text()));
-            foundList_->clear();
-            statusStrip_->cls();
-
-            ScanProgress progress(*statusStrip_, kScanStep, kExpectedNavAids);
-            int count = 0;
-            while (!reader.atEnd()) {
-                progress.step();
-                const NavAidRecord aid = reader.next();
-                if (!inPickedState(aid.stateName, picked)) continue;
-                ++count;
-                for (const std::string& line : statesearch::navAidBlock(aid)) foundList_->addItem(qtext(line));
-            }
-            if (count == 0) foundList_->addItem(kNoNavAids);
-            countBox_->setText(QString::number(count));
-            statusStrip_->showLine("Search Completed");
+            listPickedState(reader, trim(stdtext(state->text())), kNavAidScan,
+                            [](const NavAidRecord& aid) { return std::optional(statesearch::navAidBlock(aid)); },
+                            kNoNavAids);
         },
         beepAndShow(kNavAidMessage));
 }
