@@ -6,16 +6,11 @@
 
 namespace trelkin {
 
-namespace {
-
-// One centred help text filling the white window.
 void helpText(Form* form, const char* text) {
     auto* label = makeLabel(form->client(), "Label1", text, 120, 120, form->clientWidthTwips() - 240,
                             form->clientHeightTwips() - 240);
     label->setAlignment(Qt::AlignCenter);
 }
-
-} // namespace
 
 Form49::Form49()
     : Form("Form49", "Latitude/Longitude Format for Input", 5700, 3300, FormStyle{.background = Qt::white}) {

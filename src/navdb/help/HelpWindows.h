@@ -5,6 +5,9 @@
 
 namespace trelkin {
 
+// One centred help text, Label1, filling the window.
+void helpText(Form* form, const char* text);
+
 // "Latitude/Longitude Format for Input": opened by the record editor, the landing-site
 // search help and the cities help.
 class Form49 : public Form {

@@ -6,6 +6,7 @@
 #include "common/RunwayList.h"
 #include "common/Settings.h"
 #include "common/SurfaceLine.h"
+#include "navdb/help/HelpWindows.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -262,15 +263,13 @@ void Form2::bbvbvbv_Click() {
 }
 
 Form55::Form55() : Form("Form55", "Help - Public Airports", 5400, 2700, FormStyle{.background = Qt::white}) {
-    auto* text = makeLabel(
-        client(), "Label1",
+    helpText(
+        this,
         "This function searches the data base and lists information for a given airport identifier.  Information "
         "associated with the longest runway direction is shown on the figure on the right side of the form.  All of "
         "the identifier's runways are listed also on the bottom of this figure.  Selecting the runway in this list "
         "allows one to calculate the density altitude and runway cross wind component for the selected runway.  "
-        "Runways that begin with an H e.g. H1 are Helipads.",
-        120, 120, clientWidthTwips() - 240, clientHeightTwips() - 240);
-    text->setAlignment(Qt::AlignCenter);
+        "Runways that begin with an H e.g. H1 are Helipads.");
 }
 
 } // namespace trelkin
