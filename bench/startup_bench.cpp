@@ -1,5 +1,5 @@
 // Start-up time: from process start to the main window shown (offscreen), beside a
-// minimal Qt Widgets program measured the same way in the same run. Target: at most 2 x.
+// minimal Qt Widgets program measured the same way in the same run. Target: at most 1.5 x.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -34,6 +34,9 @@ void startProgram(const std::filesystem::path& programFolder) {
     // its temporary files; they are never data.
     removeInterruptedSaves(programFolder);
     registerAllWindows(registry);
+    // The pictures of the first windows are painted beside the main thread, which is busy
+    // meanwhile building the windows and setting up the fonts.
+    paintStartupPicturesAhead();
     registry.show("Form1");
 }
 

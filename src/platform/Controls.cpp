@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace trelkin {
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -17,8 +19,32 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
 
 void ImageBox::setPicture(const QImage& image) {
+    pending_ = nullptr;
     picture_ = image;
     refresh();
+}
+
+void ImageBox::setPictureWhenNeeded(std::function<QImage(QSize)> paint) {
+    picture_ = QImage();
+    refresh();
+    pending_ = std::move(paint);
+}
+
+QImage ImageBox::picture() const {
+    paintPending();
+    return picture_;
+}
+
+void ImageBox::paintPending() const {
+    if (!pending_) return;
+    picture_ = std::exchange(pending_, nullptr)(size());
+    shownOutOfDate_ = true;
+}
+
+void ImageBox::paintEvent(QPaintEvent* event) {
+    paintPending();
+    if (shownOutOfDate_) refresh();
+    QLabel::paintEvent(event);
 }
 
 void ImageBox::setStretch(bool stretch) {
@@ -27,6 +53,7 @@ void ImageBox::setStretch(bool stretch) {
 }
 
 void ImageBox::refresh() {
+    shownOutOfDate_ = false;
     if (picture_.isNull()) {
         clear();
         return;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace trelkin {
 
 // A label that reports clicks (the feature labels, list captions).
@@ -32,17 +34,26 @@ class ImageBox : public QLabel {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
     void setPicture(const QImage& image);
-    QImage picture() const { return picture_; }
+    // Paints the picture (at the control's size) only when it is first needed: drawn on
+    // screen or asked for. For a picture that starts out hidden, so that it costs nothing
+    // until it is shown.
+    void setPictureWhenNeeded(std::function<QImage(QSize)> paint);
+    QImage picture() const;
     void setStretch(bool stretch);
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();
-    QImage picture_;
+    // Paints a picture left for later; the control shows it from its next paint on.
+    void paintPending() const;
+    mutable QImage picture_;
+    mutable std::function<QImage(QSize)> pending_;
+    mutable bool shownOutOfDate_ = false;
     bool stretch_ = true;
 };
 

@@ -26,8 +26,9 @@ Form::Form(const QString& name, const QString& caption, int widthTwips, int heig
     if (style.closeBox) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
 
-    clientWidthTwips_ = widthTwips - kBorderTwips;
-    clientHeightTwips_ = heightTwips - kCaptionTwips - (style.hasMenu ? kMenuTwips : 0);
+    const QSize clientTwips = clientSizeTwips(widthTwips, heightTwips, style);
+    clientWidthTwips_ = clientTwips.width();
+    clientHeightTwips_ = clientTwips.height();
     client_ = new QWidget(this);
     client_->setObjectName(name + "_client");
     client_->setFixedSize(twipsSize(clientWidthTwips_, clientHeightTwips_));
@@ -48,6 +49,10 @@ Form::Form(const QString& name, const QString& caption, int widthTwips, int heig
         menuBar()->setFont(font);
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QSize Form::clientSizeTwips(int widthTwips, int heightTwips, const FormStyle& style) {
+    return QSize(widthTwips - kBorderTwips, heightTwips - kCaptionTwips - (style.hasMenu ? kMenuTwips : 0));
 }
 
 QMenu* Form::addMenu(const QString& name, const QString& caption) {

@@ -33,6 +33,9 @@ public:
     QWidget* client() const { return client_; }
     int clientWidthTwips() const { return clientWidthTwips_; }
     int clientHeightTwips() const { return clientHeightTwips_; }
+    // The client area of a window of that outer size and style, in twips, known before the
+    // window is built (a picture that fills it can be painted ahead).
+    static QSize clientSizeTwips(int widthTwips, int heightTwips, const FormStyle& style);
 
     // Menus of the menu bar, each named as a control so tests can find it.
     QMenu* addMenu(const QString& name, const QString& caption);

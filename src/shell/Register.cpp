@@ -31,4 +31,11 @@ void registerShellWindows(WindowRegistry& registry) {
     registry.registerWindow("Form42", [] { return new Form42; });
 }
 
+void paintStartupPicturesAhead() {
+    // The loading screen's picture is the largest: it goes first.
+    Form33::paintPictureAhead();
+    Trelkin::paintPicturesAhead();
+    Form1::paintPictureAhead();
+}
+
 } // namespace trelkin

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Artwork.h"
+#include "shell/PicturesAhead.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -134,6 +135,8 @@ constexpr int kButtonPitch = 360;
 constexpr int kButtonHeight = 330;
 constexpr int kFrameHeight = kButtonTop + 11 * kButtonPitch + kButtonHeight + 90;
 constexpr int kStripHeight = 420;
+constexpr int kSmallImageSize = 600;   // Image1 and Image2, square
+constexpr int kLowerRightHeight = 1452; // Picture2 and Image3
 
 } // namespace
 
@@ -182,10 +185,10 @@ void Trelkin::buildPictures() {
 
     new LineControl(picture1, 600, 700, kPictureWidth - 600, 700, Qt::white, 2);
 
-    auto* image1 = makeImage(picture1, "Image1", {}, 240, 2520, 600, 600);
-    image1->setPicture(artwork::smallImage1(image1->size()));
-    auto* image2 = makeImage(picture1, "Image2", {}, 240, 2520, 600, 600);
-    image2->setPicture(artwork::smallImage2(image2->size()));
+    auto* image1 = makeImage(picture1, "Image1", {}, 240, 2520, kSmallImageSize, kSmallImageSize);
+    artwork::showPaintedAhead(image1, artwork::smallImage1);
+    auto* image2 = makeImage(picture1, "Image2", {}, 240, 2520, kSmallImageSize, kSmallImageSize);
+    artwork::showPaintedAhead(image2, artwork::smallImage2);
 
     // The feature labels, stacked at the lower left, each opening its information text.
     int top = 3180;
@@ -204,11 +207,18 @@ void Trelkin::buildPictures() {
     picture3->setPicture(plainSky(picture3->size()));
 
     const int pictureTop = kFrameHeight + 60;
-    auto* picture2 = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, 1452);
-    picture2->setPicture(artwork::mainLowerRight(picture2->size()));
-    auto* image3 = makeImage(client(), "Image3", {}, kRightLeft, pictureTop, kRightWidth, 1452);
-    image3->setPicture(artwork::mainStartupImage(image3->size()));
+    auto* picture2 = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
+    // Hidden behind the start-up image until start-up ends.
+    picture2->setPictureWhenNeeded(artwork::mainLowerRight);
+    auto* image3 = makeImage(client(), "Image3", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
+    artwork::showPaintedAhead(image3, artwork::mainStartupImage);
     image3->hide();
+}
+
+void Trelkin::paintPicturesAhead() {
+    artwork::paintAhead(artwork::mainStartupImage, twipsSize(kRightWidth, kLowerRightHeight));
+    artwork::paintAhead(artwork::smallImage1, twipsSize(kSmallImageSize, kSmallImageSize));
+    artwork::paintAhead(artwork::smallImage2, twipsSize(kSmallImageSize, kSmallImageSize));
 }
 
 void Trelkin::buildButtons() {

@@ -18,6 +18,9 @@ class Trelkin : public Form {
 public:
     Trelkin();
     void load() override;
+    // Begins painting, on worker threads, the pictures the window shows in its first
+    // frame, so that they are ready by the time it is drawn.
+    static void paintPicturesAhead();
 
     // One entry of the menus, the buttons or the feature labels.
     struct Entry {

@@ -3,16 +3,32 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Timer.h"
+#include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Artwork.h"
 #include "shell/Maker.h"
+#include "shell/PicturesAhead.h"
 
 namespace trelkin {
 
-Form1::Form1() : Form("Form1", "USA FAA Data  Base", 3216, 1440, FormStyle{.background = Qt::white}) {
+namespace {
+constexpr int kStartupWidth = 3216;
+constexpr int kStartupHeight = 1440;
+const FormStyle kStartupStyle{.background = Qt::white};
+constexpr int kStartupPictureWidth = 1000;
+// The picture's height: the client's, less a margin above and below.
+int startupPictureHeight(int clientHeightTwips) { return clientHeightTwips - 120; }
+
+constexpr int kLoadingWidth = 7584;
+constexpr int kLoadingHeight = 5028;
+const FormStyle kLoadingStyle{.background = QColor(0, 0, 128)};
+} // namespace
+
+Form1::Form1() : Form("Form1", "USA FAA Data  Base", kStartupWidth, kStartupHeight, kStartupStyle) {
     const int w = clientWidthTwips();
-    auto* picture = makeImage(client(), "Image1", {}, 60, 60, 1000, clientHeightTwips() - 120);
-    picture->setPicture(artwork::startupPicture(picture->size()));
+    auto* picture = makeImage(client(), "Image1", {}, 60, 60, kStartupPictureWidth,
+                              startupPictureHeight(clientHeightTwips()));
+    artwork::showPaintedAhead(picture, artwork::startupPicture);
     auto* label = makeLabel(client(), "Label1", "Trelkin+ Navigation", 1140, 300, w - 1200, 360);
     label->setAlignment(Qt::AlignCenter);
     setLettering(label, "MS Sans Serif", 9.75, true);
@@ -31,10 +47,17 @@ void Form1::load() {
     });
 }
 
+void Form1::paintPictureAhead() {
+    const QSize client = clientSizeTwips(kStartupWidth, kStartupHeight, kStartupStyle);
+    artwork::paintAhead(artwork::startupPicture,
+                        twipsSize(kStartupPictureWidth, startupPictureHeight(client.height())));
+}
+
 Form33::Form33()
-    : Form("Form33", "Welcome to Trelkin+   (Beta Version)", 7584, 5028, FormStyle{.background = QColor(0, 0, 128)}) {
+    : Form("Form33", "Welcome to Trelkin+   (Beta Version)", kLoadingWidth, kLoadingHeight, kLoadingStyle) {
+    // The picture fills the window.
     auto* picture = makeImage(client(), "Image1", {}, 0, 0, clientWidthTwips(), clientHeightTwips());
-    picture->setPicture(artwork::loadingPicture(picture->size()));
+    artwork::showPaintedAhead(picture, artwork::loadingPicture);
     auto* line1 = makeLabel(picture, "Label1", "TRELKIN+ FLIGHT UTILITIES", 0, 1800, clientWidthTwips(), 400);
     line1->setAlignment(Qt::AlignCenter);
     setLettering(line1, "MS Sans Serif", 12, true);
@@ -43,6 +66,11 @@ Form33::Form33()
     line2->setAlignment(Qt::AlignCenter);
     setLettering(line2, "MS Sans Serif", 9.75, true);
     setTextColor(line2, Qt::white);
+}
+
+void Form33::paintPictureAhead() {
+    const QSize client = clientSizeTwips(kLoadingWidth, kLoadingHeight, kLoadingStyle);
+    artwork::paintAhead(artwork::loadingPicture, twipsSize(client.width(), client.height()));
 }
 
 Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.background = Qt::white}) {

@@ -10,12 +10,18 @@ class Form1 : public Form {
 public:
     Form1();
     void load() override;
+    // Begins painting the window's picture on a worker thread, so that it is ready by the
+    // time the window is drawn.
+    static void paintPictureAhead();
 };
 
 class Form33 : public Form {
     Q_OBJECT
 public:
     Form33();
+    // Begins painting the window's picture on a worker thread, so that it is ready by the
+    // time the window is drawn.
+    static void paintPictureAhead();
 };
 
 class Form13 : public Form {

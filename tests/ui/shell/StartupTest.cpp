@@ -1,4 +1,7 @@
+#include "platform/Controls.h"
 #include "platform/Timer.h"
+#include "shell/Artwork.h"
+#include "shell/PicturesAhead.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFixture.h"
 
@@ -6,6 +9,7 @@
 #include <QLabel>
 
 #include <fstream>
+#include <tuple>
 
 namespace trelkin::testing {
 
@@ -32,6 +36,27 @@ TEST_F(StartupTest, StartsThroughTheStartUpWindowsAndEndsStartUpAfterTenSeconds)
     EXPECT_FALSE(control<Timer>("Trelkin", "Timer1")->isEnabled());
     // Windows come and go; only "Exit to Windows" ends the program.
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+// The start-up pictures are painted ahead on worker threads and the lower-right picture
+// only once it is shown: each window must still show exactly its own picture at its size.
+TEST_F(StartupTest, EachStartUpPictureIsTheOnePaintedForItsPlace) {
+    start();
+    settle();
+    const auto expectPicture = [&](const char* form, const char* name, artwork::Painter paint) {
+        auto* box = control<ImageBox>(form, name);
+        EXPECT_EQ(box->picture(), paint(box->size())) << form << "." << name;
+    };
+    const std::tuple<const char*, const char*, artwork::Painter> pictures[] = {
+        {"Form1", "Image1", artwork::startupPicture},     {"Form33", "Image1", artwork::loadingPicture},
+        {"Trelkin", "Image1", artwork::smallImage1},      {"Trelkin", "Image2", artwork::smallImage2},
+        {"Trelkin", "Image3", artwork::mainStartupImage},
+    };
+    for (const auto& [form, name, paint] : pictures) expectPicture(form, name, paint);
+
+    timers->advance(10000); // start-up ends: the lower-right picture comes out
+    settle();
+    expectPicture("Trelkin", "Picture2", artwork::mainLowerRight);
 }
 
 TEST_F(StartupTest, WhatAnInterruptedSaveLeftIsClearedAtStart) {
