@@ -61,7 +61,7 @@ Form* plannerWindow = nullptr;
 size_t runCore() {
     const float width = 25;
     const planner::EndPoints ends = planner::findEndPoints(kFolder / planner::kAirportDatabase, kFrom, kTo);
-    const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, 0);
+    const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, DistanceUnit::Statute);
     const planner::CorridorFrame frame = route.frame(width);
     const planner::PassOptions options{false, ends.departure->stateName};
     size_t drawn = 0;

@@ -26,12 +26,12 @@ double arcCos(double x) {
 
 } // namespace
 
-double earthRadius(int distanceUnits) { return distanceUnits == 0 ? 3963.0 : 3963.0 / 1.15; }
+double earthRadius(DistanceUnit unit) { return unit == DistanceUnit::Statute ? 3963.0 : 3963.0 / 1.15; }
 
 CourseDistance courseAndDistance(double referenceLatitude, double referenceLongitude, double targetLatitude,
-                                 double targetLongitude, int distanceUnits) {
+                                 double targetLongitude, DistanceUnit unit) {
     const double pi = 4 * std::atan(1.0);
-    const double r = earthRadius(distanceUnits);
+    const double r = earthRadius(unit);
     const double lat1 = referenceLatitude * pi / 180;
     const double lon1 = referenceLongitude * pi / 180;
     const double lat2 = targetLatitude * pi / 180;

@@ -7,11 +7,13 @@
 // formula: over the legs a light aircraft flies in the lower 48 states it stays within a
 // few tenths of a percent of one, and every window uses this same routine so that their
 // figures agree with each other.
+#include "common/DistanceUnits.h"
+
 namespace trelkin {
 
-// Earth radius for the distance units of the aircraft profile: 0 is statute miles,
-// any other value nautical miles (the statute radius / 1.15).
-double earthRadius(int distanceUnits);
+// Earth radius in the distance units of the aircraft profile (nautical: the statute
+// radius / 1.15).
+double earthRadius(DistanceUnit unit);
 
 struct CourseDistance {
     double course = 0;   // degrees true; a target due north on the same meridian gives 360
@@ -25,6 +27,6 @@ struct CourseDistance {
 // nothing (the US map can measure a leg dragged off its edge). Throws Failure only for
 // positions that are not numbers.
 CourseDistance courseAndDistance(double referenceLatitude, double referenceLongitude, double targetLatitude,
-                                 double targetLongitude, int distanceUnits);
+                                 double targetLongitude, DistanceUnit unit);
 
 } // namespace trelkin

@@ -8,6 +8,7 @@
 //
 // There are no built-in defaults: a tool that cannot read a settings file reports it and
 // keeps the defaults of its own boxes.
+#include "common/DistanceUnits.h"
 #include "common/ItemLine.h"
 
 #include <array>
@@ -24,9 +25,6 @@ inline constexpr const char* kHomeLocationFile = "loc.dat";
 inline constexpr const char* kDeparturePointFile = "form14.dat";
 inline constexpr const char* kAircraftCatalogFile = "aircrft.dat";
 
-// 0: statute miles and miles per hour; 1: nautical miles and knots. A stored value other
-// than 0 counts as nautical.
-inline bool isNautical(double distanceUnits) { return distanceUnits != 0; }
 
 // The aircraft profile. The texts are kept exactly as typed, also those that hold
 // numbers: each reader converts what it computes with.
@@ -44,7 +42,9 @@ struct AircraftProfile {
     std::string armBaggage;
     std::string totalFuel;      // usable fuel, gallons
     std::string magneticVariation; // home variation text, such as "16E"
-    double distanceUnits = 0;
+    double distanceUnits = 0;   // as stored: 0 statute, any other value nautical
+
+    DistanceUnit distanceUnit() const { return distanceUnitOf(distanceUnits); }
 
     static constexpr int textCount = 13;
     // The texts in record order, for code that walks boxes 1 to 13.

@@ -14,7 +14,7 @@ CourseDistance between(const char* fromLat, const char* fromLon, const char* toL
     return courseAndDistance(parseCoordinateText(fromLat, 'N').decimalDegrees,
                              parseCoordinateText(fromLon, 'W').decimalDegrees,
                              parseCoordinateText(toLat, 'N').decimalDegrees,
-                             parseCoordinateText(toLon, 'W').decimalDegrees, units);
+                             parseCoordinateText(toLon, 'W').decimalDegrees, distanceUnitOf(units));
 }
 
 TEST(CourseAndDistance, WorkedLegsRoundedAsTheWindowsShowThem) {
@@ -51,20 +51,21 @@ TEST(CourseAndDistance, WorkedLegsRoundedAsTheWindowsShowThem) {
 }
 
 TEST(CourseAndDistance, UnroundedValuesThePlannerKeeps) {
-    const CourseDistance east = courseAndDistance(40, 100, 40, 99, 0);
+    const CourseDistance east = courseAndDistance(40, 100, 40, 99, DistanceUnit::Statute);
     EXPECT_NEAR(east.distance, 52.9853, 0.00005);
-    EXPECT_NEAR(courseAndDistance(40, 100, 40, 99, 1).distance, 46.0742, 0.00005);
-    EXPECT_NEAR(courseAndDistance(40.5, 100, 39.5, 99, 0).course, 142.34, 0.005);
+    EXPECT_NEAR(courseAndDistance(40, 100, 40, 99, DistanceUnit::Nautical).distance, 46.0742, 0.00005);
+    EXPECT_NEAR(courseAndDistance(40.5, 100, 39.5, 99, DistanceUnit::Statute).course, 142.34, 0.005);
     // any distance units other than 0 are nautical
-    EXPECT_DOUBLE_EQ(courseAndDistance(40, 100, 41, 100, 7).distance, courseAndDistance(40, 100, 41, 100, 1).distance);
-    EXPECT_DOUBLE_EQ(earthRadius(1), 3446.0869565217395);
+    EXPECT_DOUBLE_EQ(courseAndDistance(40, 100, 41, 100, distanceUnitOf(7)).distance,
+                     courseAndDistance(40, 100, 41, 100, DistanceUnit::Nautical).distance);
+    EXPECT_DOUBLE_EQ(earthRadius(DistanceUnit::Nautical), 3446.0869565217395);
 }
 
 // Rounding can carry an arccosine argument that is exactly 1 a hair past it: a leg to
 // the pole, whose east-west leg on the pole's parallel is 0. It is taken at the bound
 // (the target lies due north) instead of failing or dividing by zero.
 TEST(CourseAndDistance, AnArcCosineArgumentRoundedPastOneIsTakenAsOne) {
-    const CourseDistance toPole = courseAndDistance(58.71, 157.94, 90, 167.41, 0);
+    const CourseDistance toPole = courseAndDistance(58.71, 157.94, 90, 167.41, DistanceUnit::Statute);
     EXPECT_DOUBLE_EQ(toPole.course, 360);
     // The mean of the meridian arc (2164) and the hypotenuse on the start's parallel.
     EXPECT_NEAR(toPole.distance, 2176.4, 0.5);
@@ -90,7 +91,7 @@ TEST(CourseAndDistance, StaysCloseToTheGreatCircleOverTheLower48) {
                     const double reference = greatCircle(lat1, lon1, lat2, lon1 + dLon, 3963);
                     if (reference < 1 || reference >= 1000) continue;
                     ++legs;
-                    const double d = courseAndDistance(lat1, lon1, lat2, lon1 + dLon, 0).distance;
+                    const double d = courseAndDistance(lat1, lon1, lat2, lon1 + dLon, DistanceUnit::Statute).distance;
                     worst = std::max(worst, std::fabs(d - reference) / reference);
                 }
     EXPECT_GT(legs, 50000);

@@ -25,7 +25,9 @@ AirportRecord airportNorthAt(const std::string& id, double miles) {
     double latitude = kCentreLatitude + miles / 3963 * 180 / pi;
     // Close in on the latitude the routine puts at exactly that distance.
     for (int i = 0; i < 3; ++i) {
-        const double d = courseAndDistance(kCentreLatitude, kCentreLongitude, latitude, kCentreLongitude, 0).distance;
+        const double d =
+            courseAndDistance(kCentreLatitude, kCentreLongitude, latitude, kCentreLongitude, DistanceUnit::Statute)
+                .distance;
         latitude += (miles - d) / 3963 * 180 / pi;
     }
     return airport(id, "KANSAS", latitude, kCentreLongitude);

@@ -55,7 +55,7 @@ TEST(MacroMap, LegsAreMeasuredFromPressToReleaseInTheChosenUnits) {
         {"off the map to the pole", -157.94, 58.71, -167.41, 90, 0, 360, 2176},
     };
     for (const Case& c : cases) {
-        const LegMeasure leg = measureLeg(c.fromX, c.fromY, c.toX, c.toY, c.units);
+        const LegMeasure leg = measureLeg(c.fromX, c.fromY, c.toX, c.toY, distanceUnitOf(c.units));
         EXPECT_EQ(leg.course, c.course) << c.what;
         EXPECT_EQ(leg.distance, c.distance) << c.what;
     }

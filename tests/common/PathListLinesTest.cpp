@@ -79,17 +79,17 @@ TEST(PathListLines, PointsStandInTheirDistanceBand) {
                                                                airportAt("C", 0), airportAt("D", 49.9)};
     // A 30-mile route: Int(39 / 25) + 1 = 2 bands; within one band, file order.
     const std::string rule = kRuleLine;
-    EXPECT_EQ(bandedLines(records, 30, 0, idsOnly),
+    EXPECT_EQ(bandedLines(records, 30, DistanceUnit::Statute, idsOnly),
               (std::vector<std::string>{" ", rule, "Range 0 to 25 Miles", rule, "A", "C", " ", rule,
                                         "Range 25 to 50 Miles", rule, "B", "D"}));
     EXPECT_EQ(rule.size(), 65u);
 
     // A route to the departure itself has one band, holding the departure.
-    EXPECT_EQ(bandedLines(std::vector{airportAt("C", 0)}, 0, 1, idsOnly),
+    EXPECT_EQ(bandedLines(std::vector{airportAt("C", 0)}, 0, DistanceUnit::Nautical, idsOnly),
               (std::vector<std::string>{" ", rule, "Range 0 to 25 Knots", rule, "C"}));
 
     // Bands without points keep their headings: a 100-mile route has Int(130 / 25) + 1 = 6.
-    EXPECT_EQ(bandedLines(std::vector<planner::TrackAirportListRecord>{}, 100, 0, idsOnly).size(), 24u);
+    EXPECT_EQ(bandedLines(std::vector<planner::TrackAirportListRecord>{}, 100, DistanceUnit::Statute, idsOnly).size(), 24u);
 }
 
 } // namespace

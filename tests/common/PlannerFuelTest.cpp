@@ -16,7 +16,7 @@ EnrouteInputs inputs(float airspeed, float windKnots, float windDirection, doubl
     in.windDirection = windDirection;
     in.course = course;
     in.distance = 240;
-    in.distanceUnits = units;
+    in.distanceUnit = distanceUnitOf(units);
     return in;
 }
 
@@ -53,8 +53,8 @@ TEST(EnrouteWind, RoutesThatCannotBeFlown) {
 }
 
 TEST(FuelArithmetic, LabelsAndTenths) {
-    EXPECT_EQ(groundSpeedText(122.5, 0), "123 mph");
-    EXPECT_EQ(groundSpeedText(122.4, 1), "122 kph");
+    EXPECT_EQ(groundSpeedText(122.5, DistanceUnit::Statute), "123 mph");
+    EXPECT_EQ(groundSpeedText(122.4, DistanceUnit::Nautical), "122 kph");
     EXPECT_EQ(timeEnrouteText(89.5), "90 min");
     EXPECT_EQ(toTenths(36.66), 36.7);
     EXPECT_EQ(toTenths(36.64), 36.6);

@@ -115,7 +115,7 @@ protected:
     Run run(const char* from, const char* to, bool stateLimited = true) {
         Run r;
         const EndPoints ends = findEndPoints(folder_ / kAirportDatabase, from, to);
-        r.route = makeRoute(*ends.departure, *ends.destination, 0);
+        r.route = makeRoute(*ends.departure, *ends.destination, DistanceUnit::Statute);
         const CorridorFrame frame = r.route.frame(25);
         const PassOptions options{stateLimited, ends.departure->stateName};
         airportPass(folder_, r.route, frame, options, {}, [&](const AirportRecord& a, const CorridorPlace& p) {
@@ -232,7 +232,7 @@ TEST_F(PlannerRunTest, AFailedPassLeavesThePreviousFilesWhole) {
     const std::array<const char*, 4> files = {kAirportPlotFile, kAirportListFile, kAirportTrackFile, kRefuelFile};
     for (const char* file : files) write(file, std::string("old ") + file + "\r\n");
     const EndPoints ends = findEndPoints(folder_ / kAirportDatabase, "DEP", "DST");
-    const Route route = makeRoute(*ends.departure, *ends.destination, 0);
+    const Route route = makeRoute(*ends.departure, *ends.destination, DistanceUnit::Statute);
 
     // Good records first, then one whose latitude has its letter but no "-".
     std::string database;

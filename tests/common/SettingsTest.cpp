@@ -23,7 +23,7 @@ TEST(AircraftProfile, ReadsTheSameWhereverItsItemsStand) {
         EXPECT_EQ(p.armOil, "-15");
         EXPECT_EQ(p.totalFuel, "40");
         EXPECT_EQ(p.magneticVariation, "16E");
-        EXPECT_TRUE(isNautical(p.distanceUnits));
+        EXPECT_TRUE(isNautical(p.distanceUnit()));
         EXPECT_TRUE(items.atEnd());
         EXPECT_EQ(p.line(), kProfileOnOneLine) << "written back on one line";
     }

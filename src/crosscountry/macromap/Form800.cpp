@@ -83,11 +83,11 @@ void Form800::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
+            distanceUnit_ = profile.distanceUnit();
         },
         beepAndShow(kLoadMessage));
     grid1_->setTextMatrix(0, 0, "Line No.");
-    grid1_->setTextMatrix(0, 1, a21_ == 0 ? "Distance Miles" : "Distance Knots");
+    grid1_->setTextMatrix(0, 1, qtext("Distance " + distanceWord(distanceUnit_)));
     grid1_->setTextMatrix(0, 2, "Course");
 }
 
@@ -182,7 +182,7 @@ void Form800::Picture1_MouseUp(double x, double y) {
             picture1_->line(x1_, y1_, x, y, paletteColor(iclr_));
 
             if (grid1_->rows() < ilne_ + 2) grid1_->setRows(ilne_ + 2);
-            const macromap::LegMeasure leg = macromap::measureLeg(x1_, y1_, x, y, a21_);
+            const macromap::LegMeasure leg = macromap::measureLeg(x1_, y1_, x, y, distanceUnit_);
             grid1_->setTextMatrix(ilne_, 0, QString::number(ilne_));
             grid1_->setTextMatrix(ilne_, 1, QString::number(leg.distance));
             grid1_->setTextMatrix(ilne_, 2, QString::number(leg.course));

@@ -3,6 +3,7 @@
 // outline of the lower 48 states or of Alaska as dots; legs dragged across it with the
 // mouse are drawn as numbered coloured lines and measured into the grid below, and the
 // pointer's latitude and longitude are read out as it moves.
+#include "common/DistanceUnits.h"
 #include "platform/Form.h"
 
 class QRadioButton;
@@ -25,7 +26,7 @@ public:
     void Picture1_MouseUp(double x, double y);
 
     // The distance units read from the aircraft profile at load: 0 statute, 1 nautical.
-    int a21() const { return a21_; }
+    DistanceUnit distanceUnit() const { return distanceUnit_; }
     int legCount() const { return ilne_; }
     // Palette number of the last leg's colour, 0 before the first leg.
     int lastLegColour() const { return iclr_; }
@@ -47,7 +48,7 @@ private:
     double x1_ = 0;
     double y1_ = 0;
     int iclr_ = 0;
-    int a21_ = 0;
+    DistanceUnit distanceUnit_ = DistanceUnit::Statute;
     int ilne_ = 0;
 };
 

@@ -121,9 +121,9 @@ struct LegMeasure {
 // A leg from the point where the button went down to the point where it came up, in
 // map units (longitude negative west, latitude). Latitudes and west longitudes count as
 // their absolute values, so a leg dragged off the map's edge is still measured.
-inline LegMeasure measureLeg(double fromX, double fromY, double toX, double toY, int distanceUnits) {
+inline LegMeasure measureLeg(double fromX, double fromY, double toX, double toY, DistanceUnit unit) {
     const CourseDistance leg =
-        courseAndDistance(std::fabs(fromY), std::fabs(fromX), std::fabs(toY), std::fabs(toX), distanceUnits);
+        courseAndDistance(std::fabs(fromY), std::fabs(fromX), std::fabs(toY), std::fabs(toX), unit);
     return {intFloor(leg.course + 0.5), intFloor(leg.distance + 0.5)};
 }
 

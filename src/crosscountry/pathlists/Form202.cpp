@@ -29,12 +29,12 @@ void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) 
 
 template <class Record, class LinesOf>
 void fillPathList(const char* form, const char* phase, int colour, const std::filesystem::path& file,
-                  double routeDistance, int distanceUnits, LinesOf linesOf) {
+                  double routeDistance, DistanceUnit unit, LinesOf linesOf) {
     windows().control<StatusStrip>("Form201", "Picture3")->showLine(phase);
     const auto records = planner::readTrackFile<Record>(file);
     auto* list = windows().control<QListWidget>(form, "List1");
     setTextColor(list, paletteColor(colour));
-    for (const std::string& line : pathlists::bandedLines(records, routeDistance, distanceUnits, linesOf))
+    for (const std::string& line : pathlists::bandedLines(records, routeDistance, unit, linesOf))
         list->addItem(qtext(line));
 }
 
@@ -88,15 +88,15 @@ Form203::Form203()
 
 void Form203::List1_Click() { handClickedLine(" (Nav)", false, "An Error Occured"); }
 
-void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits) {
+void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit) {
     fillPathList<planner::TrackAirportListRecord>("Form202", "Sorting Airport Data", kAirportColour,
-                                                  folder / planner::kAirportListFile, routeDistance, distanceUnits,
+                                                  folder / planner::kAirportListFile, routeDistance, unit,
                                                   pathlists::airportLines);
 }
 
-void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits) {
+void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit) {
     fillPathList<planner::TrackNavAidListRecord>("Form203", "Sorting Navigational Data", kNavAidColour,
-                                                 folder / planner::kNavAidListFile, routeDistance, distanceUnits,
+                                                 folder / planner::kNavAidListFile, routeDistance, unit,
                                                  pathlists::navAidLines);
 }
 

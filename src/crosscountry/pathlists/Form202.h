@@ -49,9 +49,8 @@ public:
 bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag, bool surfaceLines);
 
 // Fill the lists from the list files that the planner's passes left in `folder`, after
-// their caution line, for a route of `routeDistance` in the units `distanceUnits`
-// (0 statute, 1 nautical). Throws Failure for a missing or short file.
-void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits);
-void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, int distanceUnits);
+// their caution line, for a route of `routeDistance` in `unit`. Throws Failure for a missing or short file.
+void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit);
+void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit);
 
 } // namespace trelkin

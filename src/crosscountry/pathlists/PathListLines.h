@@ -4,6 +4,7 @@
 //
 // Header-only, as the other toolkit-free planner files are, so that the toolkit-free
 // tests reach it without linking any window code.
+#include "common/DistanceUnits.h"
 #include "common/Failure.h"
 #include "common/NumberText.h"
 #include "common/RunwayList.h"
@@ -20,9 +21,9 @@ namespace trelkin::pathlists {
 inline constexpr const char* kRuleLine = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
 
 // "Range 25 to 50 Miles", or "... Knots" for nautical units.
-inline std::string bandHeading(long long lower, int distanceUnits) {
+inline std::string bandHeading(long long lower, DistanceUnit unit) {
     return "Range " + std::to_string(lower) + " to " + std::to_string(lower + planner::kBandWidth) +
-           (distanceUnits == 0 ? " Miles" : " Knots");
+           " " + distanceWord(unit);
 }
 
 // The line under each listed point that a click hands to the route plan. The texts go in
@@ -99,13 +100,13 @@ inline std::vector<std::string> navAidLines(const planner::TrackNavAidListRecord
 // The body of a path list: every 25-unit band from the departure with its heading, and
 // under it the points whose distance falls in it, in file order.
 template <class Record, class LinesOf>
-std::vector<std::string> bandedLines(const std::vector<Record>& records, double routeDistance, int distanceUnits,
+std::vector<std::string> bandedLines(const std::vector<Record>& records, double routeDistance, DistanceUnit unit,
                                      LinesOf linesOf) {
     std::vector<std::string> out;
     const long long bands = planner::distanceBandCount(routeDistance);
     for (long long band = 0; band < bands; ++band) {
         const long long lower = band * planner::kBandWidth;
-        out.insert(out.end(), {" ", kRuleLine, bandHeading(lower, distanceUnits), kRuleLine});
+        out.insert(out.end(), {" ", kRuleLine, bandHeading(lower, unit), kRuleLine});
         for (const Record& record : records) {
             if (!planner::inDistanceBand(record.distance, lower)) continue;
             const std::vector<std::string> lines = linesOf(record);

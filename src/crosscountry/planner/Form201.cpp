@@ -213,8 +213,8 @@ void Form201::load() {
             AppState::makeProgramFolderCurrent();
             box(9)->setText("2500");
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
-            label9_->setText(a21_ == 0 ? "Airspeed (mph)" : "Airspeed (kph)");
+            distanceUnit_ = profile.distanceUnit();
+            label9_->setText(distanceUnit_ == DistanceUnit::Statute ? "Airspeed (mph)" : "Airspeed (kph)");
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
             auto number = [](const std::string& text) { return qtext(formatSingle(itemSingle(text))); };
             box(7)->setText(number(profile.fuelFlowGph));
@@ -291,7 +291,7 @@ void Form201::calculate() {
         return;
     }
 
-    const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, a21_);
+    const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, distanceUnit_);
     label17_->setText(qtext(planner::courseText(route)));
     label20_->setText(qtext(planner::distanceText(route)));
     // A corridor without width finds nothing and cannot be drawn.
@@ -325,7 +325,7 @@ void Form201::calculate() {
                                                                    airport.identifier));
             });
         airportFilesCurrent_ = true;
-        if (windows().isRegistered("Form202")) fillAirportPathList(AppState::currentFolder(), route.distance, a21_);
+        if (windows().isRegistered("Form202")) fillAirportPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
     if (check_[2]->isChecked()) {
@@ -347,7 +347,7 @@ void Form201::calculate() {
                                                       navAid.facilityType, navAid.frequency));
             });
         navAidFilesCurrent_ = true;
-        if (windows().isRegistered("Form203")) fillNavAidPathList(AppState::currentFolder(), route.distance, a21_);
+        if (windows().isRegistered("Form203")) fillNavAidPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
     analyseFuel(route);
@@ -380,7 +380,7 @@ void Form201::analyseFuel(const planner::Route& route) {
     in.windDirection = single(5);
     in.course = route.course;
     in.distance = route.distance;
-    in.distanceUnits = a21_;
+    in.distanceUnit = distanceUnit_;
     const planner::Enroute enroute = planner::enrouteWind(in);
     if (!(enroute.groundSpeed > 0)) {
         // No time or fuel can follow from a head wind as strong as the airspeed.
@@ -390,7 +390,7 @@ void Form201::analyseFuel(const planner::Route& route) {
         Services::messages().show(kNoGroundSpeed);
         return;
     }
-    label21_->setText(qtext(planner::groundSpeedText(enroute.groundSpeed, a21_)));
+    label21_->setText(qtext(planner::groundSpeedText(enroute.groundSpeed, distanceUnit_)));
     label22_->setText(qtext(planner::timeEnrouteText(enroute.minutes)));
 
     picture2_->showLine("Fuel Analysis");
@@ -536,7 +536,7 @@ void Form201::Picture1_MouseMove(double x, double y) {
         picture3_->cls();
         routeStrip->cls();
         const double d = std::sqrt((y - w) * (y - w) + x * x);
-        const std::string distance = std::to_string(intFloor(d + 0.5)) + (a21_ == 0 ? " Miles" : " Knots");
+        const std::string distance = std::to_string(intFloor(d + 0.5)) + " " + distanceWord(distanceUnit_);
         std::string timeAndFuel;
         const std::string groundSpeedLabel = stdtext(label21_->text());
         if (!groundSpeedLabel.empty()) {

@@ -2,6 +2,7 @@
 // The cross-country planner ("Cross Country Planner"): the airports and navigation aids
 // inside a corridor along the straight track between two airports, plotted and written
 // to the track files, with the ground speed, time and fuel of the trip.
+#include "common/DistanceUnits.h"
 #include "crosscountry/planner/PlannerRun.h"
 #include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "platform/Form.h"
@@ -34,7 +35,6 @@ public:
     void cpphelp_Click();
 
     // The distance units read from the aircraft profile at load: 0 statute, 1 nautical.
-    int a21() const { return a21_; }
     // The route of the last calculation of this run that got as far as the route; none
     // before the first one.
     const std::optional<planner::Route>& route() const { return route_; }
@@ -52,7 +52,7 @@ private:
     QLineEdit* box(int number) const;
     float single(int box) const;
 
-    int a21_ = 0;
+    DistanceUnit distanceUnit_ = DistanceUnit::Statute; // read at load
     std::optional<planner::Route> route_;
     // Whether each pass wrote its files for route_: files of an earlier run, or of a
     // calculation with the pass switched off, are never drawn as the current route.

@@ -4,6 +4,7 @@
 // refuelling stops that makes.
 //
 // Header-only, as the other toolkit-free planner files are.
+#include "common/DistanceUnits.h"
 #include "common/Failure.h"
 #include "common/NumberText.h"
 #include "crosscountry/planner/Corridor.h"
@@ -21,7 +22,7 @@ struct EnrouteInputs {
     float windDirection = 0;  // degrees true, where it blows from
     double course = 0;        // the route's true course, unrounded
     double distance = 0;      // the route's distance, unrounded
-    int distanceUnits = 0;
+    DistanceUnit distanceUnit = DistanceUnit::Statute;
 };
 
 struct Enroute {
@@ -39,7 +40,7 @@ inline Enroute enrouteWind(const EnrouteInputs& in) {
     auto radians = [pi](double degrees) { return 2 * pi * degrees / 360; };
     Enroute out;
     // The wind is given in knots; statute profiles fly in miles per hour.
-    out.windSpeed = in.distanceUnits == 0 ? static_cast<double>(in.windSpeedKnots) * 1.15
+    out.windSpeed = in.distanceUnit == DistanceUnit::Statute ? static_cast<double>(in.windSpeedKnots) * 1.15
                                           : static_cast<double>(in.windSpeedKnots);
     const double airspeed = static_cast<double>(in.airspeed);
     require(airspeed != 0, "division by zero");
@@ -54,8 +55,8 @@ inline Enroute enrouteWind(const EnrouteInputs& in) {
 
 // "123 mph" ("kph" in nautical units, as the planner has always labelled knots) and
 // "95 min": half up to whole numbers.
-inline std::string groundSpeedText(double groundSpeed, int distanceUnits) {
-    return std::to_string(intFloor(groundSpeed + 0.5)) + (distanceUnits == 0 ? " mph" : " kph");
+inline std::string groundSpeedText(double groundSpeed, DistanceUnit unit) {
+    return std::to_string(intFloor(groundSpeed + 0.5)) + (unit == DistanceUnit::Statute ? " mph" : " kph");
 }
 inline std::string timeEnrouteText(double minutes) { return std::to_string(intFloor(minutes + 0.5)) + " min"; }
 

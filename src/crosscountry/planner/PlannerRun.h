@@ -65,7 +65,7 @@ struct Route {
     double destinationLongitude = 0;
     double course = 0;   // degrees true, unrounded
     double distance = 0; // in the profile's units, unrounded
-    int distanceUnits = 0;
+    DistanceUnit distanceUnit = DistanceUnit::Statute;
 
     CorridorFrame frame(float trackWidth) const {
         return {course, distance, trackWidth, sideSign(departureLongitude, destinationLongitude)};
@@ -73,17 +73,17 @@ struct Route {
 };
 
 // Throws Failure when a coordinate text of either end does not parse.
-inline Route makeRoute(const EndPoint& departure, const EndPoint& destination, int distanceUnits) {
+inline Route makeRoute(const EndPoint& departure, const EndPoint& destination, DistanceUnit unit) {
     Route route;
     route.departure = departure;
     route.destination = destination;
-    route.distanceUnits = distanceUnits;
+    route.distanceUnit = unit;
     route.departureLatitude = parseCoordinateText(departure.latitude, 'N').decimalDegrees;
     route.departureLongitude = parseCoordinateText(departure.longitude, 'W').decimalDegrees;
     const double destinationLatitude = parseCoordinateText(destination.latitude, 'N').decimalDegrees;
     route.destinationLongitude = parseCoordinateText(destination.longitude, 'W').decimalDegrees;
     const CourseDistance cd = courseAndDistance(route.departureLatitude, route.departureLongitude,
-                                                destinationLatitude, route.destinationLongitude, distanceUnits);
+                                                destinationLatitude, route.destinationLongitude, unit);
     route.course = cd.course;
     route.distance = cd.distance;
     return route;
@@ -92,7 +92,7 @@ inline Route makeRoute(const EndPoint& departure, const EndPoint& destination, i
 // "Whole degrees deg" and "whole units Miles" (or "Knots"), half up.
 inline std::string courseText(const Route& route) { return std::to_string(intFloor(route.course + 0.5)) + " deg"; }
 inline std::string distanceText(const Route& route) {
-    return std::to_string(intFloor(route.distance + 0.5)) + (route.distanceUnits == 0 ? " Miles" : " Knots");
+    return std::to_string(intFloor(route.distance + 0.5)) + " " + distanceWord(route.distanceUnit);
 }
 
 // A database point as the corridor sees it.
@@ -126,7 +126,7 @@ inline std::optional<ScannedPoint> scanPoint(const Route& route, const CorridorF
     if (!holdsLetter(longitude, 'W')) return std::nullopt;
     const double lon = parseCoordinateText(longitude, 'W').decimalDegrees;
     const CourseDistance cd =
-        courseAndDistance(route.departureLatitude, route.departureLongitude, lat, lon, route.distanceUnits);
+        courseAndDistance(route.departureLatitude, route.departureLongitude, lat, lon, route.distanceUnit);
     ScannedPoint point;
     point.course = cd.course;
     point.distance = cd.distance;

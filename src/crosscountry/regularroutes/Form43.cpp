@@ -128,7 +128,7 @@ void Form43::load() {
     const bool settingsRead = guarded(
         [&] {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
+            distanceUnit_ = profile.distanceUnit();
             box(6)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
         },
         beepAndShow(kSettingsMessage));
@@ -160,7 +160,7 @@ void Form43::load() {
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
-            if (a21_ == 0) {
+            if (distanceUnit_ == DistanceUnit::Statute) {
                 const double mph = static_cast<double>(itemSingle(home.defaultWindSpeed)) * kMphPerKnot;
                 box(7)->setText(qtext(std::to_string(intFloor(mph + 0.5))));
             } else {
@@ -257,7 +257,7 @@ void Form43::Command4_Click() {
             result.correction = intFloor(wind.correctionAngle + 0.5);
             result.minutes = intFloor(wind.legMinutes + 0.5);
 
-            box(9)->setText(qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) + (a21_ == 0 ? " mph" : " kph")));
+            box(9)->setText(qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) + (distanceUnit_ == DistanceUnit::Statute ? " mph" : " kph")));
             box(10)->setText(qtext("Heading = " + result.heading));
             box(11)->setText(qtext(std::to_string(result.minutes) + " Minutes"));
             last_ = result;

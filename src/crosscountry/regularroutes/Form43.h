@@ -2,6 +2,7 @@
 // " Regular Routes": legs flown again and again, kept in fltpln.dat. A clicked route
 // fills the boxes; with the airspeed and the wind the window works out ground speed,
 // magnetic heading and leg time, and sends the leg to the flight log.
+#include "common/DistanceUnits.h"
 #include "platform/Form.h"
 
 #include <optional>
@@ -27,7 +28,6 @@ public:
     void epfpgeoo_Click(); // Enroute Planning Form
     void fpfppp_Click();   // Flight Planning Form
 
-    int distanceUnits() const { return a21_; }
 
 private:
     QLineEdit* box(int number) const { return text_[number]; }
@@ -48,7 +48,7 @@ private:
         long long minutes = 0;     // tim1
     };
 
-    int a21_ = 0; // distance units read at load
+    DistanceUnit distanceUnit_ = DistanceUnit::Statute; // read at load
     // The routes fltpln.dat held when this window last read or wrote it, as they read
     // back; lines past these were appended by the flight log in the meantime.
     std::vector<std::string> known_;

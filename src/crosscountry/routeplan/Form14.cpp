@@ -137,8 +137,8 @@ void Form14::load() {
             box(9)->setText("70");
 
             const AircraftProfile profile = readAircraftProfile(AppState::file("crft.dat"));
-            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
-            airspeedLabel_->setText(qtext(routeplan::airspeedLabel(a21_)));
+            distanceUnit_ = profile.distanceUnit();
+            airspeedLabel_->setText(qtext(routeplan::airspeedLabel(distanceUnit_)));
             box(16)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
 
             const HomeLocation home = readHomeLocation(AppState::file("loc.dat"), 5);
@@ -213,7 +213,7 @@ routeplan::LegInputs Form14::inputs() const {
     in.airspeed = t(16);
     in.windDirection = t(17);
     in.windSpeed = t(18);
-    in.distanceUnits = a21_;
+    in.distanceUnit = distanceUnit_;
     return in;
 }
 

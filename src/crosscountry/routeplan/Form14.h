@@ -2,6 +2,7 @@
 // The route plan ("Course and Distance"): one leg from the departure point to an arrival
 // looked up in the database or the planner's track files, with its wind solution, listed
 // and handed to the flight log.
+#include "common/DistanceUnits.h"
 #include "crosscountry/routeplan/RouteLeg.h"
 #include "platform/Form.h"
 
@@ -32,7 +33,6 @@ public:
     void hhp_Click();
     void List1_Click();
 
-    int distanceUnits() const { return a21_; }
     const std::optional<routeplan::LegResult>& lastLeg() const { return leg_; }
 
 private:
@@ -40,7 +40,7 @@ private:
     routeplan::LegInputs inputs() const;
     bool trackData() const;
 
-    int a21_ = 0; // distance units read at load
+    DistanceUnit distanceUnit_ = DistanceUnit::Statute; // read at load
     std::optional<routeplan::LegResult> leg_;
     QListWidget* list_ = nullptr;
     StatusStrip* status_ = nullptr;

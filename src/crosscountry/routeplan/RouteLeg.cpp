@@ -16,7 +16,7 @@ std::string whole(double value) { return formatNumber(value); }
 
 } // namespace
 
-std::string airspeedLabel(int distanceUnits) { return distanceUnits == 0 ? "Airspeed (mph)" : "Airspeed (kts)"; }
+std::string airspeedLabel(DistanceUnit unit) { return "Airspeed (" + speedWord(unit) + ")"; }
 
 CourseStep courseStep(const LegInputs& in) {
     const double depLat = degrees(in.departure.latDegrees, in.departure.latMinutes, in.departure.latHundredths);
@@ -24,7 +24,7 @@ CourseStep courseStep(const LegInputs& in) {
     const double arrLat = degrees(in.arrival.latDegrees, in.arrival.latMinutes, in.arrival.latHundredths);
     const double arrLon = degrees(in.arrival.lonDegrees, in.arrival.lonMinutes, in.arrival.lonHundredths);
 
-    const CourseDistance leg = courseAndDistance(depLat, depLon, arrLat, arrLon, in.distanceUnits);
+    const CourseDistance leg = courseAndDistance(depLat, depLon, arrLat, arrLon, in.distanceUnit);
     CourseStep step;
     step.course = halfUpRound(leg.course);
     step.distance = halfUpRound(leg.distance);
@@ -32,7 +32,7 @@ CourseStep courseStep(const LegInputs& in) {
     step.lines = {
         in.departureName + " to " + in.arrivalName,
         "     True Course = " + whole(step.course),
-        std::string("     ") + (in.distanceUnits == 0 ? "Distance (Staute Miles) = " : "Distance (Nautical Miles) = ") +
+        std::string("     ") + (in.distanceUnit == DistanceUnit::Statute ? "Distance (Staute Miles) = " : "Distance (Nautical Miles) = ") +
             whole(step.distance),
         "     Magnetic Variation = " + variation,
     };
@@ -44,7 +44,7 @@ WindStep windStep(const LegInputs& in, const CourseStep& course) {
     const float windKnots = parseSingle(in.windSpeed);
     const float windDirection = parseSingle(in.windDirection);
     // In statute mode the wind, always typed in knots, becomes mph, unrounded.
-    const double windSpeed = in.distanceUnits == 0 ? windKnots * 1.15 : static_cast<double>(windKnots);
+    const double windSpeed = in.distanceUnit == DistanceUnit::Statute ? windKnots * 1.15 : static_cast<double>(windKnots);
     const std::string variation = trim(in.variation);
 
     const WindSolution wind = windTriangle(airspeed, course.course, windSpeed, windDirection, course.distance,
@@ -62,7 +62,7 @@ WindStep windStep(const LegInputs& in, const CourseStep& course) {
     r.groundSpeed = whole(static_cast<double>(intFloor(wind.groundSpeed + 0.5)));
     r.time = whole(static_cast<double>(intFloor(wind.legMinutes + 0.5)));
 
-    const char* speedWords = in.distanceUnits == 0 ? "Ground Speed (mph)    = " : "Ground Speed (kts)    = ";
+    const std::string speedWords = "Ground Speed (" + speedWord(in.distanceUnit) + ")    = ";
     step.lines = {
         "     Wind Correction Angle = " + r.correction,
         "     Magnetic Heading      = " + r.heading,

@@ -2,6 +2,7 @@
 // The route plan's leg, free of the toolkit: course and distance between the departure
 // and the arrival, the wind solution, the result lines the window lists, and the leg
 // that "To Flight Log" hands over.
+#include "common/DistanceUnits.h"
 #include "crosscountry/flightlog/FlightLogRow.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ struct LegInputs {
     std::string airspeed;      // mph, or knots in nautical mode
     std::string windDirection; // degrees true
     std::string windSpeed;     // always knots
-    int distanceUnits = 0;     // 0 statute, otherwise nautical
+    DistanceUnit distanceUnit = DistanceUnit::Statute;
 };
 
 // What one calculation leaves for "To Flight Log". Its values are taken over together,
@@ -68,6 +69,6 @@ flightlog::FlightLogRow flightLogRow(const std::string& from, const std::string&
                                      const std::optional<LegResult>& leg);
 
 // Unit words of the labels and lines. Speeds in nautical mode are knots.
-std::string airspeedLabel(int distanceUnits);
+std::string airspeedLabel(DistanceUnit unit);
 
 } // namespace trelkin::routeplan

@@ -98,7 +98,7 @@ void Form100::load() {
             box(6)->setText(qtext(profile.magneticVariation));
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
-            const double factor = isNautical(profile.distanceUnits) ? 1.0 : kMphPerKnot;
+            const double factor = isNautical(profile.distanceUnit()) ? 1.0 : kMphPerKnot;
             const double wind = static_cast<double>(itemSingle(home.defaultWindSpeed)) * factor;
             box(7)->setText(qtext(std::to_string(intFloor(wind + 0.5))));
             box(8)->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));

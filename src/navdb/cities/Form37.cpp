@@ -134,11 +134,11 @@ void Form37::Command2_Click() {
             const double fromLongitude = degrees(fromLongitudeBox_, 'W');
             const double toLatitude = degrees(toLatitudeBox_, 'N');
             const double toLongitude = degrees(toLongitudeBox_, 'W');
-            const int units = isNautical(a21_) ? 1 : 0;
-            const CourseDistance cd = courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, units);
+            const DistanceUnit unit = distanceUnitOf(a21_);
+            const CourseDistance cd = courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, unit);
             const long long distance = intFloor(cd.distance + 0.5);
             const long long course = intFloor(cd.course + 0.5);
-            distanceBox_->setText(QString::number(distance) + (units == 0 ? " Miles" : " Knots"));
+            distanceBox_->setText(QString::number(distance) + qtext(" " + distanceWord(unit)));
             courseBox_->setText(QString::number(course) + " Degrees");
         },
         beepAndShow(kCalculateMessage));

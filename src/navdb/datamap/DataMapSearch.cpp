@@ -64,7 +64,7 @@ std::optional<Placement> DataMapSearch::place(std::string_view stateName, std::s
     if (!holdsLetter(latitude, 'N') || !holdsLetter(longitude, 'W')) return std::nullopt;
     const double lat = parseCoordinateText(latitude, 'N').decimalDegrees;
     const double lon = parseCoordinateText(longitude, 'W').decimalDegrees;
-    const CourseDistance cd = courseAndDistance(latitude_, longitude_, lat, lon, settings_.units());
+    const CourseDistance cd = courseAndDistance(latitude_, longitude_, lat, lon, settings_.unit());
     Placement at;
     at.course = intFloor(cd.course + 0.5);
     at.distance = intFloor(cd.distance + 0.5);

@@ -50,7 +50,7 @@ struct SearchSettings {
     std::optional<int> distanceUnits;
 
     bool nautical() const { return distanceUnits.value_or(0) != 0; }
-    int units() const { return nautical() ? 1 : 0; }
+    DistanceUnit unit() const { return nautical() ? DistanceUnit::Nautical : DistanceUnit::Statute; }
     // The units as the scratch records carry them.
     landingsites::DistanceUnits unitsItem() const;
 };

@@ -107,7 +107,7 @@ void Form17::load() {
             distanceBox_->setText(kDefaultSearchDistance);
             for (QCheckBox* check : {stateLimitedCheck_, airportsCheck_, navAidsCheck_}) check->setChecked(true);
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            a21_ = isNautical(profile.distanceUnits) ? 1 : 0;
+            a21_ = isNautical(profile.distanceUnit()) ? 1 : 0;
         },
         [](const std::exception&) { Services::messages().show(kLoadMessage); });
 }

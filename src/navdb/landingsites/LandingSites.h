@@ -43,10 +43,10 @@ enum class Search {
 // profile could not be read, and then counted as statute.
 using DistanceUnits = std::optional<double>;
 
-inline int courseUnits(const DistanceUnits& units) { return units.value_or(0) == 0 ? 0 : 1; }
+inline DistanceUnit courseUnits(const DistanceUnits& units) { return distanceUnitOf(units.value_or(0)); }
 
 // The word after a distance in the result lines.
-inline std::string unitWord(const DistanceUnits& units) { return courseUnits(units) == 0 ? " Miles" : " Kts"; }
+inline std::string unitWord(const DistanceUnits& units) { return isNautical(courseUnits(units)) ? " Kts" : " Miles"; }
 
 // One airport found: a line of tandrok.tmp (13 items).
 struct LocalAirportRecord {
@@ -290,7 +290,7 @@ inline bool plotHit(const LocalAirportRecord& r, double x, double y) {
 inline std::string pointerReadout(double searchDistance, const DistanceUnits& units, double x, double y) {
     const double c = plotCentre(searchDistance);
     const double r = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
-    return std::to_string(intFloor(r + 0.5)) + (courseUnits(units) == 0 ? " Miles" : " Knots") + "   ";
+    return std::to_string(intFloor(r + 0.5)) + " " + distanceWord(courseUnits(units)) + "   ";
 }
 
 } // namespace trelkin::landingsites

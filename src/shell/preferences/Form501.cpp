@@ -170,7 +170,7 @@ void Form501::load() {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             for (int i = 0; i < AircraftProfile::textCount; ++i)
                 text(i + 1)->setText(qtext(profile.*AircraftProfile::texts[static_cast<size_t>(i)]));
-            (isNautical(profile.distanceUnits) ? option2_ : option1_)->setChecked(true);
+            (isNautical(profile.distanceUnit()) ? option2_ : option1_)->setChecked(true);
 
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile));
             text(14)->setText(qtext(home.departureIdentifier));

@@ -94,7 +94,7 @@ TEST_F(MacroMapTest, OpensWithTheLoadScaleAndTheGridHeadersOfTheChosenUnits) {
         SetUp();
         open(units);
         EXPECT_EQ(map()->windowTitle(), "US Macro Map");
-        EXPECT_EQ(map()->a21(), units);
+        EXPECT_EQ(map()->distanceUnit(), distanceUnitOf(units));
         EXPECT_TRUE(control<QRadioButton>("Form800", "Option1")->isChecked());
         EXPECT_EQ(picture(1)->scaleLeft(), -128);
         EXPECT_EQ(picture(1)->scaleTop(), 50);

@@ -113,7 +113,7 @@ TEST_F(CitiesTest, DistancesBetweenTwoCitiesPickedFromTheLists) {
     calculate();
     const double from[] = {42.0 + 39.0 / 60 + 9.288 / 3600, 73.0 + 45.0 / 60 + 22.428 / 3600};
     const double to[] = {39.0 + 48.0 / 60 + 6.1199 / 3600, 89.0 + 38.0 / 60 + 36.96 / 3600};
-    const CourseDistance expected = courseAndDistance(from[0], from[1], to[0], to[1], 0);
+    const CourseDistance expected = courseAndDistance(from[0], from[1], to[0], to[1], DistanceUnit::Statute);
     EXPECT_EQ(box("Form37", 2)->text(), "42-39-9.288N");
     EXPECT_EQ(box("Form37", 3)->text(), "73-45-22.428W");
     EXPECT_EQ(box("Form37", 7)->text(), QString("%1 Miles").arg(std::floor(expected.distance + 0.5)));
@@ -172,8 +172,8 @@ TEST_F(CitiesTest, NauticalProfileGivesKnotsOnTheSmallerRadius) {
     box("Form37", 5)->setText("39-48-6.1199N");
     box("Form37", 6)->setText("89-38-36.96W");
     calculate();
-    const CourseDistance expected =
-        courseAndDistance(40.5, 91.25, 39.0 + 48.0 / 60 + 6.1199 / 3600, 89.0 + 38.0 / 60 + 36.96 / 3600, 1);
+    const CourseDistance expected = courseAndDistance(40.5, 91.25, 39.0 + 48.0 / 60 + 6.1199 / 3600,
+                                                      89.0 + 38.0 / 60 + 36.96 / 3600, DistanceUnit::Nautical);
     EXPECT_EQ(box("Form37", 7)->text(), QString("%1 Knots").arg(std::floor(expected.distance + 0.5)));
     EXPECT_EQ(box("Form37", 8)->text(), QString("%1 Degrees").arg(std::floor(expected.course + 0.5)));
 

@@ -81,7 +81,7 @@ std::string databaseText() {
 std::pair<std::string, std::string> courseAndDistanceTo(const AirportRecord& a, int units = 0) {
     const double latitude = parseCoordinateText(a.latitude, 'N').decimalDegrees;
     const double longitude = parseCoordinateText(a.longitude, 'W').decimalDegrees;
-    const CourseDistance cd = courseAndDistance(kLatitude, kLongitude, latitude, longitude, units);
+    const CourseDistance cd = courseAndDistance(kLatitude, kLongitude, latitude, longitude, distanceUnitOf(units));
     return {std::to_string(intFloor(cd.course + 0.5)), std::to_string(intFloor(cd.distance + 0.5))};
 }
 

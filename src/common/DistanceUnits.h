@@ -1,0 +1,24 @@
+#pragma once
+// The distance units of the aircraft profile: statute miles (speeds in mph) or nautical
+// miles (speeds in knots), with the words the windows write after a distance or a speed.
+#include <string>
+
+namespace trelkin {
+
+enum class DistanceUnit { Statute, Nautical };
+
+// The units a stored number names (crft.dat, *.adf): 0 is statute, any other value nautical.
+inline DistanceUnit distanceUnitOf(double stored) {
+    return stored == 0 ? DistanceUnit::Statute : DistanceUnit::Nautical;
+}
+
+inline bool isNautical(DistanceUnit unit) { return unit == DistanceUnit::Nautical; }
+
+// The word after a distance: "Miles", or "Knots" for nautical miles, as every distance
+// read-out has always named them.
+inline std::string distanceWord(DistanceUnit unit) { return isNautical(unit) ? "Knots" : "Miles"; }
+
+// The word after a speed: "mph" or "kts".
+inline std::string speedWord(DistanceUnit unit) { return isNautical(unit) ? "kts" : "mph"; }
+
+} // namespace trelkin
