@@ -18,6 +18,8 @@
 
 #include <QAction>
 
+#include <array>
+
 namespace trelkin {
 
 namespace {
@@ -36,34 +38,33 @@ constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Inpu
 Form14::Form14()
     : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
     QWidget* c = client();
-    auto row = [&](int top, const char* caption, const char* name, std::initializer_list<int> lat,
-                   std::initializer_list<int> lon) {
+    // One point's row: its name box, then its latitude and longitude boxes, named by the
+    // numbers `lat` and `lon` list.
+    auto row = [&](int top, const char* caption, const char* name, std::array<int, 3> lat, std::array<int, 3> lon,
+                   PositionBoxes& position) {
         makeLabel(c, QString("Caption_") + name, caption, 60, top + 30, 1250, 240);
-        makeTextBox(c, name, name, 1320, top, 1700, 285);
-        makeLabel(c, QString("Lat_") + name, "Latitude", 3680, top + 30, 650, 240);
-        const int latLeft[] = {4340, 4780, 5160}, latWidth[] = {420, 360, 420};
-        int i = 0;
-        for (int n : lat) {
+        QLineEdit* nameBox = makeTextBox(c, name, name, 1320, top, 1700, 285);
+        auto numbered = [&](int n, int left, int width) {
             const QString box = QString("Text%1").arg(n);
-            makeTextBox(c, box, box, latLeft[i], top, latWidth[i], 285);
-            ++i;
-        }
+            return makeTextBox(c, box, box, left, top, width, 285);
+        };
+        makeLabel(c, QString("Lat_") + name, "Latitude", 3680, top + 30, 650, 240);
+        position.latitudeDegrees = numbered(lat[0], 4340, 420);
+        position.latitudeMinutes = numbered(lat[1], 4780, 360);
+        position.latitudeHundredths = numbered(lat[2], 5160, 420);
         makeLabel(c, QString("North_") + name, "North", 5620, top + 30, 480, 240);
         makeLabel(c, QString("Lon_") + name, "Longitude", 6140, top + 30, 780, 240);
-        const int lonLeft[] = {6930, 7430, 7810}, lonWidth[] = {480, 360, 420};
-        i = 0;
-        for (int n : lon) {
-            const QString box = QString("Text%1").arg(n);
-            makeTextBox(c, box, box, lonLeft[i], top, lonWidth[i], 285);
-            ++i;
-        }
+        position.longitudeDegrees = numbered(lon[0], 6930, 480);
+        position.longitudeMinutes = numbered(lon[1], 7430, 360);
+        position.longitudeHundredths = numbered(lon[2], 7810, 420);
         makeLabel(c, QString("West_") + name, "West", 8270, top + 30, 450, 240);
+        return nameBox;
     };
-    row(60, "Departure Point", "Text14", {4, 5, 6}, {1, 2, 3});
-    row(420, "Arrival Point", "Text13", {10, 11, 12}, {7, 8, 9});
+    departureNameBox_ = row(60, "Departure Point", "Text14", {4, 5, 6}, {1, 2, 3}, departure_);
+    arrivalNameBox_ = row(420, "Arrival Point", "Text13", {10, 11, 12}, {7, 8, 9}, arrival_);
     // The arrival's variation sits at the end of its name box.
-    box(13)->setGeometry(box(13)->geometry().adjusted(0, 0, -(550 + 40) / 15, 0));
-    makeTextBox(c, "Text15", "Text15", 2440, 420, 580, 285);
+    arrivalNameBox_->setGeometry(arrivalNameBox_->geometry().adjusted(0, 0, -(550 + 40) / 15, 0));
+    variationBox_ = makeTextBox(c, "Text15", "Text15", 2440, 420, 580, 285);
 
     auto* header = makeLabel(c, "Label7", " Identifyer   True Course    Distance   Var", 60, 800, 5500, 220);
     setLettering(header, "MS Sans Serif", 8.25, true);
@@ -72,18 +73,18 @@ Form14::Form14()
 
     auto* navData = makeFrame(c, "Frame2", "Nav Data", 5640, 760, 2000, 1180);
     airspeedLabel_ = makeLabel(navData, "Label9", "Airspeed (mph)", 100, 270, 1150, 240);
-    makeTextBox(navData, "Text16", "Text16", 1260, 240, 640, 285);
+    airspeedBox_ = makeTextBox(navData, "Text16", "Text16", 1260, 240, 640, 285);
     makeLabel(navData, "Label10", "Wnd Dir", 100, 570, 1150, 240);
-    makeTextBox(navData, "Text17", "Text17", 1260, 540, 640, 285);
+    windDirectionBox_ = makeTextBox(navData, "Text17", "Text17", 1260, 540, 640, 285);
     makeLabel(navData, "Label11", "Wnd Vel (kts)", 100, 870, 1150, 240);
-    makeTextBox(navData, "Text18", "Text18", 1260, 840, 640, 285);
+    windSpeedBox_ = makeTextBox(navData, "Text18", "Text18", 1260, 840, 640, 285);
 
     auto* files = makeFrame(c, "Frame1", "Select Data File", 7720, 760, 1650, 820);
     makeOption(files, "Option1", "FAA Data", 120, 250, 1400, 250);
     trackData_ = makeOption(files, "Option2", "Track Data", 120, 520, 1400, 250);
 
     makeLabel(c, "Label12", "Leg No.", 7720, 1680, 700, 240);
-    makeTextBox(c, "Text19", "Text19", 8440, 1650, 600, 285);
+    legBox_ = makeTextBox(c, "Text19", "Text19", 8440, 1650, 600, 285);
 
     makeLabel(c, "Label8", "Searching Data Base", 60, 1930, 1600, 220);
     status_ = new StatusStrip(c, "Picture1", 1700, 1900, 3860, 240);
@@ -108,8 +109,6 @@ Form14::Form14()
     connect(addMenuCommand("hhp", "&Help"), &QAction::triggered, this, &Form14::hhp_Click);
 }
 
-QLineEdit* Form14::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
-
 // The track files only when "Track Data" is chosen; with neither option chosen yet (a
 // window opened by a writer of its boxes) the database is searched.
 bool Form14::trackData() const { return trackData_->isChecked(); }
@@ -118,35 +117,35 @@ void Form14::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            box(15)->setText("16E");
-            box(13)->setText("Input Arrival Point");
+            variationBox_->setText("16E");
+            arrivalNameBox_->setText("Input Arrival Point");
 
             const DeparturePointRecord departure = readDeparturePoint(AppState::file("form14.dat"));
-            box(4)->setText(qtext(formatSingle(departure.latitudeDegrees)));
-            box(5)->setText(qtext(formatSingle(departure.latitudeMinutes)));
-            box(6)->setText(qtext(formatSingle(departure.latitudeHundredths)));
-            box(1)->setText(qtext(formatSingle(departure.longitudeDegrees)));
-            box(2)->setText(qtext(formatSingle(departure.longitudeMinutes)));
-            box(3)->setText(qtext(formatSingle(departure.longitudeHundredths)));
+            departure_.latitudeDegrees->setText(qtext(formatSingle(departure.latitudeDegrees)));
+            departure_.latitudeMinutes->setText(qtext(formatSingle(departure.latitudeMinutes)));
+            departure_.latitudeHundredths->setText(qtext(formatSingle(departure.latitudeHundredths)));
+            departure_.longitudeDegrees->setText(qtext(formatSingle(departure.longitudeDegrees)));
+            departure_.longitudeMinutes->setText(qtext(formatSingle(departure.longitudeMinutes)));
+            departure_.longitudeHundredths->setText(qtext(formatSingle(departure.longitudeHundredths)));
 
-            box(10)->setText("42");
-            box(11)->setText("54");
-            box(12)->setText("80");
-            box(7)->setText("112");
-            box(8)->setText("35");
-            box(9)->setText("70");
+            arrival_.latitudeDegrees->setText("42");
+            arrival_.latitudeMinutes->setText("54");
+            arrival_.latitudeHundredths->setText("80");
+            arrival_.longitudeDegrees->setText("112");
+            arrival_.longitudeMinutes->setText("35");
+            arrival_.longitudeHundredths->setText("70");
 
             const AircraftProfile profile = readAircraftProfile(AppState::file("crft.dat"));
             distanceUnit_ = profile.distanceUnit();
             airspeedLabel_->setText(qtext(routeplan::airspeedLabel(distanceUnit_)));
-            box(16)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
+            airspeedBox_->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
 
             const HomeLocation home = readHomeLocation(AppState::file("loc.dat"), 5);
-            box(14)->setText(qtext(home.departureIdentifier));
-            box(17)->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
-            box(18)->setText(qtext(formatSingle(itemSingle(home.defaultWindSpeed))));
+            departureNameBox_->setText(qtext(home.departureIdentifier));
+            windDirectionBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
+            windSpeedBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindSpeed))));
 
-            box(19)->setText("1");
+            legBox_->setText("1");
         },
         beepAndShow(kLoadMessage));
 }
@@ -157,12 +156,12 @@ void Form14::Command2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const auto file = AppState::file(trackData() ? "apt.trk" : "apt_2.dat");
-            const std::string key = trim(stdtext(box(13)->text()));
+            const std::string key = trim(stdtext(arrivalNameBox_->text()));
             ScanProgress progress(*status_, 25, 5100);
             const auto found = findAirportPosition(file, key, [&] { progress.step(); });
             status_->cls();
             if (!found) {
-                box(13)->setText("* * *");
+                arrivalNameBox_->setText("* * *");
                 status_->showLine(qtext("No Airport Data Found for " + key));
                 return;
             }
@@ -181,7 +180,7 @@ void Form14::Command3_Click() {
             auto* pickList = windows().control<QListWidget>("Form47", "List1");
             pickList->clear();
             status_->cls();
-            const std::string key = trim(stdtext(box(13)->text()));
+            const std::string key = trim(stdtext(arrivalNameBox_->text()));
             ScanProgress progress(*status_, 25, 2700, 1);
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
             for (const auto& m : matches)
@@ -194,7 +193,7 @@ void Form14::Command3_Click() {
             }
             status_->cls();
             if (matches.empty()) {
-                box(13)->setText("* * *");
+                arrivalNameBox_->setText("* * *");
                 status_->showLine(qtext("No Navigational Data found for " + key));
             }
             if (matches.size() > 1) windows().show("Form47");
@@ -204,15 +203,19 @@ void Form14::Command3_Click() {
 
 routeplan::LegInputs Form14::inputs() const {
     routeplan::LegInputs in;
-    auto t = [&](int n) { return stdtext(box(n)->text()); };
-    in.departure = {t(4), t(5), t(6), t(1), t(2), t(3)};
-    in.arrival = {t(10), t(11), t(12), t(7), t(8), t(9)};
-    in.departureName = t(14);
-    in.arrivalName = t(13);
-    in.variation = t(15);
-    in.airspeed = t(16);
-    in.windDirection = t(17);
-    in.windSpeed = t(18);
+    auto text = [](const QLineEdit* box) { return stdtext(box->text()); };
+    auto boxed = [&](const PositionBoxes& p) {
+        return routeplan::BoxedPosition{text(p.latitudeDegrees),  text(p.latitudeMinutes),  text(p.latitudeHundredths),
+                                        text(p.longitudeDegrees), text(p.longitudeMinutes), text(p.longitudeHundredths)};
+    };
+    in.departure = boxed(departure_);
+    in.arrival = boxed(arrival_);
+    in.departureName = text(departureNameBox_);
+    in.arrivalName = text(arrivalNameBox_);
+    in.variation = text(variationBox_);
+    in.airspeed = text(airspeedBox_);
+    in.windDirection = text(windDirectionBox_);
+    in.windSpeed = text(windSpeedBox_);
     in.distanceUnit = distanceUnit_;
     return in;
 }
@@ -238,22 +241,22 @@ void Form14::Command4_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            const std::string from = stdtext(box(14)->text());
-            const std::string to = stdtext(box(13)->text());
-            flightlog::sendLegToFlightLog(box(19), flightlog::TotalsStyle::EnrouteDistance,
+            const std::string from = stdtext(departureNameBox_->text());
+            const std::string to = stdtext(arrivalNameBox_->text());
+            flightlog::sendLegToFlightLog(legBox_, flightlog::TotalsStyle::EnrouteDistance,
                                           [&](int) { return routeplan::flightLogRow(from, to, leg_); });
         },
         beepAndShow("An Error Occured"));
 }
 
 void Form14::trns_Click() {
-    box(1)->setText(box(7)->text());
-    box(2)->setText(box(8)->text());
-    box(3)->setText(box(9)->text());
-    box(4)->setText(box(10)->text());
-    box(5)->setText(box(11)->text());
-    box(6)->setText(box(12)->text());
-    box(14)->setText(box(13)->text());
+    departure_.longitudeDegrees->setText(arrival_.longitudeDegrees->text());
+    departure_.longitudeMinutes->setText(arrival_.longitudeMinutes->text());
+    departure_.longitudeHundredths->setText(arrival_.longitudeHundredths->text());
+    departure_.latitudeDegrees->setText(arrival_.latitudeDegrees->text());
+    departure_.latitudeMinutes->setText(arrival_.latitudeMinutes->text());
+    departure_.latitudeHundredths->setText(arrival_.latitudeHundredths->text());
+    departureNameBox_->setText(arrivalNameBox_->text());
 }
 
 void Form14::cd_Click() {

@@ -36,11 +36,29 @@ public:
     const std::optional<routeplan::LegResult>& lastLeg() const { return leg_; }
 
 private:
-    QLineEdit* box(int number) const;
     routeplan::LegInputs inputs() const;
     bool trackData() const;
 
+    // A position's boxes: degrees, minutes and hundredths of a minute, north then west.
+    struct PositionBoxes {
+        QLineEdit* latitudeDegrees = nullptr;
+        QLineEdit* latitudeMinutes = nullptr;
+        QLineEdit* latitudeHundredths = nullptr;
+        QLineEdit* longitudeDegrees = nullptr;
+        QLineEdit* longitudeMinutes = nullptr;
+        QLineEdit* longitudeHundredths = nullptr;
+    };
+
     DistanceUnit distanceUnit_ = DistanceUnit::Statute; // read at load
+    QLineEdit* departureNameBox_ = nullptr;
+    PositionBoxes departure_;
+    QLineEdit* arrivalNameBox_ = nullptr;
+    PositionBoxes arrival_;
+    QLineEdit* variationBox_ = nullptr;
+    QLineEdit* airspeedBox_ = nullptr;
+    QLineEdit* windDirectionBox_ = nullptr;
+    QLineEdit* windSpeedBox_ = nullptr;
+    QLineEdit* legBox_ = nullptr;
     std::optional<routeplan::LegResult> leg_;
     QListWidget* list_ = nullptr;
     StatusStrip* status_ = nullptr;
