@@ -81,7 +81,7 @@ void Form37::load() {
         [&] {
             cities::addStateLines(stateList_);
             AppState::makeProgramFolderCurrent();
-            a21_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits;
+            distanceUnits_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits;
         },
         beepAndShow(kLoadMessage));
 }
@@ -134,7 +134,7 @@ void Form37::Command2_Click() {
             const double fromLongitude = degrees(fromLongitudeBox_, 'W');
             const double toLatitude = degrees(toLatitudeBox_, 'N');
             const double toLongitude = degrees(toLongitudeBox_, 'W');
-            const DistanceUnit unit = distanceUnitOf(a21_);
+            const DistanceUnit unit = distanceUnitOf(distanceUnits_);
             const CourseDistance cd = courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, unit);
             const long long distance = intFloor(cd.distance + 0.5);
             const long long course = intFloor(cd.course + 0.5);

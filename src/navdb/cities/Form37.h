@@ -22,13 +22,13 @@ public:
     void Command2_Click(); // Calculate
     void kkkkkkk_Click();  // Help
 
-    double distanceUnits() const { return a21_; }
+    double distanceUnits() const { return distanceUnits_; }
 
 private:
 
     // Item 14 of crft.dat as read at load, kept for the life of the window; left at 0
     // (statute) when the profile cannot be read.
-    double a21_ = 0;
+    double distanceUnits_ = 0;
     QListWidget* stateList_ = nullptr;
     QListWidget* cityList_ = nullptr; // the cities of the clicked state
     // The "From this City" and "To this City" frames.

@@ -107,7 +107,7 @@ void Form17::load() {
             distanceBox_->setText(kDefaultSearchDistance);
             for (QCheckBox* check : {stateLimitedCheck_, airportsCheck_, navAidsCheck_}) check->setChecked(true);
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            a21_ = isNautical(profile.distanceUnit()) ? 1 : 0;
+            distanceUnits_ = isNautical(profile.distanceUnit()) ? 1 : 0;
         },
         [](const std::exception&) { Services::messages().show(kLoadMessage); });
 }
@@ -125,7 +125,7 @@ void Form17::plot() {
     settings.key = trim(stdtext(airportBox_->text()));
     settings.searchDistance = searchDistanceOf(stdtext(distanceBox_->text()));
     settings.stateLimited = stateLimitedCheck_->isChecked();
-    settings.distanceUnits = a21_;
+    settings.distanceUnits = distanceUnits_;
     const double d = static_cast<double>(settings.searchDistance);
     const double side = 10 + 2 * d;
 
@@ -238,7 +238,7 @@ void Form17::Picture1_MouseDown(double x, double y) {
 void Form17::Picture1_MouseMove(double x, double y) {
     // A distance box that holds no number leaves the read-out as it was.
     silently([&] {
-        phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_->text()), x, y, a21_.value_or(0) != 0)));
+        phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_->text()), x, y, distanceUnits_.value_or(0) != 0)));
     });
 }
 

@@ -28,12 +28,12 @@ public:
 
     // The aircraft profile's distance units, read at load: nothing when they could not be
     // read (counted as statute miles).
-    std::optional<int> a21() const { return a21_; }
+    std::optional<int> distanceUnits() const { return distanceUnits_; }
 
 private:
     void plot();
 
-    std::optional<int> a21_;
+    std::optional<int> distanceUnits_;
     // False from the start of a "PLOT" until it has written its scratch files: a click
     // on a map that a failed or fruitless "PLOT" left behind picks nothing (the files
     // still hold the last search that finished, around another centre, perhaps at another

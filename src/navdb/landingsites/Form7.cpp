@@ -171,7 +171,7 @@ void Form7::load() {
     positionStateLimitedCheck_->setChecked(true);
     positionDistanceBox_->setText(kDefaultSearchDistance);
     step([&] { cities::addStateLines(stateList_); });
-    step([&] { a21_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits; });
+    step([&] { distanceUnits_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits; });
     if (failed) beepAndShow(kLoadMessage)(Failure("load"));
 }
 
@@ -217,7 +217,7 @@ void Form7::Command1_Click() {
             const std::string key = trim(stdtext(centreIdentifierBox_->text()));
             SearchSettings search;
             search.searchDistance = searchDistanceFromBox(stdtext(airportDistanceBox_->text()));
-            search.distanceUnits = a21_;
+            search.distanceUnits = distanceUnits_;
             searchDistance_ = search.searchDistance;
 
             QListWidget* list = openResultList();
@@ -260,7 +260,7 @@ void Form7::Command2_Click() {
             AppState::makeProgramFolderCurrent();
             SearchSettings search;
             search.searchDistance = searchDistanceFromBox(stdtext(positionDistanceBox_->text()));
-            search.distanceUnits = a21_;
+            search.distanceUnits = distanceUnits_;
             searchDistance_ = search.searchDistance;
             std::string state = stdtext(stateBox_->text());
             if (const auto name = stateNameForCode(state, AppState::file("state.dat"))) {
@@ -297,7 +297,7 @@ QListWidget* Form7::openResultList() {
 
 void Form7::take(SearchTally& tally, QListWidget* list, const LocalAirportRecord& airport, Search layout) {
     // The lines first: an airport whose runway lists cannot be read is neither kept nor drawn.
-    const std::vector<std::string> lines = airportBlock(airport, layout, unitWord(a21_));
+    const std::vector<std::string> lines = airportBlock(airport, layout, unitWord(distanceUnits_));
     const bool centre = tally.add(airport);
     for (const std::string& line : lines) list->addItem(qtext(line));
     drawAirport(airport, centre);
@@ -377,7 +377,7 @@ void Form7::Picture2_MouseDown(double x, double y) {
 void Form7::Picture2_MouseMove(double x, double y) {
     silently([&] {
         statusStrip_->cls();
-        phaseStrip_->showLine(qtext(pointerReadout(searchDistance_, a21_, x, y)));
+        phaseStrip_->showLine(qtext(pointerReadout(searchDistance_, distanceUnits_, x, y)));
     });
 }
 

@@ -127,7 +127,7 @@ TEST_F(DataMapTest, LoadStepTakesTheHomeAirportAndTheUnits) {
     EXPECT_EQ(box(1)->text(), "DEP");
     EXPECT_EQ(box(2)->text(), "50");
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(check(n)->isChecked()) << n;
-    EXPECT_EQ(windows().form<Form17>("Form17")->a21(), 1);
+    EXPECT_EQ(windows().form<Form17>("Form17")->distanceUnits(), 1);
     EXPECT_TRUE(messages->messages.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(DataMapTest, LoadWithoutItsSettingsFilesSaysSoWithoutABeep) {
         EXPECT_EQ(box(1)->text(), c.identifier);
         EXPECT_EQ(box(2)->text(), c.distance);
         EXPECT_EQ(check(2)->isChecked(), c.checked);
-        EXPECT_FALSE(windows().form<Form17>("Form17")->a21().has_value());
+        EXPECT_FALSE(windows().form<Form17>("Form17")->distanceUnits().has_value());
     }
     // Units never read count as miles, and the records carry an empty units item.
     plot();
