@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
@@ -169,6 +170,19 @@ ImageBox* makeImage(QWidget* parent, const QString& name, const QImage& picture,
     image->setPicture(picture);
     return image;
 }
+
+std::vector<std::string> listLines(const QListWidget* list) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(list->count()));
+    for (int row = 0; row < list->count(); ++row) lines.push_back(stdtext(list->item(row)->text()));
+    return lines;
+}
+
+void addLines(QListWidget* list, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) list->addItem(qtext(line));
+}
+
+std::string stdtext(const QLineEdit* box) { return stdtext(box->text()); }
 
 void addSortedLine(QListWidget* list, const QString& line) {
     int row = 0;

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace trelkin {
 
@@ -107,6 +109,10 @@ QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top
                          bool sorted = false);
 ImageBox* makeImage(QWidget* parent, const QString& name, const QImage& picture, int left, int top, int width,
                     int height);
+
+// The lines of a list box, top to bottom, and the other way: lines added at its end.
+std::vector<std::string> listLines(const QListWidget* list);
+void addLines(QListWidget* list, const std::vector<std::string>& lines);
 
 // Adds a line to a list box that keeps the original's case-blind sorted order.
 void addSortedLine(QListWidget* list, const QString& line);

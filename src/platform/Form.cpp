@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
+#include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -77,6 +79,27 @@ QAction* Form::addMenuSeparator(QMenu* menu, const QString& name) {
 QAction* Form::addMenuCommand(const QString& name, const QString& caption) {
     QAction* action = menuBar()->addAction(caption);
     action->setObjectName(name);
+    return action;
+}
+
+QAction* Form::addOpeningCommand(const QString& name, const QString& caption, const QString& target,
+                                 OpenFailure onFailure) {
+    return opening(addMenuCommand(name, caption), target, onFailure);
+}
+
+QAction* Form::addOpeningItem(QMenu* menu, const QString& name, const QString& caption, const QString& target,
+                              OpenFailure onFailure) {
+    return opening(addMenuItem(menu, name, caption), target, onFailure);
+}
+
+QAction* Form::opening(QAction* action, const QString& target, OpenFailure onFailure) {
+    action->setEnabled(windows().isRegistered(target));
+    connect(action, &QAction::triggered, this, [target, onFailure] {
+        guarded([&] { windows().show(target); },
+                [onFailure](const std::exception&) {
+                    if (onFailure == OpenFailure::Beep) Services::messages().beep();
+                });
+    });
     return action;
 }
 

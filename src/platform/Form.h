@@ -2,6 +2,8 @@
 // The base of every window: a fixed-size top-level window laid out in twips, with an
 // optional menu bar, a load step that the registry runs once per creation, and the
 // choice to refuse closing (windows without a close box).
+#include "common/Failure.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -44,6 +46,25 @@ public:
     // A command standing directly on the menu bar, acting at once when clicked.
     QAction* addMenuCommand(const QString& name, const QString& caption);
 
+    // What a command that opens another window does when that window fails to open.
+    enum class OpenFailure { Ignore, Beep };
+    // A menu-bar command that shows window `target` when clicked. A window that is not
+    // part of the program yet cannot be opened, so the command stays disabled then.
+    QAction* addOpeningCommand(const QString& name, const QString& caption, const QString& target,
+                               OpenFailure onFailure = OpenFailure::Ignore);
+    // The same as an item of a drop-down menu.
+    QAction* addOpeningItem(QMenu* menu, const QString& name, const QString& caption, const QString& target,
+                            OpenFailure onFailure = OpenFailure::Ignore);
+
+    // A control of this window, found by its object name. Throws Failure when there is
+    // no such control, so a misspelt name fails loudly instead of crashing later.
+    template <class T>
+    T* control(const QString& name) const {
+        T* found = findChild<T*>(name);
+        if (!found) throw Failure(("no control " + objectName() + "." + name).toStdString());
+        return found;
+    }
+
     bool canClose() const { return style_.closeBox; }
     // Ends this window for good: used by "Exit to Windows" to close even a window
     // without a close box.
@@ -57,6 +78,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Disables `action` when `target` is not registered and shows `target` when triggered.
+    QAction* opening(QAction* action, const QString& target, OpenFailure onFailure);
+
     FormStyle style_;
     QWidget* client_;
     int clientWidthTwips_;

@@ -47,10 +47,7 @@ public:
     // when it is not open. Throws Failure when there is no such control.
     template <class T>
     T* control(const QString& formName, const QString& controlName) {
-        Form* f = get(formName);
-        T* c = f->findChild<T*>(controlName);
-        if (!c) throw Failure(("no control " + formName + "." + controlName).toStdString());
-        return c;
+        return get(formName)->control<T>(controlName);
     }
 
 private:

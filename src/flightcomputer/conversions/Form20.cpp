@@ -27,17 +27,10 @@ constexpr const char* kHelpText =
 } // namespace
 
 Form20::Form20() : Form("Form20", "Aviation Conversions", 9210, 7005, FormStyle{.hasMenu = true}) {
-    // Menu commands act at once; a window that is not part of the program yet cannot be
-    // opened, so its command stays disabled.
-    auto command = [&](const char* name, const char* caption, void (Form20::*handler)(), const char* target) {
-        QAction* action = addMenuCommand(name, caption);
-        if (target) action->setEnabled(windows().isRegistered(target));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    command("mc", "&Additional Aviation Conversions", &Form20::mc_Click, "Form8");
-    command("wxconv1", "&Wx Conversions", &Form20::wxconv1_Click, "Form64");
-    command("gmt", "&Time (Local to GMT)", &Form20::gmt_Click, "Form35");
-    command("hhk", "&Help", &Form20::hhk_Click, nullptr);
+    addOpeningCommand("mc", "&Additional Aviation Conversions", "Form8");
+    addOpeningCommand("wxconv1", "&Wx Conversions", "Form64");
+    addOpeningCommand("gmt", "&Time (Local to GMT)", "Form35");
+    connect(addMenuCommand("hhk", "&Help"), &QAction::triggered, this, &Form20::hhk_Click);
 
     QWidget* c = client();
     int labelNumber = 0;
@@ -193,18 +186,6 @@ void Form20::Command10_Click() {
             show(crosswindFailedBoxes());
             crosswindShown_.reset();
         });
-}
-
-void Form20::mc_Click() {
-    silently([] { windows().show("Form8"); });
-}
-
-void Form20::wxconv1_Click() {
-    silently([] { windows().show("Form64"); });
-}
-
-void Form20::gmt_Click() {
-    silently([] { windows().show("Form35"); });
 }
 
 void Form20::hhk_Click() {

@@ -28,9 +28,6 @@ public:
     void Command8_Click();  // "HMS --> Hrs"
     void Command9_Click();  // load factor and stall-speed increase
     void Command10_Click(); // runway crosswind component
-    void mc_Click();        // the additional conversions
-    void wxconv1_Click();   // the weather conversions
-    void gmt_Click();       // local time to GMT
     void hhk_Click();       // help
 
 private:

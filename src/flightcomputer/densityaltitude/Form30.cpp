@@ -44,10 +44,7 @@ std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle{.hasMenu = true}) {
     // The menu bar's one entry acts at once, without a drop-down of its own.
-    QAction* wx = menuBar()->addAction("&Wx Conversions");
-    wx->setObjectName("WXcnvs");
-    wx->setEnabled(windows().isRegistered("Form64"));
-    connect(wx, &QAction::triggered, this, &Form30::WXcnvs_Click);
+    addOpeningCommand("WXcnvs", "&Wx Conversions", "Form64");
 
     auto* title = makeLabel(client(), "Label6", "DENSITY ALTITUDE", 240, 120, 3600, 360);
     setLettering(title, "MS Sans Serif", 12, true);
@@ -153,10 +150,6 @@ void Form30::Timer1_Timer() {
             image2_->move(px(static_cast<int>(intFloor(x))), px(static_cast<int>(intFloor(y))));
         },
         [](const std::exception&) { Services::messages().beep(); });
-}
-
-void Form30::WXcnvs_Click() {
-    silently([] { windows().show("Form64"); });
 }
 
 } // namespace trelkin

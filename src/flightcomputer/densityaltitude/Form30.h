@@ -22,7 +22,6 @@ public:
 
     void Command1_Click();
     void Timer1_Timer();
-    void WXcnvs_Click();
 
     // The drifting picture's position in twips, kept between ticks.
     QPointF driftPosition() const { return drift_; }

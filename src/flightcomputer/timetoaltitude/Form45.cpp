@@ -44,9 +44,7 @@ long long densityAltitudeFeet(float altitude, float temperature, float altimeter
 } // namespace
 
 Form45::Form45() : Form("Form45", "Time to Altitude", kWidth, kHeight, FormStyle{.hasMenu = true}) {
-    QAction* editor = addMenuCommand("cmrocdf", "&Create/Modify ROC Data Files");
-    editor->setEnabled(windows().isRegistered("Form44"));
-    connect(editor, &QAction::triggered, this, &Form45::cmrocdf_Click);
+    addOpeningCommand("cmrocdf", "&Create/Modify ROC Data Files", "Form44");
 
     QWidget* c = client();
     auto* from = makeLabel(c, "Label1", "From ", 240, 120, 2400, 255);
@@ -155,10 +153,6 @@ void Form45::Command1_Click() {
             text6_->setText(minutes);
         },
         beepAndShow("An Error - Check Altitudes and Tabulated R.O.C Data"));
-}
-
-void Form45::cmrocdf_Click() {
-    silently([] { windows().show("Form44"); });
 }
 
 } // namespace trelkin

@@ -20,7 +20,6 @@ public:
 
     void File1_Click();
     void Command1_Click();
-    void cmrocdf_Click();
 
 private:
     QLineEdit* text1_ = nullptr;

@@ -25,21 +25,9 @@ float boxValue(const QLineEdit* box) { return parseSingle(stdtext(box->text()));
 
 Form64::Form64() : Form("Form64", "Weather Conversions", kWidth, kHeight, FormStyle{.hasMenu = true}) {
     // The keys are reference windows of their own; each entry acts at once.
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* window;
-        void (Form64::*handler)();
-    } keys[] = {
-        {"MKs", "METAR Keys", "Form66", &Form64::MKs_Click},
-        {"tafkeys", "TAF Keys", "Form68", &Form64::tafkeys_Click},
-        {"abbfgt", "TAF/METAR Abbreviations", "Form67", &Form64::abbfgt_Click},
-    };
-    for (const auto& key : keys) {
-        QAction* item = addMenuCommand(key.name, key.caption);
-        item->setEnabled(windows().isRegistered(key.window));
-        connect(item, &QAction::triggered, this, key.handler);
-    }
+    addOpeningCommand("MKs", "METAR Keys", "Form66");
+    addOpeningCommand("tafkeys", "TAF Keys", "Form68");
+    addOpeningCommand("abbfgt", "TAF/METAR Abbreviations", "Form67");
 
     QWidget* c = client();
     const int inner = clientWidthTwips() - 480;
@@ -121,18 +109,6 @@ void Form64::Command1_Click() {
         windows().control<QLineEdit>("Form65", "Text1")->setText(text1_->text());
         windows().show("Form65");
     });
-}
-
-void Form64::MKs_Click() {
-    silently([] { windows().show("Form66"); });
-}
-
-void Form64::tafkeys_Click() {
-    silently([] { windows().show("Form68"); });
-}
-
-void Form64::abbfgt_Click() {
-    silently([] { windows().show("Form67"); });
 }
 
 } // namespace trelkin

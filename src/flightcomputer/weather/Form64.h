@@ -21,9 +21,6 @@ public:
     void Command2_Click(); // "Temp/Dew Pt ---> RH"
     void Command3_Click(); // "RH/Temp ---> Dew Pt"
     void Command1_Click(); // "Wind Chill": the temperature to the wind chill window
-    void MKs_Click();
-    void tafkeys_Click();
-    void abbfgt_Click();
 
 private:
     void showResult(const char* quantity, const std::string& value);

@@ -52,10 +52,6 @@ void restartList(const char* form) {
     list->addItem(kCautionLine);
 }
 
-void addLines(QListWidget* list, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) list->addItem(qtext(line));
-}
-
 } // namespace
 
 Form17::Form17() : Form("Form17", "USA/FAA Data Map ", 9600, 8070) {

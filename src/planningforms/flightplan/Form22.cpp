@@ -176,11 +176,9 @@ Form22::Form22()
     s.oneLine(20, 5440, 4030, 2920);
 
     connect(addMenuCommand("pf", "&Print Form"), &QAction::triggered, this, &Form22::pf_Click);
-    connect(addMenuCommand("ses", "Special &Equipment Suffix"), &QAction::triggered, this, &Form22::ses_Click);
-    QAction* clock = addMenuCommand("lgmt", "&Time (Local to GMT)");
-    clock->setEnabled(windows().isRegistered("Form35"));
-    connect(clock, &QAction::triggered, this, &Form22::lgmt_Click);
-    connect(addMenuCommand("Cruise", "&Cruising Altitudes"), &QAction::triggered, this, &Form22::Cruise_Click);
+    addOpeningCommand("ses", "Special &Equipment Suffix", "Form25");
+    addOpeningCommand("lgmt", "&Time (Local to GMT)", "Form35");
+    addOpeningCommand("Cruise", "&Cruising Altitudes", "Form36");
     connect(addMenuCommand("sdata", "&Save Data"), &QAction::triggered, this, &Form22::sdata_Click);
     connect(addMenuCommand("odata", "&Open Data"), &QAction::triggered, this, &Form22::odata_Click);
 }
@@ -206,18 +204,6 @@ flightplan::FlightPlanTexts Form22::texts() const {
 }
 
 void Form22::pf_Click() { printFormImage(this); }
-
-void Form22::ses_Click() {
-    silently([] { windows().show("Form25"); });
-}
-
-void Form22::lgmt_Click() {
-    silently([] { windows().show("Form35"); });
-}
-
-void Form22::Cruise_Click() {
-    silently([] { windows().show("Form36"); });
-}
 
 void Form22::sdata_Click() {
     guarded(

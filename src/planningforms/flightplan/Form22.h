@@ -17,9 +17,6 @@ public:
     Form22();
 
     void pf_Click();     // "&Print Form"
-    void ses_Click();    // "Special &Equipment Suffix"
-    void lgmt_Click();   // "&Time (Local to GMT)"
-    void Cruise_Click(); // "&Cruising Altitudes"
     void sdata_Click();  // "&Save Data"
     void odata_Click();  // "&Open Data"
 

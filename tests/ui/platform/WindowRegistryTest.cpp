@@ -3,6 +3,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/ProgramFixture.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -96,6 +97,36 @@ TEST_F(WindowRegistryTest, AFixedWindowHasNoMaximiseButtonAndItsClientSizeComesF
     EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form->client()->width(), (3000 - 90) / 15);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
+}
+
+// A window with menu commands that open FormT and one that is not part of the program.
+class OpeningForm : public Form {
+public:
+    OpeningForm() : Form("FormO", "Opening Window", 4000, 2000, FormStyle{.hasMenu = true}) {
+        makeTextBox(client(), "Text1", "", 100, 100, 1200, 300);
+        addOpeningCommand("known", "&Known", "FormT");
+        addOpeningCommand("unknown", "&Unknown", "FormX");
+    }
+};
+
+TEST_F(WindowRegistryTest, AnOpeningCommandShowsItsWindowAndIsDisabledWhenThatWindowIsNotRegistered) {
+    OpeningForm form;
+    auto* known = form.findChild<QAction*>("known");
+    auto* unknown = form.findChild<QAction*>("unknown");
+    ASSERT_NE(known, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_TRUE(known->isEnabled());
+    EXPECT_FALSE(unknown->isEnabled());
+    known->trigger();
+    ASSERT_TRUE(windows().isOpen("FormT"));
+    EXPECT_TRUE(windows().find("FormT")->isVisible());
+}
+
+TEST_F(WindowRegistryTest, AControlOfTheOwnWindowIsFoundByNameAndAMissingOneFailsLoudly) {
+    OpeningForm form;
+    EXPECT_EQ(form.control<QLineEdit>("Text1")->objectName(), "Text1");
+    EXPECT_THROW(form.control<QLineEdit>("Text2"), Failure);
+    EXPECT_THROW(form.control<QPushButton>("Text1"), Failure); // right name, wrong kind
 }
 
 } // namespace
