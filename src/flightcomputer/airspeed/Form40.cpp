@@ -7,6 +7,7 @@
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 
 #include <string>
@@ -19,8 +20,6 @@ constexpr const char* kDefaultAltitude = "6500";
 constexpr const char* kDefaultAltimeter = "29.92";
 constexpr const char* kDefaultTemperature = "60";
 constexpr const char* kDefaultIndicated = "100";
-
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 void reportInputError() {
     Services::messages().beep();
@@ -39,14 +38,14 @@ Form40::Form40() : Form("Form40", "Indicated and True Airspeeds", 5460, 4140) {
     makeLabel(c, "Label1", "True Air Speed", 240, 600, 2160, 255);
     // Before the profile is read the speed is unknown; the conditions already hold the
     // values the load step gives them, so the window can be used even without a profile.
-    text1_ = makeTextBox(c, "Text1", "", 240, 870, 2160, 315);
+    trueAirspeedBox_ = makeTextBox(c, "Text1", "", 240, 870, 2160, 315);
     makeLabel(c, "Label5", "Indicated Airspeed", 2880, 600, 2160, 255);
-    text5_ = makeTextBox(c, "Text5", kDefaultIndicated, 2880, 870, 2160, 315);
+    indicatedAirspeedBox_ = makeTextBox(c, "Text5", kDefaultIndicated, 2880, 870, 2160, 315);
 
     auto* frame = makeFrame(c, "Frame1", "Input", 240, 1380, 4800, 1080);
     const char* captions[] = {"Altitude", "In Hg", "Temp F"};
     const char* defaults[] = {kDefaultAltitude, kDefaultAltimeter, kDefaultTemperature};
-    QLineEdit** boxes[] = {&text2_, &text3_, &text4_};
+    QLineEdit** boxes[] = {&altitudeBox_, &altimeterBox_, &temperatureBox_};
     for (int i = 0; i < 3; ++i) {
         const int left = 180 + i * 1560;
         makeLabel(frame, QString("Label%1").arg(i + 2), captions[i], left, 300, 1380, 255);
@@ -64,11 +63,11 @@ void Form40::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
-            text1_->setText(QString::fromStdString(formatSingle(itemSingle(profile.cruiseSpeed))));
-            text2_->setText(kDefaultAltitude);
-            text3_->setText(kDefaultAltimeter);
-            text4_->setText(kDefaultTemperature);
-            text5_->setText(kDefaultIndicated);
+            trueAirspeedBox_->setText(QString::fromStdString(formatSingle(itemSingle(profile.cruiseSpeed))));
+            altitudeBox_->setText(kDefaultAltitude);
+            altimeterBox_->setText(kDefaultAltimeter);
+            temperatureBox_->setText(kDefaultTemperature);
+            indicatedAirspeedBox_->setText(kDefaultIndicated);
         },
         [](const std::exception&) {
             Services::messages().beep();
@@ -77,15 +76,15 @@ void Form40::load() {
 }
 
 double Form40::density() const {
-    return airDensity(parseSingle(textOf(text2_)), parseSingle(textOf(text3_)), parseSingle(textOf(text4_)));
+    return airDensity(parseSingle(stdtext(altitudeBox_)), parseSingle(stdtext(altimeterBox_)), parseSingle(stdtext(temperatureBox_)));
 }
 
 void Form40::Command1_Click() {
     guarded(
         [&] {
-            const float trueSpeed = parseSingle(textOf(text1_));
+            const float trueSpeed = parseSingle(stdtext(trueAirspeedBox_));
             const long long indicated = indicatedAirspeed(trueSpeed, density());
-            text5_->setText(QString::number(indicated));
+            indicatedAirspeedBox_->setText(QString::number(indicated));
         },
         [](const std::exception&) { reportInputError(); });
 }
@@ -93,9 +92,9 @@ void Form40::Command1_Click() {
 void Form40::Command2_Click() {
     guarded(
         [&] {
-            const float indicated = parseSingle(textOf(text5_));
+            const float indicated = parseSingle(stdtext(indicatedAirspeedBox_));
             const long long trueSpeed = trueAirspeed(indicated, density());
-            text1_->setText(QString::number(trueSpeed));
+            trueAirspeedBox_->setText(QString::number(trueSpeed));
         },
         [](const std::exception&) { reportInputError(); });
 }

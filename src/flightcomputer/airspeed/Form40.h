@@ -20,11 +20,11 @@ public:
 private:
     double density() const;
 
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text5_ = nullptr;
+    QLineEdit* trueAirspeedBox_ = nullptr;
+    QLineEdit* altitudeBox_ = nullptr;
+    QLineEdit* altimeterBox_ = nullptr;
+    QLineEdit* temperatureBox_ = nullptr;
+    QLineEdit* indicatedAirspeedBox_ = nullptr;
 };
 
 } // namespace trelkin

@@ -5,6 +5,7 @@
 #include "flightcomputer/densityaltitude/DensityPictures.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -38,8 +39,6 @@ QString starred(double feet) {
     return QString::fromStdString(" * " + std::to_string(intFloor(feet + 0.5)) + " * ");
 }
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-
 } // namespace
 
 Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle{.hasMenu = true}) {
@@ -53,7 +52,7 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
     // The boxes and the result stand above the aeroplane's path, which starts 2200 twips
     // down and only ever goes further down.
     const char* captions[] = {"Altitude", "in Hg", "Temp F", "RH %"};
-    QLineEdit** boxes[] = {&text1_, &text2_, &text3_, &text4_};
+    QLineEdit** boxes[] = {&altitudeBox_, &altimeterBox_, &temperatureBox_, &humidityBox_};
     for (int i = 0; i < 4; ++i) {
         const int left = 240 + i * 1440;
         makeLabel(client(), QString("Label%1").arg(i + 1), captions[i], left, 600, 1260, 255);
@@ -63,51 +62,51 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
     auto* calculate = makeButton(client(), "Command1", "Calculate", 6120, 780, 1800, 420);
     connect(calculate, &QPushButton::clicked, this, &Form30::Command1_Click);
 
-    label5_ = makeLabel(client(), "Label5", "", 240, 1440, 5580, 420);
-    label5_->setAlignment(Qt::AlignCenter);
-    setLettering(label5_, "MS Sans Serif", 12, true);
-    setTextColor(label5_, QColor(192, 0, 0));
+    resultLabel_ = makeLabel(client(), "Label5", "", 240, 1440, 5580, 420);
+    resultLabel_->setAlignment(Qt::AlignCenter);
+    setLettering(resultLabel_, "MS Sans Serif", 12, true);
+    setTextColor(resultLabel_, QColor(192, 0, 0));
 
     const QSize pictureSize = twipsSize(kPictureWidth, kPictureHeight);
     auto picture = [&](const char* name, const QImage& image) {
         return makeImage(client(), name, image, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     };
-    image5_ = picture("Image5", densitypictures::waitingPicture(pictureSize));
-    image1_ = picture("Image1", densitypictures::bandPicture(0, pictureSize));
-    image3_ = picture("Image3", densitypictures::bandPicture(1, pictureSize));
-    image4_ = picture("Image4", densitypictures::bandPicture(2, pictureSize));
+    waitingPicture_ = picture("Image5", densitypictures::waitingPicture(pictureSize));
+    lowBandPicture_ = picture("Image1", densitypictures::bandPicture(0, pictureSize));
+    middleBandPicture_ = picture("Image3", densitypictures::bandPicture(1, pictureSize));
+    highBandPicture_ = picture("Image4", densitypictures::bandPicture(2, pictureSize));
 
     drift_ = {kDriftStartX, kDriftStartY};
-    image2_ = makeImage(client(), "Image2", densitypictures::driftingPicture(twipsSize(600, 300)),
+    driftingAeroplane_ = makeImage(client(), "Image2", densitypictures::driftingPicture(twipsSize(600, 300)),
                         static_cast<int>(drift_.x()), static_cast<int>(drift_.y()), 600, 300);
-    image2_->raise();
+    driftingAeroplane_->raise();
 
-    timer1_ = new Timer(this, "Timer1", 100, true);
-    connect(timer1_, &Timer::tick, this, &Form30::Timer1_Timer);
+    driftTimer_ = new Timer(this, "Timer1", 100, true);
+    connect(driftTimer_, &Timer::tick, this, &Form30::Timer1_Timer);
 }
 
 void Form30::load() {
     guarded(
         [&] {
-            image1_->hide();
-            image3_->hide();
-            image4_->hide();
-            image5_->show();
-            text1_->setText("6500");
-            text2_->setText("29.92");
-            text3_->setText("35");
-            text4_->setText("30");
+            lowBandPicture_->hide();
+            middleBandPicture_->hide();
+            highBandPicture_->hide();
+            waitingPicture_->show();
+            altitudeBox_->setText("6500");
+            altimeterBox_->setText("29.92");
+            temperatureBox_->setText("35");
+            humidityBox_->setText("30");
         },
         [](const std::exception&) { Services::messages().beep(); });
 }
 
 void Form30::showBand(float densityAltitude) {
-    image5_->hide();
+    waitingPicture_->hide();
     // Exactly 5000 ft belongs to the lowest band, so that every result shows a picture.
     const int band = densityAltitude <= 5000.0f ? 0 : densityAltitude <= 8000.0f ? 1 : 2;
-    image1_->setVisible(band == 0);
-    image3_->setVisible(band == 1);
-    image4_->setVisible(band == 2);
+    lowBandPicture_->setVisible(band == 0);
+    middleBandPicture_->setVisible(band == 1);
+    highBandPicture_->setVisible(band == 2);
 }
 
 void Form30::Command1_Click() {
@@ -115,20 +114,20 @@ void Form30::Command1_Click() {
     guarded(
         [&] {
             DensityAltitudeInput input;
-            input.elevationFeet = parseSingle(textOf(text1_));
-            input.altimeterInHg = parseSingle(textOf(text2_));
-            input.temperatureF = parseSingle(textOf(text3_));
-            input.humidity = parseSingle(textOf(text4_)) * 0.01;
+            input.elevationFeet = parseSingle(stdtext(altitudeBox_));
+            input.altimeterInHg = parseSingle(stdtext(altimeterBox_));
+            input.temperatureF = parseSingle(stdtext(temperatureBox_));
+            input.humidity = parseSingle(stdtext(humidityBox_)) * 0.01;
             const DensityAltitudeResult result = DensityAltitude(input, AirModel::Humid, kDensityAltitudeConstants);
             if (result.end == IterationEnd::FlatSecant) {
                 Services::messages().show(kNotConvergedMessage, {.title = "Trelkin+"});
                 // The first guess is shown; the pictures keep the band they showed.
-                label5_->setText(starred(result.firstGuessFeet));
+                resultLabel_->setText(starred(result.firstGuessFeet));
                 return;
             }
             const QString line = starred(result.feet);
             showBand(static_cast<float>(result.feet));
-            label5_->setText(line);
+            resultLabel_->setText(line);
         },
         [](const std::exception&) {
             Services::messages().beep();
@@ -147,7 +146,7 @@ void Form30::Timer1_Timer() {
             }
             if (y > kHeight) y = kHeight;
             drift_ = {x, y};
-            image2_->move(px(static_cast<int>(intFloor(x))), px(static_cast<int>(intFloor(y))));
+            driftingAeroplane_->move(px(static_cast<int>(intFloor(x))), px(static_cast<int>(intFloor(y))));
         },
         [](const std::exception&) { Services::messages().beep(); });
 }

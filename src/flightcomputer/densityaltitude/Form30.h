@@ -29,17 +29,17 @@ public:
 private:
     void showBand(float densityAltitude);
 
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    ImageBox* image1_ = nullptr;
-    ImageBox* image2_ = nullptr;
-    ImageBox* image3_ = nullptr;
-    ImageBox* image4_ = nullptr;
-    ImageBox* image5_ = nullptr;
-    Timer* timer1_ = nullptr;
+    QLineEdit* altitudeBox_ = nullptr;
+    QLineEdit* altimeterBox_ = nullptr;
+    QLineEdit* temperatureBox_ = nullptr;
+    QLineEdit* humidityBox_ = nullptr;
+    QLabel* resultLabel_ = nullptr;
+    ImageBox* lowBandPicture_ = nullptr;
+    ImageBox* driftingAeroplane_ = nullptr;
+    ImageBox* middleBandPicture_ = nullptr;
+    ImageBox* highBandPicture_ = nullptr;
+    ImageBox* waitingPicture_ = nullptr;
+    Timer* driftTimer_ = nullptr;
     QPointF drift_;
 };
 

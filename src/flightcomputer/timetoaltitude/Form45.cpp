@@ -24,8 +24,6 @@ constexpr int kWidth = 8640;
 constexpr int kHeight = 5760;
 constexpr const char* kNoResult = "*****";
 
-std::string textOf(const QLineEdit* box) { return stdtext(box->text()); }
-
 // Int(density altitude + 0.5) of one point, in the pressure-to-temperature form of the
 // model. When the secant cannot take a step the first guess stands, after the message.
 long long densityAltitudeFeet(float altitude, float temperature, float altimeter) {
@@ -115,11 +113,11 @@ void Form45::File1_Click() {
 void Form45::Command1_Click() {
     guarded(
         [&] {
-            const float fromAltitude = parseSingle(textOf(text1_));
-            const float toAltitude = parseSingle(textOf(text3_));
-            const float fromTemperature = parseSingle(textOf(text2_));
-            const float toTemperature = parseSingle(textOf(text4_));
-            const float altimeter = parseSingle(textOf(text5_));
+            const float fromAltitude = parseSingle(stdtext(text1_));
+            const float toAltitude = parseSingle(stdtext(text3_));
+            const float fromTemperature = parseSingle(stdtext(text2_));
+            const float toTemperature = parseSingle(stdtext(text4_));
+            const float altimeter = parseSingle(stdtext(text5_));
 
             const long long d1 = densityAltitudeFeet(fromAltitude, fromTemperature, altimeter);
             const long long d2 = densityAltitudeFeet(toAltitude, toTemperature, altimeter);
