@@ -48,40 +48,40 @@ Form45::Form45() : Form("Form45", "Time to Altitude", kWidth, kHeight, FormStyle
     auto* from = makeLabel(c, "Label1", "From ", 240, 120, 2400, 255);
     setLettering(from, "MS Sans Serif", 8.25, true);
     makeLabel(c, "Label2", "Altitude", 240, 420, 1200, 255);
-    text1_ = makeTextBox(c, "Text1", "", 240, 690, 1200, 315);
+    fromAltitudeBox_ = makeTextBox(c, "Text1", "", 240, 690, 1200, 315);
     makeLabel(c, "Label3", "Temp - F", 1560, 420, 1200, 255);
-    text2_ = makeTextBox(c, "Text2", "", 1560, 690, 1200, 315);
+    fromTemperatureBox_ = makeTextBox(c, "Text2", "", 1560, 690, 1200, 315);
 
     auto* to = makeLabel(c, "Label4", "To", 240, 1140, 2400, 255);
     setLettering(to, "MS Sans Serif", 8.25, true);
     makeLabel(c, "Label5", "Altitude", 240, 1440, 1200, 255);
-    text3_ = makeTextBox(c, "Text3", "", 240, 1710, 1200, 315);
+    toAltitudeBox_ = makeTextBox(c, "Text3", "", 240, 1710, 1200, 315);
     makeLabel(c, "Label6", "Temp - F", 1560, 1440, 1200, 255);
-    text4_ = makeTextBox(c, "Text4", "", 1560, 1710, 1200, 315);
+    toTemperatureBox_ = makeTextBox(c, "Text4", "", 1560, 1710, 1200, 315);
 
     makeLabel(c, "Label7", "in Hg", 2880, 1440, 1200, 255);
-    text5_ = makeTextBox(c, "Text5", "", 2880, 1710, 1200, 315);
+    altimeterBox_ = makeTextBox(c, "Text5", "", 2880, 1710, 1200, 315);
 
     // The density altitudes of the two points, beside their boxes.
     makeLabel(c, "Label8", "Density Alt", 2880, 420, 1200, 255);
-    label10_ = makeLabel(c, "Label10", "", 2880, 690, 1200, 315);
+    fromDensityLabel_ = makeLabel(c, "Label10", "", 2880, 690, 1200, 315);
     makeLabel(c, "Label9", "Density Alt", 4200, 1440, 1200, 255);
-    label11_ = makeLabel(c, "Label11", "", 4200, 1710, 1200, 315);
-    for (QLabel* d : {label10_, label11_}) setTextColor(d, QColor(0, 0, 128));
+    toDensityLabel_ = makeLabel(c, "Label11", "", 4200, 1710, 1200, 315);
+    for (QLabel* d : {fromDensityLabel_, toDensityLabel_}) setTextColor(d, QColor(0, 0, 128));
 
     makeLabel(c, "Label12", "Time to Altitude", 240, 2280, 2400, 255);
-    text6_ = makeTextBox(c, "Text6", "", 240, 2550, 2400, 315);
+    timeBox_ = makeTextBox(c, "Text6", "", 240, 2550, 2400, 315);
     makeLabel(c, "Label13", "Average Rate of Climb", 2880, 2280, 2520, 255);
-    text7_ = makeTextBox(c, "Text7", "", 2880, 2550, 2520, 315);
+    rateBox_ = makeTextBox(c, "Text7", "", 2880, 2550, 2520, 315);
 
     auto* calculate = makeButton(c, "Command1", "Calculate", 240, 3120, 2400, 480);
     connect(calculate, &QPushButton::clicked, this, &Form45::Command1_Click);
 
-    file1_ = new FileListBox(c, "File1", 5640, 120, 2760, 1920);
-    file1_->setPattern("*.roc");
-    connect(file1_, &FileListBox::clicked, this, &Form45::File1_Click);
-    label14_ = makeLabel(c, "Label14", "<----- Select Data File", 2880, 3120, 5520, 255);
-    list1_ = makeListBox(c, "List1", 2880, 3420, 5520, 1500);
+    climbFiles_ = new FileListBox(c, "File1", 5640, 120, 2760, 1920);
+    climbFiles_->setPattern("*.roc");
+    connect(climbFiles_, &FileListBox::clicked, this, &Form45::File1_Click);
+    selectedFileLabel_ = makeLabel(c, "Label14", "<----- Select Data File", 2880, 3120, 5520, 255);
+    climbTableList_ = makeListBox(c, "List1", 2880, 3420, 5520, 1500);
 }
 
 void Form45::load() {
@@ -89,12 +89,12 @@ void Form45::load() {
         [&] {
             // The tables live in the program's folder, so that is the folder listed.
             AppState::makeProgramFolderCurrent();
-            file1_->setPath(qtext(AppState::programFolder().string()));
-            text1_->setText("0");
-            text2_->setText("59");
-            text3_->setText("3000");
-            text4_->setText("50");
-            text5_->setText("29.92");
+            climbFiles_->setPath(qtext(AppState::programFolder().string()));
+            fromAltitudeBox_->setText("0");
+            fromTemperatureBox_->setText("59");
+            toAltitudeBox_->setText("3000");
+            toTemperatureBox_->setText("50");
+            altimeterBox_->setText("29.92");
         },
         [](const std::exception&) { Services::messages().beep(); });
 }
@@ -103,9 +103,9 @@ void Form45::File1_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const std::string fileName = stdtext(file1_->fileName());
-            label14_->setText(qtext("Selected File " + climbTableBaseName(fileName)));
-            showClimbTable(fileName, list1_);
+            const std::string fileName = stdtext(climbFiles_->fileName());
+            selectedFileLabel_->setText(qtext("Selected File " + climbTableBaseName(fileName)));
+            showClimbTable(fileName, climbTableList_);
         },
         beepAndShow("Possible Data File Error"));
 }
@@ -113,33 +113,31 @@ void Form45::File1_Click() {
 void Form45::Command1_Click() {
     guarded(
         [&] {
-            const float fromAltitude = parseSingle(stdtext(text1_));
-            const float toAltitude = parseSingle(stdtext(text3_));
-            const float fromTemperature = parseSingle(stdtext(text2_));
-            const float toTemperature = parseSingle(stdtext(text4_));
-            const float altimeter = parseSingle(stdtext(text5_));
+            const float fromAltitude = parseSingle(stdtext(fromAltitudeBox_));
+            const float toAltitude = parseSingle(stdtext(toAltitudeBox_));
+            const float fromTemperature = parseSingle(stdtext(fromTemperatureBox_));
+            const float toTemperature = parseSingle(stdtext(toTemperatureBox_));
+            const float altimeter = parseSingle(stdtext(altimeterBox_));
 
-            const long long d1 = densityAltitudeFeet(fromAltitude, fromTemperature, altimeter);
-            const long long d2 = densityAltitudeFeet(toAltitude, toTemperature, altimeter);
+            const long long fromDensityAltitude = densityAltitudeFeet(fromAltitude, fromTemperature, altimeter);
+            const long long toDensityAltitude = densityAltitudeFeet(toAltitude, toTemperature, altimeter);
 
-            std::vector<std::string> lines;
-            for (int i = 0; i < list1_->count(); ++i) lines.push_back(stdtext(list1_->item(i)->text()));
-            const std::vector<ClimbPoint> points = climbPoints(lines);
+            const std::vector<ClimbPoint> points = climbPoints(listLines(climbTableList_));
 
-            label10_->setText(QString::number(d1));
-            label11_->setText(QString::number(d2));
+            fromDensityLabel_->setText(QString::number(fromDensityAltitude));
+            toDensityLabel_->setText(QString::number(toDensityAltitude));
 
-            const ClimbEstimate estimate = timeToAltitude(points, d1, d2);
+            const ClimbEstimate estimate = timeToAltitude(points, fromDensityAltitude, toDensityAltitude);
             switch (estimate.outcome) {
             case ClimbEstimate::Outcome::OutsideTable:
                 Services::messages().show("Average Density Altitude Outside of Data Range; Modfiy ROC Data Table");
-                text7_->setText(kNoResult);
-                text6_->setText(kNoResult);
+                rateBox_->setText(kNoResult);
+                timeBox_->setText(kNoResult);
                 return;
             case ClimbEstimate::Outcome::AltitudeProblem:
                 Services::messages().show("Altitude Problem Check Values");
-                text6_->setText(kNoResult);
-                text7_->setText(kNoResult);
+                timeBox_->setText(kNoResult);
+                rateBox_->setText(kNoResult);
                 return;
             case ClimbEstimate::Outcome::Done:
                 break;
@@ -147,8 +145,8 @@ void Form45::Command1_Click() {
             // Both are rounded before either box changes, so a failure leaves both as they were.
             const QString rate = QString::number(intFloor(estimate.rateOfClimb + 0.5)) + " fpm";
             const QString minutes = QString::number(intFloor(estimate.minutes + 0.5)) + " Minutes";
-            text7_->setText(rate);
-            text6_->setText(minutes);
+            rateBox_->setText(rate);
+            timeBox_->setText(minutes);
         },
         beepAndShow("An Error - Check Altitudes and Tabulated R.O.C Data"));
 }

@@ -22,18 +22,18 @@ public:
     void Command1_Click();
 
 private:
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text5_ = nullptr;
-    QLineEdit* text6_ = nullptr;
-    QLineEdit* text7_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QLabel* label14_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    FileListBox* file1_ = nullptr;
+    QLineEdit* fromAltitudeBox_ = nullptr;
+    QLineEdit* fromTemperatureBox_ = nullptr;
+    QLineEdit* toAltitudeBox_ = nullptr;
+    QLineEdit* toTemperatureBox_ = nullptr;
+    QLineEdit* altimeterBox_ = nullptr;
+    QLineEdit* timeBox_ = nullptr;
+    QLineEdit* rateBox_ = nullptr;
+    QLabel* fromDensityLabel_ = nullptr;
+    QLabel* toDensityLabel_ = nullptr;
+    QLabel* selectedFileLabel_ = nullptr;
+    QListWidget* climbTableList_ = nullptr;
+    FileListBox* climbFiles_ = nullptr;
 };
 
 } // namespace trelkin
