@@ -37,11 +37,11 @@ Form35::Form35() : Form("Form35", "Local Time to GMT", kWidth, kHeight) {
     const int inner = clientWidthTwips() - 480;
     const int half = (inner - 120) / 2;
 
-    label1_ = makeLabel(c, "Label1", "", 240, 120, half, 420);
+    localClockLabel_ = makeLabel(c, "Label1", "", 240, 120, half, 420);
     makeLabel(c, "Label2", "Local Time", 240, 540, half, 255);
-    label4_ = makeLabel(c, "Label4", "", 360 + half, 120, half, 420);
+    gmtClockLabel_ = makeLabel(c, "Label4", "", 360 + half, 120, half, 420);
     makeLabel(c, "Label3", "GMT Time", 360 + half, 540, half, 255);
-    for (QLabel* clock : {label1_, label4_}) {
+    for (QLabel* clock : {localClockLabel_, gmtClockLabel_}) {
         setLettering(clock, "MS Sans Serif", 12, true);
         setTextColor(clock, QColor(0, 0, 128));
     }
@@ -54,31 +54,31 @@ Form35::Form35() : Form("Form35", "Local Time to GMT", kWidth, kHeight) {
         const TimeZoneOption& zone = kTimeZoneTable[i];
         QWidget* frame = i < 5 ? standard : savings;
         const int top = 300 + static_cast<int>(i % 5) * 345;
-        options_[i] = makeOption(frame, zone.control, zone.caption, 120, top, half - 240, 300);
-        zones_->addButton(options_[i], static_cast<int>(i));
+        zoneOptions_[i] = makeOption(frame, zone.control, zone.caption, 120, top, half - 240, 300);
+        zones_->addButton(zoneOptions_[i], static_cast<int>(i));
     }
 
     auto* departure = makeFrame(c, "Frame3", "Departure", 240, 3180, inner, 1020);
     makeLabel(departure, "Label5", "Hours to Departure", 120, 300, half - 240, 255);
-    text1_ = makeTextBox(departure, "Text1", "", 120, 570, half - 240, 315);
+    hoursBox_ = makeTextBox(departure, "Text1", "", 120, 570, half - 240, 315);
     makeLabel(departure, "Label6", "Minutes to Departure", 240 + half, 300, half - 240, 255);
-    text2_ = makeTextBox(departure, "Text2", "", 240 + half, 570, half - 240, 315);
+    minutesBox_ = makeTextBox(departure, "Text2", "", 240 + half, 570, half - 240, 315);
 
-    timer1_ = new Timer(this, "Timer1", kTickMs, false);
-    connect(timer1_, &Timer::tick, this, &Form35::Timer1_Timer);
+    clockTimer_ = new Timer(this, "Timer1", kTickMs, false);
+    connect(clockTimer_, &Timer::tick, this, &Form35::Timer1_Timer);
 }
 
 void Form35::load() {
-    timer1_->setEnabled(true);
-    options_[kDefaultTimeZone]->setChecked(true);
+    clockTimer_->setEnabled(true);
+    zoneOptions_[kDefaultTimeZone]->setChecked(true);
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
             // The clock needs the first six items only: the zone is the sixth.
             const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 6);
-            if (const auto zone = timeZoneNamed(home.preferredTimeZone)) options_[*zone]->setChecked(true);
-            text1_->setText("0");
-            text2_->setText("0");
+            if (const auto zone = timeZoneNamed(home.preferredTimeZone)) zoneOptions_[*zone]->setChecked(true);
+            hoursBox_->setText("0");
+            minutesBox_->setText("0");
         },
         [](const std::exception&) {
             Services::messages().show("Possible Input Error; Check Time Zone Preferences ");
@@ -88,18 +88,18 @@ void Form35::load() {
 void Form35::Timer1_Timer() {
     const QDateTime now = Services::clock().now();
     const QString local = localTimeText(now.time());
-    if (label1_->text() != local) label1_->setText(local);
+    if (localClockLabel_->text() != local) localClockLabel_->setText(local);
     guarded(
         [&] {
-            const long long hours = departureBoxValue(stdtext(text1_->text()));
-            const long long minutes = departureBoxValue(stdtext(text2_->text()));
+            const long long hours = departureBoxValue(stdtext(hoursBox_));
+            const long long minutes = departureBoxValue(stdtext(minutesBox_));
             const int selected = zones_->checkedId();
             const int offset = selected < 0 ? 0 : kTimeZoneTable[static_cast<std::size_t>(selected)].hoursAdded;
             const QTime t = now.time();
             const ClockTime gmt = departureGmt(hours, minutes, {t.hour(), t.minute(), t.second()}, offset);
-            label4_->setText(qtext(zuluText(gmt)));
+            gmtClockLabel_->setText(qtext(zuluText(gmt)));
         },
-        [&](const std::exception&) { label4_->setText("Departure Time ?"); });
+        [&](const std::exception&) { gmtClockLabel_->setText("Departure Time ?"); });
 }
 
 } // namespace trelkin

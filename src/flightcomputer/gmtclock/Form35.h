@@ -24,13 +24,13 @@ public:
     void Timer1_Timer();
 
 private:
-    std::array<QRadioButton*, 10> options_{};
+    std::array<QRadioButton*, 10> zoneOptions_{};
     QButtonGroup* zones_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label4_ = nullptr;
-    Timer* timer1_ = nullptr;
+    QLineEdit* hoursBox_ = nullptr;
+    QLineEdit* minutesBox_ = nullptr;
+    QLabel* localClockLabel_ = nullptr;
+    QLabel* gmtClockLabel_ = nullptr;
+    Timer* clockTimer_ = nullptr;
 };
 
 } // namespace trelkin

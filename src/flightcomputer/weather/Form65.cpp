@@ -29,7 +29,7 @@ Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormSty
     auto* input = makeFrame(c, "Frame1", "Input", 240, 120, inner, 1020);
     setTextColor(input, paletteColor(15));
     const char* captions[] = {"Temp F", "Wnd Mph"};
-    QLineEdit** boxes[] = {&text1_, &text2_};
+    QLineEdit** boxes[] = {&temperatureBox_, &windSpeedBox_};
     const int column = (inner - 240) / 2;
     for (int i = 0; i < 2; ++i) {
         const int left = 120 + i * column;
@@ -42,14 +42,14 @@ Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormSty
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColor(title, paletteColor(15));
 
-    label4_ = makeLabel(c, "Label4", "", 240, 1560, inner, 540);
-    label4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(label4_, "MS Sans Serif", 18, true);
-    setTextColor(label4_, paletteColor(15));
+    windChillLabel_ = makeLabel(c, "Label4", "", 240, 1560, inner, 540);
+    windChillLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(windChillLabel_, "MS Sans Serif", 18, true);
+    setTextColor(windChillLabel_, paletteColor(15));
 
-    label5_ = makeLabel(c, "Label5", "", 240, 2160, inner, 330);
-    label5_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    setLettering(label5_, "MS Sans Serif", 8.25, true);
+    dangerLabel_ = makeLabel(c, "Label5", "", 240, 2160, inner, 330);
+    dangerLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    setLettering(dangerLabel_, "MS Sans Serif", 8.25, true);
 
     auto* calculate = makeButton(c, "Command1", "Wind Chill", 240, 2640, inner, 420);
     connect(calculate, &QPushButton::clicked, this, &Form65::Command1_Click);
@@ -57,34 +57,34 @@ Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormSty
 
 void Form65::load() {
     // The temperature is always handed over by the weather conversions.
-    text2_->setText("10");
+    windSpeedBox_->setText("10");
 }
 
 void Form65::Command1_Click() {
     guarded(
         [&] {
-            const std::string typed = stdtext(text1_->text());
+            const std::string typed = stdtext(temperatureBox_);
             const float temperature = parseSingle(typed);
-            const std::optional<long long> chill = windChillF(temperature, parseSingle(stdtext(text2_->text())));
+            const std::optional<long long> chill = windChillF(temperature, parseSingle(stdtext(windSpeedBox_)));
             // In a wind too light to chill, the temperature stands exactly as typed.
-            label4_->setText(qtext((chill ? std::to_string(*chill) : typed) + " F"));
+            windChillLabel_->setText(qtext((chill ? std::to_string(*chill) : typed) + " F"));
 
             const ChillDanger danger = chillDanger(chill ? static_cast<double>(*chill) : temperature);
-            setTextColor(label5_, paletteColor(15));
-            setTransparent(label5_);
-            QPalette grey = label5_->palette();
+            setTextColor(dangerLabel_, paletteColor(15));
+            setTransparent(dangerLabel_);
+            QPalette grey = dangerLabel_->palette();
             grey.setColor(QPalette::Window, paletteColor(8));
-            label5_->setPalette(grey);
-            label5_->setText("Little Danger for Proper Protection");
+            dangerLabel_->setPalette(grey);
+            dangerLabel_->setText("Little Danger for Proper Protection");
             if (danger == ChillDanger::FreezingFlesh) {
-                setTextColor(label5_, paletteColor(14));
-                label5_->setText("Danger of Freezing Exposed Flesh");
+                setTextColor(dangerLabel_, paletteColor(14));
+                dangerLabel_->setText("Danger of Freezing Exposed Flesh");
             } else if (danger == ChillDanger::Great) {
                 Services::messages().beep();
-                setTextColor(label5_, paletteColor(12));
-                label5_->setAttribute(Qt::WA_TranslucentBackground, false);
-                setBackColor(label5_, paletteColor(15));
-                label5_->setText("* * * Great Danger * * *");
+                setTextColor(dangerLabel_, paletteColor(12));
+                dangerLabel_->setAttribute(Qt::WA_TranslucentBackground, false);
+                setBackColor(dangerLabel_, paletteColor(15));
+                dangerLabel_->setText("* * * Great Danger * * *");
             }
         },
         weather::reportInputError);

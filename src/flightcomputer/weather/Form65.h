@@ -17,10 +17,10 @@ public:
     void Command1_Click(); // "Wind Chill"
 
 private:
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
+    QLineEdit* temperatureBox_ = nullptr;
+    QLineEdit* windSpeedBox_ = nullptr;
+    QLabel* windChillLabel_ = nullptr;
+    QLabel* dangerLabel_ = nullptr;
 };
 
 } // namespace trelkin
