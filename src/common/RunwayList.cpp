@@ -25,8 +25,8 @@ void splitValues(std::string_view rest, int count, std::array<std::string, Runwa
 RunwayList splitRunwayLists(std::string_view ids, std::string_view lengths, std::string_view widths,
                             std::string_view surfaces) {
     RunwayList list;
+    if (!holdsRunwayList(ids)) return list;
     const size_t separator = ids.find(';');
-    if (separator == std::string_view::npos || separator == 0) return list;
 
     const double count = parseNumber(ids.substr(0, separator));
     if (count != std::floor(count) || count < 0 || count > RunwayList::maxRunways)
@@ -43,6 +43,11 @@ RunwayList splitRunwayLists(std::string_view ids, std::string_view lengths, std:
     splitValues(rest(widths), list.count, list.widths);
     splitValues(rest(surfaces), list.count, list.surfaces);
     return list;
+}
+
+bool holdsRunwayList(std::string_view ids) {
+    const size_t separator = ids.find(';');
+    return separator != std::string_view::npos && separator > 0;
 }
 
 bool holdsNoRunway(std::string_view ids) { return trim(ids) == "0"; }

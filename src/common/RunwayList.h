@@ -30,6 +30,11 @@ struct RunwayList {
 RunwayList splitRunwayLists(std::string_view ids, std::string_view lengths, std::string_view widths,
                             std::string_view surfaces);
 
+// True when the identifications list holds a count: its first ";" stands after at least
+// one character. Only then are the four texts taken apart as runway lists; otherwise the
+// item names the runway itself ("H1") or holds the 0 of an airport without runways.
+bool holdsRunwayList(std::string_view ids);
+
 // True for the list of an airport without runways: the count 0 alone (written bare by the
 // airport reduction), with no ";" and nothing after it.
 bool holdsNoRunway(std::string_view ids);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace trelkin::editors {
 namespace {
 
@@ -74,6 +76,117 @@ TEST(RecordEditChecks, RefuseEveryPositionOrVariationTheReadersCannotTake) {
             EXPECT_EQ(plot.degrees, -heading.degrees);
         }
     }
+}
+
+
+// An airport's runway lists and elevation as typed, and the message they get.
+struct RunwayCase {
+    std::string ids;
+    std::string lengths;
+    std::string widths;
+    std::string surfaces;
+    std::string elevation;
+    const char* message; // nullptr: accepted
+};
+
+// `count` runways, each holding `value`.
+std::string listOf(int count, const std::string& value) {
+    std::string list = std::to_string(count);
+    for (int i = 0; i < count; ++i) list += ";" + value;
+    return list;
+}
+
+AirportRecord boiseWith(const RunwayCase& c) {
+    AirportRecord a;
+    a.identifier = "BOI";
+    a.stateName = "IDAHO";
+    a.latitude = kGoodLat;
+    a.longitude = kGoodLon;
+    a.magneticVariation = "13E";
+    a.elevation = c.elevation;
+    a.runwayIds = c.ids;
+    a.runwayLengths = c.lengths;
+    a.runwayWidths = c.widths;
+    a.runwaySurfaces = c.surfaces;
+    return a;
+}
+
+const std::string kIds = "2;10L/28R;10R/28L";
+const std::string kLengths = "2;10000;9763";
+const std::string kWidths = "2;150;150";
+const std::string kSurfaces = "2;ASPH;ASPH";
+
+const RunwayCase kRunwayChecks[] = {
+    // What the database holds and what the runway help asks for.
+    {kIds, kLengths, kWidths, kSurfaces, "2871", nullptr},
+    {"0", "0", "0", "0", "7160", nullptr}, // no runways
+    {"1;09/27", "1;4000", "1;", "1;", "", nullptr}, // no elevation, no width or surface known
+    {"1;09/27", "1; 4000 ", "1;75", "1;TURF", " -210 ", nullptr},
+    {"H1", "0", "0", "0", "12.5", nullptr}, // a helipad named by the item itself
+    // A runway named without a heading, as the database holds one.
+    {"3;12/30;17/35;ALL/WAY", "3;3901;2225;12000", "3;75;60;1000", "3;ASPH;ASPH;WATER", "813", nullptr},
+    {listOf(25, "09/27"), listOf(25, "3000"), listOf(25, "60"), listOf(25, "TURF"), "900", nullptr},
+    // The identifications: the count and how many values follow it.
+    {"y;09/27;18/36", "y;2000;3500", "y;60;60", "y;TURF;TURF", "900", kRunwayDirectionRefused},
+    {listOf(26, "09/27"), listOf(26, "3000"), listOf(26, "60"), listOf(26, "TURF"), "900", kRunwayDirectionRefused},
+    {"1.5;09/27", "1.5;4000", "1.5;75", "1.5;TURF", "900", kRunwayDirectionRefused},
+    {"-1;09/27", "-1;4000", "-1;75", "-1;TURF", "900", kRunwayDirectionRefused},
+    {"2;10L/28R", kLengths, kWidths, kSurfaces, "2871", kRunwayDirectionRefused},
+    {"1;09/27;18/36", "1;4000", "1;75", "1;TURF", "900", kRunwayDirectionRefused},
+    {"0;09/27", "0;4000", "0;75", "0;TURF", "900", kRunwayDirectionRefused},
+    {"09/27;18/36", "4000;3000", "75;60", "TURF;TURF", "900", kRunwayDirectionRefused},
+    // The lengths: the same count, as many values, each a number.
+    {kIds, "2;10000", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
+    {kIds, "2;10000;9763;5000", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
+    {kIds, "02;10000;9763", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
+    {kIds, "10000;9763", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
+    {kIds, "2;10000;9763ft", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
+    {kIds, "2;10000;", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
+    {"0", "1;4000", "0", "0", "900", kRunwayLengthRefused}, // runways no reader would see
+    // The widths and the surfaces.
+    {kIds, kLengths, "2;150", kSurfaces, "2871", kRunwayWidthRefused},
+    {kIds, kLengths, "3;150;150;75", kSurfaces, "2871", kRunwayWidthRefused},
+    {kIds, kLengths, kWidths, "2;ASPH", "2871", kRunwayConditionRefused},
+    {kIds, kLengths, kWidths, "ASPH;ASPH", "2871", kRunwayConditionRefused},
+    // The elevation.
+    {kIds, kLengths, kWidths, kSurfaces, "2871 FT", kElevationRefused},
+    {kIds, kLengths, kWidths, kSurfaces, "???", kElevationRefused},
+    {kIds, kLengths, kWidths, kSurfaces, "1E39", kElevationRefused}, // past single precision
+    // The runway lists are checked before the elevation.
+    {kIds, "2;10000", kWidths, kSurfaces, "ABC", kRunwayLengthRefused},
+};
+
+TEST(RecordEditChecks, RefuseEveryRunwayListOrElevationTheReadersCannotTake) {
+    for (const RunwayCase& c : kRunwayChecks) {
+        SCOPED_TRACE(c.ids + " | " + c.lengths + " | " + c.widths + " | " + c.surfaces + " | " + c.elevation);
+        const AirportRecord airport = boiseWith(c);
+        const auto refused = refusal(airport);
+        if (c.message) EXPECT_EQ(refused.value_or("accepted"), c.message);
+        else EXPECT_FALSE(refused) << *refused;
+        // Whatever is accepted, the lookup, the planner and the lists take apart without failing.
+        if (!refused) {
+            const RunwayList runways =
+                splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
+            EXPECT_NO_THROW(longestRunway(runways));
+        }
+    }
+    // The position is checked first.
+    AirportRecord airport = boiseWith(kRunwayChecks[std::size(kRunwayChecks) - 1]);
+    airport.latitude = "43-33-51.84";
+    EXPECT_EQ(refusal(airport).value_or("accepted"), kLatitudeLetterMissing);
+}
+
+// Every airport the program ships may be saved unchanged.
+TEST(RecordEditChecks, AcceptEveryShippedAirport) {
+    auto reader = RecordReader<AirportRecord>::fromFile(std::filesystem::path(TRELKIN_SHIPPED_DATA) / "data.dat");
+    int airports = 0;
+    while (!reader.atEnd()) {
+        const AirportRecord airport = reader.next();
+        ++airports;
+        const auto refused = refusal(airport);
+        EXPECT_FALSE(refused) << airport.identifier << ": " << *refused;
+    }
+    EXPECT_GT(airports, 4900);
 }
 
 } // namespace

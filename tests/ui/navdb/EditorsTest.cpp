@@ -13,6 +13,7 @@
 //   "Possible Data File Error Check File Nav_1.Dat"          TrapsWhenTheDatabaseCannotBeRead
 //   "Possible Data Error Check File NAV_1.Dat"               TrapsWhenTheDatabaseCannotBeRead, AFailedWrite...
 //   the five messages of a refused position or variation     RefusedValuesLeaveTheDatabaseAsItWas
+//   the five messages of a refused runway list or elevation  RefusedRunwayListsLeaveTheLookupWorking
 // (which texts each check refuses: tests/common/RecordEditsTest.cpp). Each step of every
 // write of the six edits failing in turn, a folder in the way of each file and a full
 // disk: the editors' rows of tests/ui/SaveFaultsTest.cpp.
@@ -387,6 +388,51 @@ TEST_F(EditorsTest, RefusedValuesLeaveTheDatabaseAsItWas) {
         EXPECT_EQ(database(), before);
     }
     EXPECT_EQ(messages->beeps, 0);
+}
+
+// A runway list or elevation typed so that the readers could not take it back is refused
+// before anything is written, and the airport can still be looked up.
+TEST_F(EditorsTest, RefusedRunwayListsLeaveTheLookupWorking) {
+    startWithDatabase();
+    windows().show("Form2");
+    // The lookup's load step finds no home location here and says so.
+    messages->messages.clear();
+    messages->beeps = 0;
+    const auto before = database();
+    struct Case {
+        const char* button;
+        int box;
+        const char* typed;
+        const char* message;
+    };
+    // Searched first, so every other box holds BOI's own values.
+    const Case cases[] = {
+        {"Command5", 10, "y;10L/28R;10R/28L", editors::kRunwayDirectionRefused}, // the help's "y" typed as is
+        {"Command4", 10, "2;10L/28R", editors::kRunwayDirectionRefused},
+        {"Command5", 11, "2;10000", editors::kRunwayLengthRefused},
+        {"Command5", 11, "2;10000;9763 FT", editors::kRunwayLengthRefused},
+        {"Command4", 12, "3;150;150;75", editors::kRunwayWidthRefused},
+        {"Command5", 13, "ASPH;ASPH", editors::kRunwayConditionRefused},
+        {"Command5", 8, "2871 FT", editors::kElevationRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.typed);
+        messages->messages.clear();
+        search("form301", "BOI");
+        box("form301", c.box)->setText(c.typed);
+        click("form301", c.button);
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(status("form301"), "No Changes");
+        EXPECT_EQ(database(), before);
+    }
+    EXPECT_EQ(messages->beeps, 0);
+
+    messages->messages.clear();
+    box("Form2", 1)->setText("BOI");
+    click("Form2", "Command1");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    EXPECT_EQ(box("Form2", 4)->text(), "BOISE AIR TERMINAL");
+    EXPECT_EQ(control<QListWidget>("Form2", "List1")->count(), 2);
 }
 
 TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
