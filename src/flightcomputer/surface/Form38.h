@@ -23,8 +23,21 @@ public:
     void Command2_Click(); // "Calculate": the crosswind component
 
 private:
-    QLabel* label3_ = nullptr;
-    QLineEdit* text_[9] = {}; // Text1 to Text8 at their numbers
+    // The boxes at their numbers in the layout (Text1 to Text8).
+    enum BoxNumber {
+        kElevationBox = 1,
+        kTemperatureBox,
+        kAltimeterBox,
+        kDensityAltitudeBox,
+        kRunwayBox,
+        kWindDirectionBox,
+        kWindVelocityBox,
+        kCrosswindBox,
+        kBoxEnd
+    };
+
+    QLabel* titleLabel_ = nullptr;
+    QLineEdit* boxes_[kBoxEnd] = {};
     // What the last crosswind calculation showed: its directions are degrees already.
     std::optional<CrosswindBoxes> crosswindShown_;
 };
