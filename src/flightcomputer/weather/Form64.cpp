@@ -19,7 +19,7 @@ namespace {
 constexpr int kWidth = 5460;
 constexpr int kHeight = 4950;
 
-float boxValue(const QLineEdit* box) { return parseSingle(stdtext(box->text())); }
+float boxValue(const QLineEdit* box) { return parseSingle(stdtext(box)); }
 
 } // namespace
 
@@ -34,7 +34,7 @@ Form64::Form64() : Form("Form64", "Weather Conversions", kWidth, kHeight, FormSt
 
     auto* input = makeFrame(c, "Frame1", "Input", 240, 120, inner, 1020);
     const char* captions[] = {"Temp - F", "Dew Pt - F", "RH %"};
-    QLineEdit** boxes[] = {&text1_, &text2_, &text3_};
+    QLineEdit** boxes[] = {&temperatureBox_, &dewPointBox_, &humidityBox_};
     const int column = (inner - 240) / 3;
     for (int i = 0; i < 3; ++i) {
         const int left = 120 + i * column;
@@ -51,33 +51,33 @@ Form64::Form64() : Form("Form64", "Weather Conversions", kWidth, kHeight, FormSt
     connect(dewPoint, &QPushButton::clicked, this, &Form64::Command3_Click);
 
     auto* output = makeFrame(c, "Frame2", "Output", 240, 2340, inner, 1020);
-    label4_ = makeLabel(output, "Label4", "", 120, 270, inner - 240, 300);
-    label5_ = makeLabel(output, "Label5", "", 120, 600, inner - 240, 330);
-    for (QLabel* label : {label4_, label5_}) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(label5_, "MS Sans Serif", 9.75, true);
-    setTextColor(label5_, QColor(0, 0, 128));
+    quantityLabel_ = makeLabel(output, "Label4", "", 120, 270, inner - 240, 300);
+    valueLabel_ = makeLabel(output, "Label5", "", 120, 600, inner - 240, 330);
+    for (QLabel* label : {quantityLabel_, valueLabel_}) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLettering(valueLabel_, "MS Sans Serif", 9.75, true);
+    setTextColor(valueLabel_, QColor(0, 0, 128));
 
     auto* windChill = makeButton(c, "Command1", "Wind Chill", 240, 3480, inner, 420);
     connect(windChill, &QPushButton::clicked, this, &Form64::Command1_Click);
 }
 
 void Form64::load() {
-    text1_->setText("59");
-    text2_->setText("32");
-    text3_->setText("20");
-    label4_->setText("Weather");
-    label5_->setText("Conversions");
+    temperatureBox_->setText("59");
+    dewPointBox_->setText("32");
+    humidityBox_->setText("20");
+    quantityLabel_->setText("Weather");
+    valueLabel_->setText("Conversions");
 }
 
 void Form64::showResult(const char* quantity, const std::string& value) {
-    label4_->setText(quantity);
-    label5_->setText(qtext(value));
+    quantityLabel_->setText(quantity);
+    valueLabel_->setText(qtext(value));
 }
 
 void Form64::Command5_Click() {
     guarded(
         [&] {
-            const long long base = cumulusBaseFeet(boxValue(text1_), boxValue(text2_));
+            const long long base = cumulusBaseFeet(boxValue(temperatureBox_), boxValue(dewPointBox_));
             // "Culumus" is how the window has always spelled it.
             showResult("Culumus Base", std::to_string(base) + " feet AGL");
         },
@@ -87,7 +87,7 @@ void Form64::Command5_Click() {
 void Form64::Command2_Click() {
     guarded(
         [&] {
-            const long long humidity = relativeHumidityPercent(boxValue(text1_), boxValue(text2_));
+            const long long humidity = relativeHumidityPercent(boxValue(temperatureBox_), boxValue(dewPointBox_));
             showResult("Relative Humidity", std::to_string(humidity) + " %");
         },
         weather::reportInputError);
@@ -96,7 +96,7 @@ void Form64::Command2_Click() {
 void Form64::Command3_Click() {
     guarded(
         [&] {
-            const long long dewPoint = dewPointF(boxValue(text1_), boxValue(text3_));
+            const long long dewPoint = dewPointF(boxValue(temperatureBox_), boxValue(humidityBox_));
             showResult("Dew Point (F)", std::to_string(dewPoint) + " F");
         },
         weather::reportInputError);
@@ -106,7 +106,7 @@ void Form64::Command1_Click() {
     // The temperature goes over as typed; the wind chill window reads it when asked.
     // Writing the box creates that window first when it is not open.
     silently([&] {
-        windows().control<QLineEdit>("Form65", "Text1")->setText(text1_->text());
+        windows().control<QLineEdit>("Form65", "Text1")->setText(temperatureBox_->text());
         windows().show("Form65");
     });
 }

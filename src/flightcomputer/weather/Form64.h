@@ -25,11 +25,11 @@ public:
 private:
     void showResult(const char* quantity, const std::string& value);
 
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
+    QLineEdit* temperatureBox_ = nullptr;
+    QLineEdit* dewPointBox_ = nullptr;
+    QLineEdit* humidityBox_ = nullptr;
+    QLabel* quantityLabel_ = nullptr;
+    QLabel* valueLabel_ = nullptr;
 };
 
 } // namespace trelkin
