@@ -38,16 +38,16 @@ Form44::Form44() : Form("Form44", "Input Rate of Climb Data", kWidth, kHeight, F
     connect(remove, &QAction::triggered, this, &Form44::dsrocdf_Click);
 
     QWidget* c = client();
-    list1_ = makeListBox(c, "List1", 240, 120, 5160, 2160);
+    climbTableList_ = makeListBox(c, "List1", 240, 120, 5160, 2160);
 
     makeLabel(c, "Label1", "File Name", 240, 2400, 2400, 255);
-    text1_ = makeTextBox(c, "Text1", "", 240, 2670, 2400, 315);
+    fileNameBox_ = makeTextBox(c, "Text1", "", 240, 2670, 2400, 315);
     makeLabel(c, "Label2", "Altitude", 240, 3120, 1560, 255);
-    text2_ = makeTextBox(c, "Text2", "", 240, 3390, 1560, 315);
+    altitudeBox_ = makeTextBox(c, "Text2", "", 240, 3390, 1560, 315);
     makeLabel(c, "Label3", "Rate of Climb", 1920, 3120, 1560, 255);
-    text3_ = makeTextBox(c, "Text3", "", 1920, 3390, 1560, 315);
+    rateOfClimbBox_ = makeTextBox(c, "Text3", "", 1920, 3390, 1560, 315);
     makeLabel(c, "Label4", "Air Speed", 3600, 3120, 1560, 255);
-    text4_ = makeTextBox(c, "Text4", "", 3600, 3390, 1560, 315);
+    airspeedBox_ = makeTextBox(c, "Text4", "", 3600, 3390, 1560, 315);
 
     auto* add = makeButton(c, "Command2", "Add ROC List Data", 240, 3900, 2400, 420);
     connect(add, &QPushButton::clicked, this, &Form44::Command2_Click);
@@ -57,9 +57,9 @@ Form44::Form44() : Form("Form44", "Input Rate of Climb Data", kWidth, kHeight, F
     connect(save, &QPushButton::clicked, this, &Form44::Command1_Click);
 
     makeLabel(c, "Label5", "Current ROC Files", 5640, 120, 2760, 255);
-    file1_ = new FileListBox(c, "File1", 5640, 390, 2760, 3930);
-    file1_->setPattern("*.roc");
-    connect(file1_, &FileListBox::clicked, this, &Form44::File1_Click);
+    climbFiles_ = new FileListBox(c, "File1", 5640, 390, 2760, 3930);
+    climbFiles_->setPattern("*.roc");
+    connect(climbFiles_, &FileListBox::clicked, this, &Form44::File1_Click);
 }
 
 void Form44::load() {
@@ -67,8 +67,8 @@ void Form44::load() {
         [&] {
             // The list shows the program's folder, where every operation of this window
             // reads, writes and deletes, whatever folder is current now.
-            file1_->setPath(qtext(AppState::programFolder().string()));
-            for (QLineEdit* box : {text1_, text2_, text3_, text4_}) box->setText("???");
+            climbFiles_->setPath(qtext(AppState::programFolder().string()));
+            for (QLineEdit* box : {fileNameBox_, altitudeBox_, rateOfClimbBox_, airspeedBox_}) box->setText("???");
         },
         [](const std::exception&) { Services::messages().beep(); });
 }
@@ -77,8 +77,8 @@ void Form44::Command2_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            list1_->addItem(qtext(climbTableLine(stdtext(text2_->text()), stdtext(text3_->text()),
-                                                 stdtext(text4_->text()))));
+            climbTableList_->addItem(qtext(climbTableLine(stdtext(altitudeBox_), stdtext(rateOfClimbBox_),
+                                                 stdtext(airspeedBox_))));
         },
         beepAndShow("An Unexpected Error Occured"));
 }
@@ -86,9 +86,9 @@ void Form44::Command2_Click() {
 void Form44::Command3_Click() {
     guarded(
         [&] {
-            const int row = list1_->currentRow();
-            require(row >= 0 && list1_->currentItem() && list1_->currentItem()->isSelected(), "no line selected");
-            delete list1_->takeItem(row);
+            const int row = climbTableList_->currentRow();
+            require(row >= 0 && climbTableList_->currentItem() && climbTableList_->currentItem()->isSelected(), "no line selected");
+            delete climbTableList_->takeItem(row);
         },
         beepAndShow("Am Unanticipated Error Occured"));
 }
@@ -97,9 +97,9 @@ void Form44::File1_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const std::string fileName = stdtext(file1_->fileName());
-            text1_->setText(qtext(climbTableBaseName(fileName)));
-            showClimbTable(fileName, list1_);
+            const std::string fileName = stdtext(climbFiles_->fileName());
+            fileNameBox_->setText(qtext(climbTableBaseName(fileName)));
+            showClimbTable(fileName, climbTableList_);
         },
         beepAndShow(kErrorMessage));
 }
@@ -108,14 +108,12 @@ void Form44::Command1_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const std::string name = stdtext(text1_->text());
+            const std::string name = stdtext(fileNameBox_);
             // The name is typed by the user: it may only name a table in the program's folder.
             require(isPlainClimbTableName(name), "a table name that leaves the program's folder");
             // A shorter list is no table; it is refused rather than reported as saved.
-            require(list1_->count() >= kFewestTableLines, "a table of fewer than two lines");
-            std::vector<std::string> lines;
-            for (int i = 0; i < list1_->count(); ++i) lines.push_back(stdtext(list1_->item(i)->text()));
-            writeFileAtomically(AppState::programFile(name + ".roc"), climbTableText(lines));
+            require(climbTableList_->count() >= kFewestTableLines, "a table of fewer than two lines");
+            writeFileAtomically(AppState::programFile(name + ".roc"), climbTableText(listLines(climbTableList_)));
             Services::messages().show(qtext(name + " Added"));
             windows().close("Form44");
         },
@@ -126,7 +124,7 @@ void Form44::dsrocdf_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const std::string fileName = stdtext(file1_->fileName());
+            const std::string fileName = stdtext(climbFiles_->fileName());
             const std::string base = climbTableBaseName(fileName);
             removeOwnFile(AppState::programFile(fileName));
             Services::messages().show(qtext("File " + base + " Deleted"));

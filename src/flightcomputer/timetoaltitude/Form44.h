@@ -23,12 +23,12 @@ public:
     void dsrocdf_Click();
 
 private:
-    QListWidget* list1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    FileListBox* file1_ = nullptr;
+    QListWidget* climbTableList_ = nullptr;
+    QLineEdit* fileNameBox_ = nullptr;
+    QLineEdit* altitudeBox_ = nullptr;
+    QLineEdit* rateOfClimbBox_ = nullptr;
+    QLineEdit* airspeedBox_ = nullptr;
+    FileListBox* climbFiles_ = nullptr;
 };
 
 } // namespace trelkin
