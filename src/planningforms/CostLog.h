@@ -6,8 +6,6 @@
 // number on its first line, then one line of seven quoted texts per entry, in grid
 // order. A double quote cannot be read back inside a quoted text, so it is saved as a
 // single quote.
-//
-// Header-only so that the toolkit-free tests reach it without linking window code.
 #include "common/Failure.h"
 #include "common/ItemLine.h"
 #include "common/NumberText.h"
@@ -38,39 +36,15 @@ constexpr long long kMaxEntryNumber = 32767;
 
 // The entry number typed in its box: a whole number from 1 up. Nothing for anything
 // else (0 would write into the header row).
-inline std::optional<long long> entryNumber(const std::string& typed) {
-    const std::optional<double> value = tryParseNumber(typed);
-    if (!value || *value < 1 || *value > static_cast<double>(kMaxEntryNumber) || std::floor(*value) != *value)
-        return std::nullopt;
-    return static_cast<long long>(*value);
-}
+std::optional<long long> entryNumber(const std::string& typed);
 
 // The whole file for the entries of grid rows 1 onwards.
-inline std::string costLogFile(const std::vector<CostEntry>& entries) {
-    std::string content = RecordWriter().number(static_cast<double>(entries.size() + 1)).line();
-    for (const CostEntry& entry : entries) {
-        RecordWriter writer;
-        for (const std::string& cell : entry) writer.text(cell);
-        content += writer.line();
-    }
-    return content;
-}
+std::string costLogFile(const std::vector<CostEntry>& entries);
 
 // Every entry of a saved log. The whole file is read before anything is returned, so a
 // caller changes nothing when it throws: Failure for a row count that is not a whole
 // number of at least 2 (the header and one entry row), or fewer entries than it counts.
-inline std::vector<CostEntry> readCostLog(std::string content) {
-    ItemReader items(std::move(content));
-    const double rowCount = items.readNumber();
-    require(rowCount >= 2 && std::floor(rowCount) == rowCount, "row count of cost.dat");
-    std::vector<CostEntry> entries;
-    for (double row = 1; row < rowCount; ++row) {
-        CostEntry entry;
-        for (std::string& cell : entry) cell = items.readText();
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
+std::vector<CostEntry> readCostLog(std::string content);
 
 struct CostTotals {
     double cost = 0;          // dollars, to the cent
@@ -87,35 +61,13 @@ struct CostTotals {
 namespace detail {
 // A cell as a single-precision number; an empty cell counts as 0. Throws Failure for
 // text that is not a number.
-inline double cellValue(const std::string& cell) {
-    if (trim(cell).empty()) return 0;
-    return static_cast<double>(parseSingle(cell));
-}
+double cellValue(const std::string& cell);
 } // namespace detail
 
 // Totals over the entry rows: fuel, oil and cost summed; the hours are the tachometer of
 // the last row less that of the first. Rates need hours above 0 (an empty or falling
 // last reading gives 0) and the oil rate oil above 0. Throws Failure for a cell that is
 // not a number, or a total too large to round.
-inline CostTotals costTotals(const std::vector<CostEntry>& entries) {
-    CostTotals t;
-    if (entries.empty()) return t;
-    double fuel = 0, oil = 0, cost = 0;
-    for (const CostEntry& entry : entries) {
-        fuel += detail::cellValue(entry[kFuelColumn]);
-        oil += detail::cellValue(entry[kOilColumn]);
-        cost += detail::cellValue(entry[kCostColumn]);
-    }
-    const double hours =
-        detail::cellValue(entries.back()[kTachColumn]) - detail::cellValue(entries.front()[kTachColumn]);
-    if (hours > 0) {
-        t.costPerHour = halfUpRound(cost / hours, 2);
-        t.gph = halfUpRound(fuel / hours, 1);
-        // Hours that went down are no flying time: no oil rate from them either.
-        if (oil > 0) t.hoursPerQuart = halfUpRound(hours / oil, 1);
-    }
-    t.cost = halfUpRound(cost, 2);
-    return t;
-}
+CostTotals costTotals(const std::vector<CostEntry>& entries);
 
 } // namespace trelkin::costlog

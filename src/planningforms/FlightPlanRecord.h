@@ -6,8 +6,6 @@
 // line ends included, so a line break inside a box is kept: it is written as the file's
 // own CR LF and comes back as a plain line feed, the way the boxes hold it. A double
 // quote would end its text early, so it is saved as a single quote.
-//
-// Header-only so that the toolkit-free tests reach it without linking window code.
 #include "common/ItemLine.h"
 
 #include <array>
@@ -20,37 +18,10 @@ constexpr int kItems = 20;
 using FlightPlanTexts = std::array<std::string, kItems>;
 
 // The record with its line end.
-inline std::string flightPlanLine(const FlightPlanTexts& texts) {
-    RecordWriter writer;
-    for (const std::string& text : texts) {
-        std::string written;
-        for (char c : text) {
-            if (c == '\r') continue;
-            if (c == '\n') written += '\r';
-            written += c;
-        }
-        writer.text(written);
-    }
-    return writer.line();
-}
+std::string flightPlanLine(const FlightPlanTexts& texts);
 
 // The twenty texts of a saved plan. Throws Failure when the file holds fewer than twenty
 // items; items after the twentieth are ignored.
-inline FlightPlanTexts readFlightPlan(std::string content) {
-    ItemReader reader(std::move(content));
-    FlightPlanTexts texts;
-    for (std::string& text : texts) {
-        const std::string raw = reader.readText();
-        for (size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\r') {
-                text += '\n';
-                if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-            } else {
-                text += raw[i];
-            }
-        }
-    }
-    return texts;
-}
+FlightPlanTexts readFlightPlan(std::string content);
 
 } // namespace trelkin::flightplan

@@ -2,8 +2,6 @@
 // The sums of the weight and balance sheet: the loaded aircraft's total weight and centre
 // of gravity from the weights and moment arms of its seven components, and the two
 // converters of fuel gallons and oil quarts to pounds.
-//
-// Header-only so that the toolkit-free tests reach it without linking window code.
 #include "common/NumberText.h"
 
 #include <array>
@@ -36,22 +34,7 @@ inline double boxValue(const std::string& text) { return text.empty() ? 0.0 : pa
 // A weight typed against an arm of 0 (or an empty arm) adds no moment, but it is still
 // aboard: it counts in the total weight, so the gross-weight check cannot miss it. Throws
 // Failure when a box is neither empty nor a number, or when a result is too large to round.
-inline Balance calculateBalance(const std::array<ComponentTexts, kComponents>& components) {
-    double moment = 0, total = 0;
-    for (const ComponentTexts& c : components) {
-        const double weight = boxValue(c.weight);
-        moment += weight * boxValue(c.arm);
-        total += weight;
-    }
-    Balance balance;
-    balance.totalWeight = total;
-    balance.positive = total > 0;
-    if (balance.positive) {
-        balance.centreOfGravity = hundredths(moment / total);
-        balance.shownWeight = hundredths(total);
-    }
-    return balance;
-}
+Balance calculateBalance(const std::array<ComponentTexts, kComponents>& components);
 
 // Six pounds to the gallon of fuel. Throws Failure when the text is not a number.
 inline double fuelPounds(const std::string& gallons) { return hundredths(parseSingle(gallons) * 6); }

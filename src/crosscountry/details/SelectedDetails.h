@@ -2,9 +2,6 @@
 // The details of a point picked in the enlargement's lists: the line clicked there names
 // the point, which is looked up in the planner's list files (apt.srt, nav.srt) and
 // described in full, ending in the line that hands it to the route plan.
-//
-// Header-only, as the other toolkit-free planner files are, so that the toolkit-free
-// tests reach it without linking any window code.
 #include "common/Identifier.h"
 #include "common/ItemLine.h"
 #include "common/NumberText.h"
@@ -32,23 +29,11 @@ struct PointKey {
 };
 
 // "AB12  4744 msl  Rwy (04/22  9000)" names AB12. None for a line without a blank.
-inline std::optional<PointKey> airportKey(std::string_view line) {
-    const std::string text = trim(line);
-    const size_t blank = text.find(' ');
-    if (blank == std::string::npos) return std::nullopt;
-    return PointKey{trim(std::string_view(text).substr(0, blank)), {}};
-}
+std::optional<PointKey> airportKey(std::string_view line);
 
 // "ABC  VOR/DME  113.1" names ABC of a type holding "VOR/DME"; "AB1  NDB" (no frequency)
 // names AB1 of a type holding "NDB". None for a line without a type.
-inline std::optional<PointKey> navAidKey(std::string_view line) {
-    const std::string text = trim(line);
-    const size_t blank = text.find(' ');
-    if (blank == std::string::npos) return std::nullopt;
-    const std::string rest = trim(std::string_view(text).substr(blank));
-    if (rest.empty()) return std::nullopt;
-    return PointKey{trim(std::string_view(text).substr(0, blank)), rest.substr(0, rest.find(' '))};
-}
+std::optional<PointKey> navAidKey(std::string_view line);
 
 // The first record of a list file that `matches`, read no further than needed. None when
 // the file ends first. Throws Failure for a missing file or a short record before it.
@@ -64,45 +49,19 @@ std::optional<Record> firstRecord(const std::filesystem::path& file, Matches mat
 
 // The lines of one airport, as the path list shows them, without the path list's spacer
 // line and with its hand-off line tagged. Throws Failure for runway lists that do not split.
-inline std::vector<std::string> airportDetailLines(const planner::TrackAirportListRecord& record) {
-    std::vector<std::string> lines = pathlists::airportLines(record);
-    lines.erase(lines.begin());
-    lines.back() += kAirportTag;
-    return lines;
-}
+std::vector<std::string> airportDetailLines(const planner::TrackAirportListRecord& record);
 
-inline std::vector<std::string> navAidDetailLines(const planner::TrackNavAidListRecord& record) {
-    std::vector<std::string> lines = pathlists::navAidLines(record);
-    lines.erase(lines.begin());
-    lines.back() += kNavAidTag;
-    return lines;
-}
+std::vector<std::string> navAidDetailLines(const planner::TrackNavAidListRecord& record);
 
 // The details of the airport an enlargement line names, found in apt.srt by its whole
 // identifier (so ABC never finds XABC). None when the line names nothing or nothing
 // matches. Throws Failure for a missing or short file.
-inline std::optional<std::vector<std::string>> airportDetails(const std::filesystem::path& listFile,
-                                                              std::string_view line) {
-    const auto key = airportKey(line);
-    if (!key) return std::nullopt;
-    const auto record = firstRecord<planner::TrackAirportListRecord>(
-        listFile, [&](const auto& r) { return identifierMatch(r.airport.identifier, key->identifier); });
-    if (!record) return std::nullopt;
-    return airportDetailLines(*record);
-}
+std::optional<std::vector<std::string>> airportDetails(const std::filesystem::path& listFile,
+                                                       std::string_view line);
 
 // The same for a navigation aid in nav.srt: the whole identifier, and a facility type that
 // holds the line's type word (in its letter case).
-inline std::optional<std::vector<std::string>> navAidDetails(const std::filesystem::path& listFile,
-                                                             std::string_view line) {
-    const auto key = navAidKey(line);
-    if (!key) return std::nullopt;
-    const auto record = firstRecord<planner::TrackNavAidListRecord>(listFile, [&](const auto& r) {
-        return identifierMatch(r.navAid.identifier, key->identifier) &&
-               r.navAid.facilityType.find(key->typeWord) != std::string::npos;
-    });
-    if (!record) return std::nullopt;
-    return navAidDetailLines(*record);
-}
+std::optional<std::vector<std::string>> navAidDetails(const std::filesystem::path& listFile,
+                                                      std::string_view line);
 
 } // namespace trelkin::details

@@ -2,9 +2,6 @@
 // The enlargement of the planner's track plot and its magnifier: which stretch of the
 // corridor each shows around a click, and the lines that name the enlargement's airports
 // and navigation aids.
-//
-// Header-only, as the other toolkit-free planner files are, so that the toolkit-free
-// tests reach it without linking any window code.
 #include "common/Failure.h"
 #include "common/NumberText.h"
 #include "crosscountry/planner/TrackFiles.h"
@@ -22,9 +19,7 @@ namespace trelkin::enlargement {
 // more than the corridor is wide, so its picture is about as wide as it is high.
 inline constexpr double kStretchHalfWidths = 1.2;
 
-inline planner::TrackStretch enlargementStretch(double clickedAlongTrack, double trackWidth) {
-    return {clickedAlongTrack - kStretchHalfWidths * trackWidth, clickedAlongTrack + kStretchHalfWidths * trackWidth};
-}
+planner::TrackStretch enlargementStretch(double clickedAlongTrack, double trackWidth);
 
 // The magnifier's square: `range` every way from the point clicked on the enlargement.
 // Its points are chosen by distance along the track alone, so a point far off the course
@@ -34,39 +29,23 @@ struct MagnifierSquare {
     planner::TrackStretch stretch() const { return {left, right}; }
 };
 
-inline MagnifierSquare magnifierSquare(double x, double y, double range) {
-    return {x - range, y - range, x + range, y + range};
-}
+MagnifierSquare magnifierSquare(double x, double y, double range);
 
 // The range typed beside the enlargement, read as its box is. Throws Failure unless it
 // is a number above 0: a square without size shows nothing, a negative one is upside down.
-inline double magnifierRange(std::string_view text) {
-    const float range = parseSingle(text);
-    require(range > 0, "magnifier range not above 0");
-    return static_cast<double>(range);
-}
+double magnifierRange(std::string_view text);
 
 // "AB12  4744 msl  Rwy (04/22  9000)": the identifier, the field elevation and the
 // longest runway with its length. Throws Failure for a runway summary that does not split.
-inline std::string airportLine(const planner::TrackAirportPlotRecord& airport) {
-    const auto runway = planner::RunwaySummary::parse(airport.runwaySummary);
-    return airport.identifier + "  " + airport.elevation + " msl  Rwy (" + runway.identification + "  " +
-           runway.length + ")";
-}
+std::string airportLine(const planner::TrackAirportPlotRecord& airport);
 
 // "ABC  VOR/DME  113.1": the identifier, the facility type and the frequency, which may be
 // empty.
-inline std::string navAidLine(const planner::TrackNavAidPlotRecord& navAid) {
-    return navAid.identifier + "  " + navAid.facilityType + "  " + navAid.frequency;
-}
+std::string navAidLine(const planner::TrackNavAidPlotRecord& navAid);
 
 // The lists keep their lines in alphabetical order without regard to case; lines that
 // differ only in case keep the order they came in.
-inline bool caseBlindLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
+bool caseBlindLess(std::string_view a, std::string_view b);
 
 // The list lines of the records of a stretch, sorted as the lists keep them.
 template <class Record, class LineOf>

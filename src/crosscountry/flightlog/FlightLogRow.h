@@ -4,7 +4,7 @@
 // the lines of the printed report, and the regular-route records the log appends.
 //
 // Header-only on purpose: the wind correction window of another subsystem sends legs
-// too, and the toolkit-free tests use it without linking any window code.
+// too, without linking this subsystem.
 #include "common/Failure.h"
 #include "common/ItemLine.h"
 #include "common/NumberText.h"

@@ -2,9 +2,6 @@
 // What the US macro map computes without the toolkit: the outline files it draws as dots,
 // the progress of that drawing, the pointer's position as text, the colours of the legs
 // and the course and distance of a leg dragged across the map.
-//
-// Header-only so that the toolkit-free tests and the benchmark reach it without linking
-// window code.
 #include "common/CourseDistance.h"
 #include "common/Failure.h"
 #include "common/ItemLine.h"
@@ -93,25 +90,11 @@ private:
 // The pointer's read-out: whole degrees, two-digit minutes and whole seconds, each cut
 // rather than rounded, the letter, and three blanks ("43-05-59N   "). A longitude is
 // given as its absolute value.
-inline std::string pointerReadout(double degrees, char letter) {
-    const long long wholeDegrees = intFloor(degrees);
-    const double minutes = (degrees - static_cast<double>(wholeDegrees)) * 60;
-    const long long wholeMinutes = intFloor(minutes);
-    const long long seconds = intFloor((minutes - static_cast<double>(wholeMinutes)) * 60);
-    std::string text = std::to_string(wholeDegrees) + "-";
-    if (wholeMinutes < 10) text += "0";
-    text += std::to_string(wholeMinutes) + "-" + std::to_string(seconds) + letter + "   ";
-    return text;
-}
+std::string pointerReadout(double degrees, char letter);
 
 // The palette colour of the next leg: 1 to 5, then 8 to 13, then 0 (black), and round
 // again. 6 and 7 are left out, and so are 14 and 15, which hardly show on the map.
-inline int nextLegColour(int previous) {
-    int colour = previous + 1;
-    if (colour == 6) colour = 8;
-    if (colour > 13) colour = 0;
-    return colour;
-}
+int nextLegColour(int previous);
 
 struct LegMeasure {
     long long course = 0;   // whole degrees true, 360 for due north
@@ -121,10 +104,6 @@ struct LegMeasure {
 // A leg from the point where the button went down to the point where it came up, in
 // map units (longitude negative west, latitude). Latitudes and west longitudes count as
 // their absolute values, so a leg dragged off the map's edge is still measured.
-inline LegMeasure measureLeg(double fromX, double fromY, double toX, double toY, DistanceUnit unit) {
-    const CourseDistance leg =
-        courseAndDistance(std::fabs(fromY), std::fabs(fromX), std::fabs(toY), std::fabs(toX), unit);
-    return {intFloor(leg.course + 0.5), intFloor(leg.distance + 0.5)};
-}
+LegMeasure measureLeg(double fromX, double fromY, double toX, double toY, DistanceUnit unit);
 
 } // namespace trelkin::macromap

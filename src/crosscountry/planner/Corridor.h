@@ -1,9 +1,6 @@
 #pragma once
 // The planner's corridor: which airports and navigation aids lie along the straight track
 // from the departure to the destination, and where they stand on the track frame.
-//
-// Header-only, as the other toolkit-free planner files are, so that the toolkit-free
-// tests use them without linking any window code.
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -29,9 +26,7 @@ struct CorridorFrame {
 };
 
 // Longitudes in degrees, west positive.
-inline double sideSign(double departureLongitude, double destinationLongitude) {
-    return destinationLongitude > departureLongitude ? -1.0 : 1.0;
-}
+double sideSign(double departureLongitude, double destinationLongitude);
 
 struct CorridorPlace {
     bool inside = false;         // closer to the course line than the track width
@@ -45,40 +40,21 @@ struct CorridorPlace {
 // A point at course `course` and distance `distance` from the departure. The angle to
 // the route's course is taken in single precision, as it always was; the comparison with
 // the width is strict, so a point exactly at the corridor's edge is outside.
-inline CorridorPlace placeInCorridor(const CorridorFrame& frame, double course, double distance) {
-    const float degrees = static_cast<float>(frame.routeCourse - course);
-    const double a = static_cast<double>(degrees) * plannerPi() / 180;
-    const double across = distance * std::sin(a);
-    CorridorPlace place;
-    place.inside = std::fabs(across) < static_cast<double>(frame.trackWidth);
-    place.alongTrack = distance * std::cos(a);
-    place.crossTrackOffset = -frame.side * across;
-    return place;
-}
+CorridorPlace placeInCorridor(const CorridorFrame& frame, double course, double distance);
 
 // Whether a point of the plot also goes into the track files: nearer than 1.3 times the
 // route, both compared in single precision. A route whose two ends are the same airport
 // has no length; the departure itself (distance 0) is then still kept, so that the route
 // lists the one airport it is about.
-inline bool withinTrackFiles(const CorridorFrame& frame, double distance) {
-    const float d = static_cast<float>(distance);
-    const float route = static_cast<float>(frame.routeDistance);
-    if (route == 0.0f) return d == 0.0f;
-    return static_cast<double>(d) < kBeyondDestination * static_cast<double>(route);
-}
+bool withinTrackFiles(const CorridorFrame& frame, double distance);
 
 // The path lists group their points in 25-unit slices of distance from the departure,
 // enough of them to cover every point the track files can hold.
 inline constexpr int kBandWidth = 25;
 
-inline long long distanceBandCount(double routeDistance) {
-    return intFloor(kBeyondDestination * routeDistance / kBandWidth) + 1;
-}
+long long distanceBandCount(double routeDistance);
 
 // The slice from `lower` to lower + 25: the lower bound in, the upper one out.
-inline bool inDistanceBand(double distance, long long lower) {
-    const float d = static_cast<float>(distance);
-    return static_cast<double>(lower) <= d && d < static_cast<double>(lower + kBandWidth);
-}
+bool inDistanceBand(double distance, long long lower);
 
 } // namespace trelkin::planner

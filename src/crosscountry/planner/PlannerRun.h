@@ -3,8 +3,6 @@
 // and scan the airport and navigation-aid databases for the corridor, writing the track
 // files. The window drives these steps one after the other, drawing and reporting
 // between them.
-//
-// Header-only, as the other toolkit-free planner files are.
 #include "common/Coordinates.h"
 #include "common/CourseDistance.h"
 #include "common/FileText.h"
@@ -43,19 +41,8 @@ struct EndPoints {
 // Reads data.dat until both identifiers have matched (identifierMatch: trimmed, any case)
 // or the file ends. `step` runs before each record is read. Throws Failure when the file
 // is missing or a record is short.
-inline EndPoints findEndPoints(const std::filesystem::path& airportDatabase, std::string_view departure,
-                               std::string_view destination, const std::function<void()>& step = {}) {
-    auto reader = RecordReader<AirportRecord>::fromFile(airportDatabase);
-    EndPoints found;
-    while (!reader.atEnd() && !(found.departure && found.destination)) {
-        if (step) step();
-        const AirportRecord record = reader.next();
-        const EndPoint point{record.identifier, record.stateName, record.latitude, record.longitude};
-        if (identifierMatch(record.identifier, departure)) found.departure = point;
-        if (identifierMatch(record.identifier, destination)) found.destination = point;
-    }
-    return found;
-}
+EndPoints findEndPoints(const std::filesystem::path& airportDatabase, std::string_view departure,
+                        std::string_view destination, const std::function<void()>& step = {});
 
 struct Route {
     EndPoint departure;
@@ -73,27 +60,11 @@ struct Route {
 };
 
 // Throws Failure when a coordinate text of either end does not parse.
-inline Route makeRoute(const EndPoint& departure, const EndPoint& destination, DistanceUnit unit) {
-    Route route;
-    route.departure = departure;
-    route.destination = destination;
-    route.distanceUnit = unit;
-    route.departureLatitude = parseCoordinateText(departure.latitude, 'N').decimalDegrees;
-    route.departureLongitude = parseCoordinateText(departure.longitude, 'W').decimalDegrees;
-    const double destinationLatitude = parseCoordinateText(destination.latitude, 'N').decimalDegrees;
-    route.destinationLongitude = parseCoordinateText(destination.longitude, 'W').decimalDegrees;
-    const CourseDistance cd = courseAndDistance(route.departureLatitude, route.departureLongitude,
-                                                destinationLatitude, route.destinationLongitude, unit);
-    route.course = cd.course;
-    route.distance = cd.distance;
-    return route;
-}
+Route makeRoute(const EndPoint& departure, const EndPoint& destination, DistanceUnit unit);
 
 // "Whole degrees deg" and "whole units Miles" (or "Knots"), half up.
 inline std::string courseText(const Route& route) { return std::to_string(intFloor(route.course + 0.5)) + " deg"; }
-inline std::string distanceText(const Route& route) {
-    return std::to_string(intFloor(route.distance + 0.5)) + " " + distanceWord(route.distanceUnit);
-}
+std::string distanceText(const Route& route);
 
 // A database point as the corridor sees it.
 struct ScannedPoint {
@@ -103,10 +74,7 @@ struct ScannedPoint {
 };
 
 // Whether a coordinate text holds its hemisphere letter, in either case.
-inline bool holdsLetter(std::string_view text, char letter) {
-    const char lower = static_cast<char>(letter - 'A' + 'a');
-    return text.find(letter) != std::string_view::npos || text.find(lower) != std::string_view::npos;
-}
+bool holdsLetter(std::string_view text, char letter);
 
 struct PassOptions {
     bool stateLimited = true;
@@ -117,22 +85,9 @@ struct PassOptions {
 // in the search: another state than the departure's when the search is state-limited,
 // or a position south of the equator or east of Greenwich (no "N" or "W"), which the
 // database does not hold. Throws Failure for a coordinate that does not parse.
-inline std::optional<ScannedPoint> scanPoint(const Route& route, const CorridorFrame& frame, const PassOptions& options,
-                                             std::string_view stateName, std::string_view latitude,
-                                             std::string_view longitude) {
-    if (options.stateLimited && stateName != options.departureState) return std::nullopt;
-    if (!holdsLetter(latitude, 'N')) return std::nullopt;
-    const double lat = parseCoordinateText(latitude, 'N').decimalDegrees;
-    if (!holdsLetter(longitude, 'W')) return std::nullopt;
-    const double lon = parseCoordinateText(longitude, 'W').decimalDegrees;
-    const CourseDistance cd =
-        courseAndDistance(route.departureLatitude, route.departureLongitude, lat, lon, route.distanceUnit);
-    ScannedPoint point;
-    point.course = cd.course;
-    point.distance = cd.distance;
-    point.place = placeInCorridor(frame, cd.course, cd.distance);
-    return point;
-}
+std::optional<ScannedPoint> scanPoint(const Route& route, const CorridorFrame& frame, const PassOptions& options,
+                                      std::string_view stateName, std::string_view latitude,
+                                      std::string_view longitude);
 
 // A pass's output files, written under temporary names beside their targets and renamed
 // over them only when the whole pass has succeeded: a pass that fails half-way leaves the
@@ -170,72 +125,17 @@ struct PassCounts {
 // `step` runs before each record is read. Throws Failure for a missing or short database,
 // a coordinate that does not parse, runway lists that do not split, or files that cannot
 // be written; the track files are then left as they were.
-inline PassCounts airportPass(
+PassCounts airportPass(
     const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame, const PassOptions& options,
     const std::function<void()>& step = {},
-    const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot = {}) {
-    auto reader = RecordReader<AirportRecord>::fromFile(folder / kAirportDatabase);
-    PassFiles<4> files(folder, {kAirportPlotFile, kAirportListFile, kAirportTrackFile, kRefuelFile});
-    PassCounts counts;
-    while (!reader.atEnd()) {
-        if (step) step();
-        const AirportRecord airport = reader.next();
-        const auto point = scanPoint(route, frame, options, airport.stateName, airport.latitude, airport.longitude);
-        if (!point || !point->place.onPlot()) continue;
-        ++counts.plotted;
-        if (plot) plot(airport, point->place);
-        if (!withinTrackFiles(frame, point->distance) || !hasRunwayCount(airport)) continue;
-        const RunwaySummary summary = RunwaySummary::of(airport);
-        files[0] += TrackAirportPlotRecord{airport.identifier,
-                                           summary.text(),
-                                           point->place.alongTrack,
-                                           point->place.crossTrackOffset,
-                                           airport.magneticVariation,
-                                           airport.elevation}
-                        .line();
-        files[1] += lineWithCourseAndDistance(airport.line(), point->course, point->distance);
-        files[2] += airport.position().line();
-        files[3] += RefuelCandidateRecord{airport.identifier, formatNumber(point->distance),
-                                          RefuelCandidateRecord::placeOf(airport)}
-                        .line();
-        ++counts.kept;
-    }
-    files.commit();
-    return counts;
-}
+    const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot = {});
 
 // Navigation-aid pass over nav_1.dat into nav.tmp, nav.srt and nav.trk, as the airport
 // pass. Every navigation aid of the plot is handed to `plot`, also those beyond the
 // track files' limit.
-inline PassCounts navAidPass(
+PassCounts navAidPass(
     const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame, const PassOptions& options,
     const std::function<void()>& step = {},
-    const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot = {}) {
-    auto reader = RecordReader<NavAidRecord>::fromFile(folder / kNavAidDatabase);
-    PassFiles<3> files(folder, {kNavAidPlotFile, kNavAidListFile, kNavAidTrackFile});
-    PassCounts counts;
-    while (!reader.atEnd()) {
-        if (step) step();
-        const NavAidRecord navAid = reader.next();
-        const auto point = scanPoint(route, frame, options, navAid.stateName, navAid.latitude, navAid.longitude);
-        if (!point || !point->place.onPlot()) continue;
-        if (withinTrackFiles(frame, point->distance)) {
-            files[0] += TrackNavAidPlotRecord{navAid.identifier,
-                                              navAid.facilityType,
-                                              navAid.frequency,
-                                              point->place.alongTrack,
-                                              point->place.crossTrackOffset,
-                                              navAid.magneticVariation}
-                            .line();
-            files[1] += lineWithCourseAndDistance(navAid.line(), point->course, point->distance);
-            files[2] += navAid.position().line();
-            ++counts.kept;
-        }
-        ++counts.plotted;
-        if (plot) plot(navAid, point->place);
-    }
-    files.commit();
-    return counts;
-}
+    const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot = {});
 
 } // namespace trelkin::planner

@@ -10,8 +10,6 @@
 //
 // Each holds one record per point kept, in database order. Texts go back quoted exactly
 // as read, numbers bare at full precision.
-//
-// Header-only, as the other toolkit-free planner files are.
 #include "common/Failure.h"
 #include "common/ItemLine.h"
 #include "common/NavDatabase.h"
@@ -79,10 +77,7 @@ struct RunwaySummary {
 
 // True when the runway lists hold a count: the identifications list has a ";" after at
 // least one character. An airport without one is drawn but not kept.
-inline bool hasRunwayCount(const AirportRecord& airport) {
-    const size_t separator = airport.runwayIds.find(';');
-    return separator != std::string::npos && separator > 0;
-}
+bool hasRunwayCount(const AirportRecord& airport);
 
 // atp.tmp: what the plots draw of one airport.
 struct TrackAirportPlotRecord {
@@ -147,12 +142,7 @@ struct TrackNavAidPlotRecord {
 };
 
 // A database line as read, with the course and distance from the departure after it.
-inline std::string lineWithCourseAndDistance(std::string databaseLine, double course, double distance) {
-    // The database line ends in its CR LF: the two numbers go before it.
-    while (!databaseLine.empty() && (databaseLine.back() == '\n' || databaseLine.back() == '\r'))
-        databaseLine.pop_back();
-    return databaseLine + "," + formatNumber(course) + "," + formatNumber(distance) + "\r\n";
-}
+std::string lineWithCourseAndDistance(std::string databaseLine, double course, double distance);
 
 // apt.srt: the whole airport record, then its course and distance from the departure.
 struct TrackAirportListRecord {

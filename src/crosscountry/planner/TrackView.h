@@ -2,8 +2,6 @@
 // What the planner's three track views (the scrolling plot, the enlargement and the
 // magnifier) share: the stretch of the track they show, and the settings they read from
 // the planner each time they draw.
-//
-// Header-only, as the other toolkit-free planner files are.
 #include "common/NumberText.h"
 
 #include <string>
@@ -40,10 +38,6 @@ struct TrackView {
 
 // The true course shown by the planner ("90 deg"): the number before "deg", 0 when the
 // planner has not calculated yet. Throws Failure for any other text.
-inline double courseFromLabel(std::string_view label) {
-    const size_t unit = label.find("deg");
-    const std::string number = trim(label.substr(0, unit));
-    return number.empty() ? 0.0 : parseNumber(number);
-}
+double courseFromLabel(std::string_view label);
 
 } // namespace trelkin::planner

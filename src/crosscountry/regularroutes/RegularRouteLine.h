@@ -3,7 +3,8 @@
 // fltpln.dat hold it ("Fm = A1  To = B2  Dx = 104  Tc = 90  Mv = 16E"), taking it apart
 // again, and the file of routes, one quoted text per line.
 //
-// Header-only so that the toolkit-free tests reach it without linking window code.
+// Header-only, as the flight log's row that uses it is: the wind correction window of
+// another subsystem builds those rows without linking this subsystem.
 #include "common/Failure.h"
 #include "common/ItemLine.h"
 #include "common/NumberText.h"

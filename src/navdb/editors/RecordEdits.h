@@ -4,8 +4,6 @@
 // the update, add and delete of records through the
 // two-pass rewrite (DatabaseRewrite.h), which replaces the main file and its position
 // file together or leaves both exactly as they were.
-//
-// Header-only, so the toolkit-free tests reach it without the window library.
 #include "common/Coordinates.h"
 #include "common/DatabaseRewrite.h"
 #include "common/Failure.h"
@@ -43,22 +41,9 @@ namespace detail {
 inline bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Digits, then optionally "." and more digits, from `at`; moves `at` past them.
-inline bool readDecimal(std::string_view text, size_t& at) {
-    const size_t start = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
-    if (at == start) return false;
-    if (at < text.size() && text[at] == '.') {
-        const size_t fraction = ++at;
-        while (at < text.size() && isDigit(text[at])) ++at;
-        if (at == fraction) return false;
-    }
-    return true;
-}
+bool readDecimal(std::string_view text, size_t& at);
 
-inline bool containsEither(std::string_view text, char upper) {
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
-    return text.find(upper) != std::string_view::npos || text.find(lower) != std::string_view::npos;
-}
+bool containsEither(std::string_view text, char upper);
 
 // True when `read` throws Failure: the reader it calls refuses the text.
 template <class Read>
@@ -91,46 +76,19 @@ inline bool valuesFillList(std::string_view list, size_t cut,
 // True when `text`, blanks around it allowed, is a coordinate text every reader of the
 // database takes apart alike: one to three digits of degrees, "-", two digits of minutes,
 // "-", the seconds whole or with decimals, and `letter` ('N' or 'W', either case) last.
-inline bool isCoordinateText(std::string_view typed, char letter) {
-    const std::string text = trim(typed);
-    size_t at = 0;
-    while (at < text.size() && detail::isDigit(text[at])) ++at;
-    if (at < 1 || at > 3) return false;
-    if (text.size() < at + 4 || text[at] != '-' || !detail::isDigit(text[at + 1]) || !detail::isDigit(text[at + 2]) ||
-        text[at + 3] != '-')
-        return false;
-    at += 4;
-    if (!detail::readDecimal(text, at)) return false;
-    return at + 1 == text.size() && std::toupper(static_cast<unsigned char>(text[at])) == letter;
-}
+bool isCoordinateText(std::string_view typed, char letter);
 
 // True when `text`, blanks around it allowed, is a variation text: degrees, whole or with
 // decimals, directly followed by a capital "E" or "W". The plots read only capital
 // letters (a small "e" would turn into no variation at all), so a small letter is refused.
-inline bool isVariationText(std::string_view typed) {
-    const std::string text = trim(typed);
-    size_t at = 0;
-    if (!detail::readDecimal(text, at)) return false;
-    return at + 1 == text.size() && (text[at] == 'E' || text[at] == 'W');
-}
+bool isVariationText(std::string_view typed);
 
 // The message of the first check that a typed position and variation fail, or nothing
 // when the record may be written. The checks go variation, latitude, longitude; a text
 // that lacks its "-" or its letter gets the message that names what is missing, any
 // other text that is not a coordinate the general one of its box.
-inline std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude,
-                                          std::string_view variation) {
-    if (!isVariationText(variation)) return kVariationRefused;
-    const auto coordinate = [](std::string_view text, char letter, const char* general,
-                               const char* letterMissing) -> std::optional<std::string> {
-        if (text.find('-') == std::string_view::npos) return general;
-        if (!detail::containsEither(text, letter)) return letterMissing;
-        if (!isCoordinateText(text, letter)) return general;
-        return std::nullopt;
-    };
-    if (auto refused = coordinate(latitude, 'N', kLatitudeRefused, kLatitudeLetterMissing)) return refused;
-    return coordinate(longitude, 'W', kLongitudeRefused, kLongitudeLetterMissing);
-}
+std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude,
+                                   std::string_view variation);
 
 // The message of the first runway list of `airport` that the readers would not take back
 // as typed, or nothing. The identifications give the count and how many characters the

@@ -8,9 +8,6 @@
 // position typed or taken from a city (the search around a position). The two differ in
 // small ways: the order of the lines of an airport's block, which airport may be the
 // nearest, and how the centre is drawn.
-//
-// Header-only and toolkit-free, so the window, the toolkit-free tests and the benchmark
-// share it.
 #include "common/Coordinates.h"
 #include "common/CourseDistance.h"
 #include "common/Failure.h"
@@ -102,29 +99,7 @@ inline std::vector<std::string> listHeader() { return {"Always Check Latest Data
 // plot's click lists a record as the search around an airport does. Runway lines come
 // only when the identification list holds a ";" after its count. Throws Failure for
 // runway lists that do not split.
-inline std::vector<std::string> airportBlock(const LocalAirportRecord& r, Search layout, std::string_view unit) {
-    std::vector<std::string> lines{"(" + r.identifier + ") - " + r.stateName + " - " + r.cityName,
-                                   "    " + r.facilityName};
-    const std::string elevation = "    Elevation = " + r.elevation;
-    const std::string course = "    True Course = " + r.trueCourse + "  Distance = " + r.distance + std::string(unit);
-    if (layout == Search::AroundAirport) {
-        lines.push_back(elevation);
-        lines.push_back(course);
-    } else {
-        lines.push_back(course);
-        lines.push_back(elevation);
-    }
-    const size_t separator = r.runwayIds.find(';');
-    if (separator == std::string::npos || separator == 0) return lines;
-    const RunwayList runways = splitRunwayLists(r.runwayIds, r.runwayLengths, r.runwayWidths, r.runwaySurfaces);
-    const std::string gap = layout == Search::AroundAirport ? "  " : "    ";
-    for (int i = 1; i <= runways.count; ++i) {
-        const auto slot = static_cast<size_t>(i);
-        lines.push_back("    Rwy = " + runways.ids[slot] + "  Rwy - L = " + runways.lengths[slot] + gap +
-                        runways.surfaces[slot]);
-    }
-    return lines;
-}
+std::vector<std::string> airportBlock(const LocalAirportRecord& r, Search layout, std::string_view unit);
 
 // A centre or airport position in decimal degrees, north and west positive.
 struct Position {
@@ -133,9 +108,7 @@ struct Position {
 };
 
 // Throws Failure when either text is not a coordinate text.
-inline Position parsePosition(std::string_view latitude, std::string_view longitude) {
-    return {parseCoordinateText(latitude, 'N').decimalDegrees, parseCoordinateText(longitude, 'W').decimalDegrees};
-}
+Position parsePosition(std::string_view latitude, std::string_view longitude);
 
 // The search distance typed in a box: its size, read in single precision, so that a
 // distance typed as -50 searches 50. Throws Failure for a box that is not a number.
@@ -145,17 +118,7 @@ inline float searchDistanceFromBox(std::string_view text) { return std::fabs(par
 // first state of state.dat whose code it holds, without regard to case ("ks" gives
 // "KANSAS"). Nothing when the text is not two characters long or no code matches; the
 // text is then used as typed. Throws Failure when state.dat cannot be read.
-inline std::optional<std::string> stateNameForCode(std::string_view typed, const std::filesystem::path& stateFile) {
-    if (typed.size() != 2) return std::nullopt;
-    const std::string code = toUpper(typed);
-    auto states = RecordReader<StateRecord>::fromFile(stateFile);
-    while (!states.atEnd()) {
-        const StateRecord state = states.next();
-        const std::string own = toUpper(state.stateCode);
-        if (!own.empty() && code.find(own) != std::string::npos) return trim(state.stateName);
-    }
-    return std::nullopt;
-}
+std::optional<std::string> stateNameForCode(std::string_view typed, const std::filesystem::path& stateFile);
 
 struct SearchSettings {
     Position centre;
@@ -169,34 +132,7 @@ struct SearchSettings {
 // holding "N" and a longitude holding "W", and whose distance from the centre, made a
 // whole number, is below the search distance. Throws Failure for a position that does
 // not read.
-inline std::optional<LocalAirportRecord> takeAirport(const AirportRecord& airport, const SearchSettings& s) {
-    if (!withinStateLimit(airport.stateName, s.stateLimit)) return std::nullopt;
-    const std::string latitude = toUpper(airport.latitude);
-    const std::string longitude = toUpper(airport.longitude);
-    if (latitude.find('N') == std::string::npos || longitude.find('W') == std::string::npos) return std::nullopt;
-
-    const Position at = parsePosition(airport.latitude, airport.longitude);
-    const CourseDistance cd =
-        courseAndDistance(s.centre.latitude, s.centre.longitude, at.latitude, at.longitude, courseUnits(s.distanceUnits));
-    const long long distance = intFloor(cd.distance + 0.5);
-    if (!(static_cast<double>(distance) < static_cast<double>(s.searchDistance))) return std::nullopt;
-
-    LocalAirportRecord r;
-    r.identifier = airport.identifier;
-    r.stateName = airport.stateName;
-    r.cityName = airport.cityName;
-    r.facilityName = airport.facilityName;
-    r.elevation = airport.elevation;
-    r.trueCourse = std::to_string(intFloor(cd.course + 0.5));
-    r.distance = std::to_string(distance);
-    r.distanceUnits = s.distanceUnits;
-    r.runwayIds = airport.runwayIds;
-    r.runwayLengths = airport.runwayLengths;
-    r.runwayWidths = airport.runwayWidths;
-    r.runwaySurfaces = airport.runwaySurfaces;
-    r.searchDistance = s.searchDistance;
-    return r;
-}
+std::optional<LocalAirportRecord> takeAirport(const AirportRecord& airport, const SearchSettings& s);
 
 // The nearest airport taken so far: the first of the smallest distances in file order.
 class NearestAirport {
@@ -249,14 +185,8 @@ private:
 // Reads every record of `airports` (calling `step` before each), taking those the search
 // takes, in file order. Throws Failure for a short record or a position that does not
 // read; what was taken before stays taken.
-inline void scanAirports(RecordReader<AirportRecord>& airports, const SearchSettings& s, const RecordStep& step,
-                         const std::function<void(const LocalAirportRecord&)>& taken) {
-    while (!airports.atEnd()) {
-        if (step) step();
-        const AirportRecord airport = airports.next();
-        if (const auto r = takeAirport(airport, s)) taken(*r);
-    }
-}
+void scanAirports(RecordReader<AirportRecord>& airports, const SearchSettings& s, const RecordStep& step,
+                  const std::function<void(const LocalAirportRecord&)>& taken);
 
 // The plot: a north-up frame (0, 0)-(S, S) with S = 10 + 2 D, the centre at (C, C) with
 // C = 5 + D, y growing downwards, so an airport at the search distance lies inside a
@@ -269,28 +199,16 @@ struct PlotPoint {
     double y = 0;
 };
 
-inline PlotPoint plotPosition(double searchDistance, double course, double distance) {
-    const double pi = 4 * std::atan(1.0);
-    const double c = plotCentre(searchDistance);
-    return {c + distance * std::sin(course * pi / 180), c - distance * std::cos(course * pi / 180)};
-}
+PlotPoint plotPosition(double searchDistance, double course, double distance);
 
 // A click at (x, y) hits a record whose position, from its own course, distance and
 // search distance, lies less than 2.5 units away both across and down. Throws Failure
 // for a record whose course or distance does not read.
-inline bool plotHit(const LocalAirportRecord& r, double x, double y) {
-    const PlotPoint at =
-        plotPosition(r.searchDistance, static_cast<double>(parseSingle(r.trueCourse)), parseNumber(r.distance));
-    return at.x - 2.5 < x && x < at.x + 2.5 && at.y - 2.5 < y && y < at.y + 2.5;
-}
+bool plotHit(const LocalAirportRecord& r, double x, double y);
 
 // The pointer read-out: the pointer's distance from the centre of the last search's
 // frame, made a whole number, and its unit word. Throws Failure for a distance too large
 // to show.
-inline std::string pointerReadout(double searchDistance, const DistanceUnits& units, double x, double y) {
-    const double c = plotCentre(searchDistance);
-    const double r = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
-    return std::to_string(intFloor(r + 0.5)) + " " + distanceWord(courseUnits(units)) + "   ";
-}
+std::string pointerReadout(double searchDistance, const DistanceUnits& units, double x, double y);
 
 } // namespace trelkin::landingsites

@@ -1,0 +1,54 @@
+#include "crosscountry/planner/FuelAnalysis.h"
+
+namespace trelkin::planner {
+
+Enroute enrouteWind(const EnrouteInputs& in) {
+    const double pi = plannerPi();
+    auto radians = [pi](double degrees) { return 2 * pi * degrees / 360; };
+    Enroute out;
+    // The wind is given in knots; statute profiles fly in miles per hour.
+    out.windSpeed = in.distanceUnit == DistanceUnit::Statute ? static_cast<double>(in.windSpeedKnots) * 1.15
+                                          : static_cast<double>(in.windSpeedKnots);
+    const double airspeed = static_cast<double>(in.airspeed);
+    require(airspeed != 0, "division by zero");
+    const double d = radians(static_cast<double>(in.windDirection) - in.course);
+    const double x = -out.windSpeed * std::sin(d) / airspeed;
+    require(1 - x * x > 0, "crosswind as strong as the airspeed");
+    out.correctionAngle = std::atan(x / std::sqrt(1 - x * x));
+    out.groundSpeed = airspeed * std::cos(out.correctionAngle) - out.windSpeed * std::cos(d);
+    if (out.groundSpeed > 0) out.minutes = in.distance / out.groundSpeed * 60;
+    return out;
+}
+
+std::string groundSpeedText(double groundSpeed, DistanceUnit unit) {
+    return std::to_string(intFloor(groundSpeed + 0.5)) + (unit == DistanceUnit::Statute ? " mph" : " kph");
+}
+
+double gaugeUsedShare(float totalFuel, double needed) {
+    const double total = static_cast<double>(totalFuel);
+    require(total != 0, "division by zero");
+    const double used = 100 * (1 - (total - needed) / total);
+    return used < 5 ? 5 : used;
+}
+
+double oneHourReserveRange(double groundSpeed, float totalFuel, float fuelFlow) {
+    require(fuelFlow != 0, "division by zero");
+    return groundSpeed * (static_cast<double>(totalFuel) - fuelFlow) / static_cast<double>(fuelFlow);
+}
+
+long long refuelStops(double distance, double range) {
+    require(range > 0, "no range before the reserve");
+    if (range >= distance) return 0;
+    return intFloor(std::ceil(distance / range)) - 1;
+}
+
+StopWindow stopWindow(long long stop, double range, double groundSpeed) {
+    const double i = static_cast<double>(stop);
+    return {static_cast<float>(i * (range - 0.5 * groundSpeed)), static_cast<float>(i * (range + 0.15 * groundSpeed))};
+}
+
+std::string candidateLine(long long stop, const RefuelCandidateRecord& airport) {
+    return std::to_string(stop) + " " + airport.identifier + "  Dist = " + airport.distance + "  " + airport.placeText;
+}
+
+} // namespace trelkin::planner
