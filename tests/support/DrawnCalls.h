@@ -1,6 +1,6 @@
 #pragma once
 // Reading back what a picture box drew: the line a status strip shows, the drawing since
-// the picture was last cleared, a printed text.
+// the picture was last cleared, the calls of one kind, a printed text.
 #include "platform/PictureBox.h"
 
 #include <algorithm>
@@ -22,6 +22,14 @@ inline std::vector<DrawCall> callsSinceClear(const PictureBox* picture) {
     const auto& calls = picture->calls();
     auto last = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
     return std::vector<DrawCall>(last.base(), calls.end());
+}
+
+// Every call of one kind, clears included, in the order drawn.
+inline std::vector<DrawCall> callsOfKind(const PictureBox* picture, DrawCall::Kind kind) {
+    std::vector<DrawCall> found;
+    for (const DrawCall& c : picture->calls())
+        if (c.kind == kind) found.push_back(c);
+    return found;
 }
 
 // The first print of `text`, or nullptr.

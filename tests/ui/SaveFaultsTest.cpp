@@ -15,7 +15,7 @@
 #include "platform/StatusStrip.h"
 #include "support/FaaLines.h"
 #include "support/FileFaults.h"
-#include "support/PlannerSettings.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -116,10 +116,7 @@ public:
         emit l->itemClicked(l->item(row));
     }
     QString lines(const char* form, const char* list) {
-        QStringList found;
-        auto* l = control<QListWidget>(form, list);
-        for (int i = 0; i < l->count(); ++i) found << l->item(i)->text();
-        return found.join("\n");
+        return listLines(control<QListWidget>(form, list)).join("\n");
     }
     // The last line a status picture printed since it was last cleared.
     QString strip(const char* form, const char* picture) {

@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "support/DrawnCalls.h"
 #include "support/GreatCircle.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -36,28 +37,14 @@ protected:
         ProgramFixture::SetUp();
         copyShippedFile("data.dat");
         copyShippedFile("nav_1.dat");
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = "40";
-        profile.magneticVariation = "13E";
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = "15";
-        home.defaultWindDirection = "300";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        home.preferredTimeZone = "Mountain Standard";
+        HomeLocation home = homeAt(kBoise, {"15", "300"});
         home.aircraftId = "N4512K";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveSettings(folder(), prepareSettings(testAircraft("13E"), home));
         start();
     }
 
     QStringList lines(const char* form, const char* list) {
-        QStringList out;
-        auto* l = control<QListWidget>(form, list);
-        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-        return out;
+        return listLines(control<QListWidget>(form, list));
     }
     void pick(const char* form, const char* list, const QString& start) {
         auto* l = control<QListWidget>(form, list);

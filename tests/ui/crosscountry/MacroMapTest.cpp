@@ -63,12 +63,6 @@ protected:
     QStringList gridRow(int row) {
         return {grid()->textMatrix(row, 0), grid()->textMatrix(row, 1), grid()->textMatrix(row, 2)};
     }
-    static std::vector<DrawCall> callsOf(PictureBox* p, DrawCall::Kind kind) {
-        std::vector<DrawCall> found;
-        for (const DrawCall& call : p->calls())
-            if (call.kind == kind) found.push_back(call);
-        return found;
-    }
     // The pixel of a map point under the picture's present scale.
     static QPointF pixel(PictureBox* p, double x, double y) {
         return {(x - p->scaleLeft()) * p->width() / p->scaleWidth(), (y - p->scaleTop()) * p->height() / p->scaleHeight()};
@@ -80,7 +74,7 @@ protected:
     }
     // True when the strip ends filled from 0 to 100 along both its edges.
     static bool filledToTheEnd(PictureBox* p) {
-        const auto lines = callsOf(p, DrawCall::Kind::Line);
+        const auto lines = callsOfKind(p, DrawCall::Kind::Line);
         if (lines.size() < 2) return false;
         const DrawCall& top = lines[lines.size() - 2];
         const DrawCall& bottom = lines.back();
@@ -100,7 +94,7 @@ TEST_F(MacroMapTest, OpensWithTheLoadScaleAndTheGridHeadersOfTheChosenUnits) {
         EXPECT_EQ(picture(1)->scaleTop(), 50);
         EXPECT_EQ(picture(1)->scaleWidth(), 64);
         EXPECT_EQ(picture(1)->scaleHeight(), -28);
-        EXPECT_TRUE(callsOf(picture(1), DrawCall::Kind::Print).empty()); // no map drawn yet
+        EXPECT_TRUE(callsOfKind(picture(1), DrawCall::Kind::Print).empty()); // no map drawn yet
         EXPECT_EQ(grid()->rows(), 5);
         EXPECT_EQ(grid()->cols(), 3);
         EXPECT_EQ(gridRow(0), QStringList({"Line No.", header, "Course"}));
@@ -149,7 +143,7 @@ TEST_F(MacroMapTest, DrawsTheChosenOutlineAsDotsWithTheProgressStrip) {
         EXPECT_EQ(messages->beeps, 0);
 
         EXPECT_EQ(picture(1)->calls().front().kind, DrawCall::Kind::Cls); // the old map and its legs go
-        const auto dots = callsOf(picture(1), DrawCall::Kind::Print);
+        const auto dots = callsOfKind(picture(1), DrawCall::Kind::Print);
         ASSERT_EQ(static_cast<int>(dots.size()), c.dots);
         EXPECT_EQ(dots.front().text, ".");
         EXPECT_EQ(dots.front().color, paletteColor(1));
@@ -162,7 +156,7 @@ TEST_F(MacroMapTest, DrawsTheChosenOutlineAsDotsWithTheProgressStrip) {
 
         // The left strip grows a tenth at a time (nine marks passed) and ends full; the
         // right one named the phase and ends full too.
-        const auto progress = callsOf(picture(5), DrawCall::Kind::Line);
+        const auto progress = callsOfKind(picture(5), DrawCall::Kind::Line);
         ASSERT_EQ(progress.size(), 20u);
         for (size_t i = 2; i < progress.size(); i += 2) EXPECT_GT(progress[i].x2, progress[i - 2].x2);
         EXPECT_GT(progress.front().x2, 10);
@@ -170,7 +164,7 @@ TEST_F(MacroMapTest, DrawsTheChosenOutlineAsDotsWithTheProgressStrip) {
         EXPECT_EQ(progress.front().width, 20);
         EXPECT_EQ(progress.front().color, paletteColor(1));
         EXPECT_TRUE(filledToTheEnd(picture(5)));
-        EXPECT_EQ(callsOf(picture(4), DrawCall::Kind::Print).front().text, "    Plotting Map");
+        EXPECT_EQ(callsOfKind(picture(4), DrawCall::Kind::Print).front().text, "    Plotting Map");
         EXPECT_TRUE(filledToTheEnd(picture(4)));
         EXPECT_EQ(shownLine(picture(4)), "");
     }
@@ -199,7 +193,7 @@ TEST_F(MacroMapTest, AnOutlineThatCannotBeDrawnBeepsWithoutAMessage) {
         mapBackground();
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_TRUE(messages->texts().isEmpty());
-        EXPECT_EQ(static_cast<int>(callsOf(picture(1), DrawCall::Kind::Print).size()), c.dotsKept);
+        EXPECT_EQ(static_cast<int>(callsOfKind(picture(1), DrawCall::Kind::Print).size()), c.dotsKept);
         EXPECT_TRUE(filledToTheEnd(picture(4))); // the end of the drawing is shown all the same
         drag(-100, 40, -99, 40); // and the map still takes legs
         EXPECT_EQ(messages->beeps, 1);
@@ -218,20 +212,20 @@ TEST_F(MacroMapTest, LegsTakeTheColourCycleTheirNumbersAndGrowTheGrid) {
         EXPECT_EQ(map()->legCount(), leg);
         EXPECT_EQ(map()->lastLegColour(), colours[leg - 1]);
 
-        const auto circles = callsOf(picture(1), DrawCall::Kind::Circle);
+        const auto circles = callsOfKind(picture(1), DrawCall::Kind::Circle);
         ASSERT_EQ(circles.size(), 2u);
         EXPECT_DOUBLE_EQ(circles[0].radius, 0.25); // where the button went down
         EXPECT_EQ(circles[0].width, leg == 1 ? 1 : 2);
         EXPECT_DOUBLE_EQ(circles[1].radius, 0.2); // where it came up
         EXPECT_DOUBLE_EQ(circles[1].x1, x + 2);
         EXPECT_EQ(circles[1].color, paletteColor(4));
-        const auto number = callsOf(picture(1), DrawCall::Kind::Print);
+        const auto number = callsOfKind(picture(1), DrawCall::Kind::Print);
         ASSERT_EQ(number.size(), 1u);
         EXPECT_EQ(number[0].text, " " + QString::number(leg));
         EXPECT_EQ(number[0].color, paletteColor(4));
         EXPECT_DOUBLE_EQ(number[0].x1, x + 2.25);
         EXPECT_DOUBLE_EQ(number[0].y1, 35.25);
-        const auto lines = callsOf(picture(1), DrawCall::Kind::Line);
+        const auto lines = callsOfKind(picture(1), DrawCall::Kind::Line);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].color, paletteColor(colours[leg - 1]));
         EXPECT_EQ(lines[0].width, 2);

@@ -4,7 +4,8 @@
 #include "common/Settings.h"
 #include "crosscountry/pathlists/Form202.h"
 #include "platform/PictureBox.h"
-#include "support/PlannerSettings.h"
+#include "support/DrawnCalls.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -51,10 +52,7 @@ protected:
         control<QPushButton>("Form201", "Command1")->click();
     }
     QStringList lines(const char* form) {
-        QStringList out;
-        auto* list = control<QListWidget>(form, "List1");
-        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-        return out;
+        return listLines(control<QListWidget>(form, "List1"));
     }
     // Clicks the first line of the list that starts with `start`.
     void click(const char* form, const QString& start) {
@@ -68,18 +66,10 @@ protected:
             }
         ADD_FAILURE() << "no line starting with " << start.toStdString();
     }
-    static QString shown(PictureBox* strip) {
-        const auto& calls = strip->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->kind == DrawCall::Kind::Cls) return {};
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        }
-        return {};
-    }
     // Whether the planner's strip and the route plan's both show a line starting with `start`.
     bool strips(const char* start) {
-        return shown(control<PictureBox>("Form201", "Picture3")).startsWith(start) &&
-               shown(control<PictureBox>("Form14", "Picture1")).startsWith(start);
+        return shownLine(control<PictureBox>("Form201", "Picture3")).startsWith(start) &&
+               shownLine(control<PictureBox>("Form14", "Picture1")).startsWith(start);
     }
 };
 

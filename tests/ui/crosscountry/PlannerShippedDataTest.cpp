@@ -7,6 +7,7 @@
 #include "crosscountry/planner/TrackFiles.h"
 #include "platform/PictureBox.h"
 #include "support/GreatCircle.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -31,21 +32,9 @@ protected:
         ProgramFixture::SetUp();
         copyShippedFile("data.dat");
         copyShippedFile("nav_1.dat");
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
+        AircraftProfile profile = testAircraft("3E");
         profile.totalFuel = "30";
-        profile.magneticVariation = "3E";
-        profile.distanceUnits = 0;
-        HomeLocation home;
-        home.departureIdentifier = "DFW";
-        home.defaultWindSpeed = "0";
-        home.defaultWindDirection = "180";
-        home.homeLatitude = "32-53-48.4836N";
-        home.homeLongitude = "097-02-16.807W";
-        home.preferredTimeZone = "Central Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveSettings(folder(), prepareSettings(profile, homeAt(kDallas, {"0", "180"})));
         start();
     }
 };

@@ -7,7 +7,8 @@
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/StatusStrip.h"
-#include "support/PlannerSettings.h"
+#include "support/DrawnCalls.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -83,37 +84,7 @@ protected:
         control<QPushButton>("Form201", "Command1")->click();
     }
     QStringList lines(const char* form) {
-        QStringList out;
-        auto* list = control<QListWidget>(form, "List1");
-        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-        return out;
-    }
-    // The text a status strip shows: its last print since it was last cleared.
-    static QString shown(PictureBox* strip) {
-        const auto& calls = strip->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->kind == DrawCall::Kind::Cls) return {};
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        }
-        return {};
-    }
-    static std::vector<DrawCall> callsOf(PictureBox* p, DrawCall::Kind kind) {
-        std::vector<DrawCall> out;
-        for (const DrawCall& c : p->calls())
-            if (c.kind == kind) out.push_back(c);
-        return out;
-    }
-    static std::vector<DrawCall> callsSinceClear(PictureBox* p) {
-        const auto& calls = p->calls();
-        auto last = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) {
-            return c.kind == DrawCall::Kind::Cls;
-        });
-        return std::vector<DrawCall>(last.base(), calls.end());
-    }
-    static const DrawCall* printed(const std::vector<DrawCall>& calls, const QString& text) {
-        for (const DrawCall& c : calls)
-            if (c.kind == DrawCall::Kind::Print && c.text == text) return &c;
-        return nullptr;
+        return listLines(control<QListWidget>(form, "List1"));
     }
 };
 
@@ -125,7 +96,7 @@ TEST_F(PlannerTest, LoadStepTakesThePreferences) {
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(check(n)->isChecked()) << n;
     EXPECT_EQ(label(9), "Airspeed (mph)");
     EXPECT_EQ(scrollBar()->value(), 200);
-    const auto notices = callsOf(picture(1), DrawCall::Kind::Print);
+    const auto notices = callsOfKind(picture(1), DrawCall::Kind::Print);
     ASSERT_EQ(notices.size(), 8u); // five empty lines, then three notices
     EXPECT_EQ(notices[5].text, "No Controlled Airspace Information Provided");
     EXPECT_EQ(notices[7].text, "Always Consult Latest Charts For Navigational Information");
@@ -155,7 +126,7 @@ TEST_F(PlannerTest, CalculationFindsTheCorridorAndAnalysesTheFuel) {
     EXPECT_EQ(label(22), "132 min");
     EXPECT_FALSE(control<ImageBox>("Form201", "Image1")->isVisible());
     QStringList phases;
-    for (const DrawCall& c : callsOf(picture(2), DrawCall::Kind::Print)) phases << c.text;
+    for (const DrawCall& c : callsOfKind(picture(2), DrawCall::Kind::Print)) phases << c.text;
     EXPECT_EQ(phases, QStringList({"Identifier", "Airports", "Nav Aids", "Wind Correction Calculation",
                                    "Fuel Analysis", "Done"}));
 
@@ -173,15 +144,15 @@ TEST_F(PlannerTest, CalculationFindsTheCorridorAndAnalysesTheFuel) {
     EXPECT_EQ(plot.front().x1, 1);
     EXPECT_EQ(plot.front().y1, 25);
     EXPECT_EQ(plot.front().x2, 150);
-    ASSERT_NE(printed(plot, "DEP"), nullptr);
-    const DrawCall* gas = printed(plot, "GAS");
+    ASSERT_NE(printedText(plot, "DEP"), nullptr);
+    const DrawCall* gas = printedText(plot, "GAS");
     ASSERT_NE(gas, nullptr);
     EXPECT_NEAR(gas->x1, 2.8 * kMilesPerDegree + 1.5, 1e-6);
     EXPECT_EQ(gas->color, paletteColor(3));
-    EXPECT_NE(printed(plot, "NDB1 365"), nullptr);
-    EXPECT_NE(printed(plot, "VTC1 113.1"), nullptr);
-    EXPECT_EQ(printed(plot, "VOT1 108.2"), nullptr);
-    EXPECT_NE(printed(plot, "FAN1 "), nullptr);
+    EXPECT_NE(printedText(plot, "NDB1 365"), nullptr);
+    EXPECT_NE(printedText(plot, "VTC1 113.1"), nullptr);
+    EXPECT_EQ(printedText(plot, "VOT1 108.2"), nullptr);
+    EXPECT_NE(printedText(plot, "FAN1 "), nullptr);
 
     // Fuel: 265 miles at 120 mph take 132.5 minutes and 17.7 gallons of 40; an hour of
     // reserve is reached after 480 miles.
@@ -190,7 +161,7 @@ TEST_F(PlannerTest, CalculationFindsTheCorridorAndAnalysesTheFuel) {
     EXPECT_EQ(box(2, "Form204")->text(), "480");
     EXPECT_EQ(box(3, "Form204")->text(), "0");
     EXPECT_EQ(lines("Form204"), QStringList{"No Stops Needed"});
-    const auto gauge = callsOf(picture(1, "Form204"), DrawCall::Kind::Line);
+    const auto gauge = callsOfKind(picture(1, "Form204"), DrawCall::Kind::Line);
     ASSERT_EQ(gauge.size(), 1u);
     EXPECT_NEAR(gauge[0].y1, 100 * (5 * kMilesPerDegree / 120 * 8 / 40), 1e-6);
     EXPECT_EQ(gauge[0].y2, 100);
@@ -208,7 +179,7 @@ TEST_F(PlannerTest, NauticalUnits) {
     EXPECT_EQ(label(20), "230 Knots"); // 265 statute miles
     EXPECT_EQ(label(21), "140 kph");
     emit picture(1)->mouseMove(0, 0, 16, 13);
-    EXPECT_EQ(shown(picture(2)), "Dx = 20 Knots");
+    EXPECT_EQ(shownLine(picture(2)), "Dx = 20 Knots");
 }
 
 TEST_F(PlannerTest, ARouteToTheDepartureItself) {
@@ -264,7 +235,7 @@ TEST_F(PlannerTest, EndPointsThatAreNotFound) {
         box(1)->setText(c.from);
         calculate(c.to);
         EXPECT_EQ(messages->texts(), QStringList{c.message});
-        EXPECT_EQ(shown(picture(3)), c.strip);
+        EXPECT_EQ(shownLine(picture(3)), c.strip);
     }
     EXPECT_EQ(messages->beeps, 0);
     EXPECT_FALSE(fileExists("atp.tmp"));
@@ -358,7 +329,7 @@ TEST_F(PlannerTest, ARefusedCalculationLeavesNothingOfTheRouteBefore) {
         // Moving the map never draws the route to DST again: GAS, 148 miles along it.
         picture(1)->clearCalls();
         scrollBar()->setValue(scrollBar()->value() == 175 ? 150 : 175);
-        EXPECT_EQ(printed(picture(1)->calls(), "GAS"), nullptr);
+        EXPECT_EQ(printedText(picture(1)->calls(), "GAS"), nullptr);
         box(c.box)->setText(kept);
     }
 
@@ -385,8 +356,8 @@ TEST_F(PlannerTest, RefuellingStopsAndTheirCandidates) {
     auto* list = control<QListWidget>("Form204", "List1");
     list->setCurrentRow(0);
     emit list->itemClicked(list->item(0));
-    EXPECT_EQ(shown(picture(3)), candidates[0]);
-    EXPECT_EQ(shown(picture(1, "Form14")), candidates[0]);
+    EXPECT_EQ(shownLine(picture(3)), candidates[0]);
+    EXPECT_EQ(shownLine(picture(1, "Form14")), candidates[0]);
 
     // A tank a hair above the hour's reserve makes thousands of overlapping stop windows:
     // the list stops at its limit instead of hanging the window.
@@ -410,9 +381,9 @@ TEST_F(PlannerTest, ScrollingBeforeACalculationNeverDrawsScratchFilesOfAnEarlier
     scrollBar()->setValue(175);
     EXPECT_EQ(messages->texts(), QStringList{"Unexpected Error:  Check Input Data or Recalculate Parameters"});
     EXPECT_EQ(messages->beeps, 1);
-    EXPECT_EQ(shown(picture(3)), "Calculate Parameters before Moving Map Scroll Bar");
+    EXPECT_EQ(shownLine(picture(3)), "Calculate Parameters before Moving Map Scroll Bar");
     EXPECT_EQ(scrollBar()->maximum(), 200);
-    EXPECT_EQ(printed(picture(1)->calls(), "OLD"), nullptr);
+    EXPECT_EQ(printedText(picture(1)->calls(), "OLD"), nullptr);
     EXPECT_FALSE(windows().isOpen("Form14"));
 }
 
@@ -422,7 +393,7 @@ TEST_F(PlannerTest, ScrollViewDrawsTheWindowAlongTheTrack) {
     scrollBar()->setValue(100); // 0 to 100 along the track
     EXPECT_TRUE(messages->messages.empty()) << messages->texts().join("; ").toStdString();
     EXPECT_EQ(scrollBar()->maximum(), 350); // the next multiple of 25 above 1.3 x 265
-    EXPECT_EQ(shown(picture(2)), "Range Plotted");
+    EXPECT_EQ(shownLine(picture(2)), "Range Plotted");
     EXPECT_EQ(picture(1)->scaleLeft(), 0);
     EXPECT_EQ(picture(1)->scaleWidth(), 100);
     EXPECT_EQ(picture(1)->scaleHeight(), 50);
@@ -432,27 +403,27 @@ TEST_F(PlannerTest, ScrollViewDrawsTheWindowAlongTheTrack) {
     EXPECT_EQ(plot.front().kind, DrawCall::Kind::Line);
     EXPECT_EQ(plot.front().style, LineStyle::Dash);
     EXPECT_EQ(plot.front().color, paletteColor(1));
-    for (const char* tick : {" 0", " 25", " 50", " 75", " 100"}) EXPECT_NE(printed(plot, tick), nullptr) << tick;
+    for (const char* tick : {" 0", " 25", " 50", " 75", " 100"}) EXPECT_NE(printedText(plot, tick), nullptr) << tick;
 
     // Airports: a paved runway from 8000 ft white with a black label up and left; the
     // runway below the minimum left out; a designation without a heading drawn without
     // its bar, and the plot goes on after it.
-    const DrawCall* a1 = printed(plot, "A1");
+    const DrawCall* a1 = printedText(plot, "A1");
     ASSERT_NE(a1, nullptr);
     EXPECT_EQ(a1->color, paletteColor(0));
     EXPECT_NEAR(a1->x1, kMilesPerDegree - 5, 1e-6);
-    EXPECT_EQ(printed(plot, "SHORT"), nullptr);
+    EXPECT_EQ(printedText(plot, "SHORT"), nullptr);
     const auto all = std::find_if(plot.begin(), plot.end(), [](const DrawCall& c) { return c.text == "ALL"; });
     ASSERT_NE(all, plot.end());
     EXPECT_EQ(std::prev(all)->kind, DrawCall::Kind::Circle); // the circle, then straight to the label
     EXPECT_EQ(std::prev(all)->fillColor, paletteColor(3));
     // Navigation aids: labels with the exclusive-or pen; the VOT not at all.
-    const DrawCall* ndb = printed(plot, "NDB1 365");
+    const DrawCall* ndb = printedText(plot, "NDB1 365");
     ASSERT_NE(ndb, nullptr);
     EXPECT_TRUE(ndb->xorPen);
-    EXPECT_NE(printed(plot, "VTC1 113.1"), nullptr);
-    EXPECT_EQ(printed(plot, "VOT1 108.2"), nullptr);
-    EXPECT_FALSE(printed(plot, "DST"));
+    EXPECT_NE(printedText(plot, "VTC1 113.1"), nullptr);
+    EXPECT_EQ(printedText(plot, "VOT1 108.2"), nullptr);
+    EXPECT_FALSE(printedText(plot, "DST"));
 
     // The course function hands the planner's airspeed and wind to the route plan.
     ASSERT_TRUE(windows().isOpen("Form14"));
@@ -465,7 +436,7 @@ TEST_F(PlannerTest, ScrollViewDrawsTheWindowAlongTheTrack) {
     // A lower minimum draws the short runway at the next change.
     box(9)->setText("2499");
     scrollBar()->setValue(125);
-    EXPECT_NE(printed(callsSinceClear(picture(1)), "SHORT"), nullptr);
+    EXPECT_NE(printedText(callsSinceClear(picture(1)), "SHORT"), nullptr);
 
     // Without the course function the route plan is left alone.
     windows().close("Form14");
@@ -473,7 +444,7 @@ TEST_F(PlannerTest, ScrollViewDrawsTheWindowAlongTheTrack) {
     check(4)->setChecked(false);
     scrollBar()->setValue(150);
     EXPECT_FALSE(windows().isOpen("Form14"));
-    EXPECT_EQ(shown(picture(2)), "Range Plotted");
+    EXPECT_EQ(shownLine(picture(2)), "Range Plotted");
 }
 
 TEST_F(PlannerTest, ThePositionClampedByTheNewMaximumRedrawsOnce) {
@@ -481,7 +452,7 @@ TEST_F(PlannerTest, ThePositionClampedByTheNewMaximumRedrawsOnce) {
     picture(1)->clearCalls();
     scrollBar()->setValue(3000); // the new maximum of 350 moves it back, reporting a change again
     EXPECT_EQ(scrollBar()->value(), 350);
-    EXPECT_EQ(callsOf(picture(1), DrawCall::Kind::Cls).size(), 1u);
+    EXPECT_EQ(callsOfKind(picture(1), DrawCall::Kind::Cls).size(), 1u);
     EXPECT_EQ(picture(1)->scaleLeft(), 250);
     EXPECT_TRUE(messages->messages.empty());
 }
@@ -493,8 +464,8 @@ TEST_F(PlannerTest, PassesSwitchedOffAreNotDrawnFromOlderFiles) {
     check(1)->setChecked(true); // atp.tmp now belongs to the earlier calculation
     scrollBar()->setValue(100);
     const auto plot = callsSinceClear(picture(1));
-    EXPECT_EQ(printed(plot, "A1"), nullptr);
-    EXPECT_NE(printed(plot, "NDB1 365"), nullptr);
+    EXPECT_EQ(printedText(plot, "A1"), nullptr);
+    EXPECT_NE(printedText(plot, "NDB1 365"), nullptr);
 }
 
 TEST_F(PlannerTest, PointerReadOut) {
@@ -514,16 +485,16 @@ TEST_F(PlannerTest, PointerReadOut) {
         SCOPED_TRACE(c.distance);
         control<QLabel>("Form201", "Label21")->setText(c.groundSpeed);
         emit picture(1)->mouseMove(0, 0, c.x, c.y);
-        EXPECT_EQ(shown(picture(2)), c.distance);
-        EXPECT_EQ(shown(picture(3)), c.timeAndFuel);
-        EXPECT_EQ(shown(picture(1, "Form14")), QString(c.distance) + "  " + c.timeAndFuel);
+        EXPECT_EQ(shownLine(picture(2)), c.distance);
+        EXPECT_EQ(shownLine(picture(3)), c.timeAndFuel);
+        EXPECT_EQ(shownLine(picture(1, "Form14")), QString(c.distance) + "  " + c.timeAndFuel);
     }
     EXPECT_FALSE(windows().find("Form14")->isVisible());
 
     // A ground speed of 0 ends the read-out silently.
     control<QLabel>("Form201", "Label21")->setText("0 mph");
     emit picture(1)->mouseMove(0, 0, 16, 13);
-    EXPECT_EQ(shown(picture(2)), "");
+    EXPECT_EQ(shownLine(picture(2)), "");
     EXPECT_TRUE(messages->messages.empty());
 }
 

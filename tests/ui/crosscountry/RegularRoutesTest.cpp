@@ -61,9 +61,7 @@ protected:
         emit list()->itemClicked(list()->item(row));
     }
     QStringList lines() {
-        QStringList found;
-        for (int i = 0; i < list()->count(); ++i) found << list()->item(i)->text();
-        return found;
+        return listLines(list());
     }
     void enter(const QStringList& values, int first = 1) {
         for (int i = 0; i < values.size(); ++i) box(first + i)->setText(values[i]);

@@ -3,6 +3,7 @@
 #include "platform/Grid.h"
 #include "platform/Printing.h"
 #include "support/PdfText.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -23,30 +24,15 @@ protected:
     // Preferences as "Up Date Preferences" stores them: home at Boise, 120 mph (or knots),
     // wind from 270 at 10 knots.
     void savePreferences(int units = 0, const std::string& cruise = "120") {
-        AircraftProfile profile;
+        AircraftProfile profile = testAircraft("13E", units);
         profile.cruiseSpeed = cruise;
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = "40";
-        profile.magneticVariation = "13E";
-        profile.distanceUnits = units;
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = "10";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        home.preferredTimeZone = "Mountain Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveSettings(folder(), prepareSettings(profile, homeAt(kBoise, {"10", "270"})));
     }
 
     QLineEdit* box(int n) { return control<QLineEdit>("Form14", QString("Text%1").arg(n)); }
     void click(const char* button) { control<QPushButton>("Form14", button)->click(); }
     QStringList listLines(const char* form = "Form14") {
-        QStringList lines;
-        auto* list = control<QListWidget>(form, "List1");
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-        return lines;
+        return ProgramFixture::listLines(control<QListWidget>(form, "List1"));
     }
     static QString valueAfterEquals(const QString& line) { return line.mid(line.indexOf('=') + 1).trimmed(); }
 };

@@ -1,5 +1,6 @@
 #include "common/Settings.h"
 #include "platform/Timer.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QLabel>
@@ -12,14 +13,8 @@ namespace {
 class GmtClockTest : public ProgramFixture {
 protected:
     void writeHome(const std::string& zone) {
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = "10";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
+        HomeLocation home = homeAt(kBoise, {"10", "270"});
         home.preferredTimeZone = zone;
-        home.aircraftId = "N12345";
         writeFile(kHomeLocationFile, home.line());
     }
     void open() {

@@ -28,9 +28,7 @@ protected:
     }
 
     static QStringList lines(QListWidget* l) {
-        QStringList out;
-        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-        return out;
+        return listLines(l);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "common/NavDatabase.h"
 #include "common/Settings.h"
 #include "platform/PictureBox.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -37,22 +38,12 @@ protected:
         profile.cruiseSpeed = "120";
         profile.magneticVariation = "13E";
         profile.distanceUnits = units;
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = "10";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        home.preferredTimeZone = "Mountain Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveSettings(folder(), prepareSettings(profile, homeAt(kBoise, {"10", "270"})));
     }
 
     QListWidget* list(const char* form, const char* name) { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
-        return all;
+        return listLines(list);
     }
     void click(const char* form, const char* name, const QString& startOfLine) {
         QListWidget* l = list(form, name);

@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "navdb/datamap/ScratchRecords.h"
 #include "support/GreatCircle.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -34,21 +35,7 @@ protected:
         ProgramFixture::SetUp();
         copyShippedFile("data.dat");
         copyShippedFile("nav_1.dat");
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = "40";
-        profile.magneticVariation = "5W";
-        profile.distanceUnits = 0;
-        HomeLocation home;
-        home.departureIdentifier = "ATL";
-        home.defaultWindSpeed = "0";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "33-38-12.1200N";
-        home.homeLongitude = "084-25-41.164W";
-        home.preferredTimeZone = "Eastern Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveSettings(folder(), prepareSettings(testAircraft("5W"), homeAt(kAtlanta)));
         start();
     }
 };
@@ -100,11 +87,8 @@ TEST_F(DataMapShippedDataTest, AtlantaAtFiftyMiles) {
 
     // The lists: a block per point, ATL itself at distance 0 among the airports, and the
     // ATL VORTAC among the navigation aids.
-    QStringList airportLines, navAidLines;
-    for (auto [form, out] : {std::pair{"Form18", &airportLines}, std::pair{"Form19", &navAidLines}}) {
-        auto* list = control<QListWidget>(form, "List1");
-        for (int i = 0; i < list->count(); ++i) *out << list->item(i)->text();
-    }
+    const QStringList airportLines = listLines(control<QListWidget>("Form18", "List1"));
+    const QStringList navAidLines = listLines(control<QListWidget>("Form19", "List1"));
     EXPECT_EQ(airportLines.count(" "), static_cast<qsizetype>(airportsListed.size()));
     const qsizetype atlLine = airportLines.indexOf("ATLANTA GEORGIA (ATL)  ");
     ASSERT_NE(atlLine, -1);

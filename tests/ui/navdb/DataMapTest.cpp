@@ -24,7 +24,7 @@
 #include "platform/StatusStrip.h"
 #include "support/DrawnCalls.h"
 #include "support/MeridianDatabase.h"
-#include "support/PlannerSettings.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -90,9 +90,7 @@ protected:
         emit list->itemClicked(list->item(row));
     }
     static QStringList lines(QListWidget* list) {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
-        return all;
+        return listLines(list);
     }
     bool shown(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
     static QStringList printed(PictureBox* p) {

@@ -21,6 +21,8 @@
 #include "common/Settings.h"
 #include "navdb/editors/RecordEdits.h"
 #include "platform/PictureBox.h"
+#include "support/DrawnCalls.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -104,14 +106,7 @@ protected:
     }
 
     // What a strip shows now: its last print since it was last cleared.
-    QString shown(const char* form, const char* picture) {
-        const auto& calls = control<PictureBox>(form, picture)->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->kind == DrawCall::Kind::Cls) return {};
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        }
-        return {};
-    }
+    QString shown(const char* form, const char* picture) { return shownLine(control<PictureBox>(form, picture)); }
     QString status(const char* form) { return shown(form, "Picture1"); }
     QString note(const char* form) { return shown(form, "Picture2"); }
     // Every line the status strip printed since the window was last asked.
@@ -533,20 +528,7 @@ TEST_F(EditorsTest, TheAirportEditorsHelpMenus) {
 // After an edit, every window that reads the database finds the change at once, also
 // when it was open before the edit.
 TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
-    AircraftProfile profile;
-    profile.cruiseSpeed = "120";
-    profile.fuelFlowGph = "8";
-    profile.totalFuel = "40";
-    profile.magneticVariation = "13E";
-    HomeLocation home;
-    home.departureIdentifier = "BOI";
-    home.defaultWindSpeed = "0";
-    home.defaultWindDirection = "270";
-    home.homeLatitude = "43-33-51.8400N";
-    home.homeLongitude = "116-13-22.800W";
-    home.preferredTimeZone = "Mountain Standard";
-    home.aircraftId = "N12345";
-    saveSettings(folder(), prepareSettings(profile, home));
+    saveSettings(folder(), prepareSettings(testAircraft("13E"), homeAt(kBoise)));
     startWithDatabase();
     for (const char* reader : {"Form2", "Form5", "Form14", "Form201", "Form3", "Form6", "Form501", "Form7", "Form17"})
         windows().show(reader);
@@ -619,8 +601,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     click("Form7", "Command1");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     auto* sites = control<QListWidget>("Form48", "List1");
-    QStringList siteLines;
-    for (int i = 0; i < sites->count(); ++i) siteLines << sites->item(i)->text();
+    const QStringList siteLines = listLines(sites);
     EXPECT_TRUE(siteLines.contains("(S78) - IDAHO - EMMETT")) << siteLines.join("\n").toStdString();
     EXPECT_TRUE(siteLines.contains("    BOISE NEW TERMINAL")) << siteLines.join("\n").toStdString();
     EXPECT_FALSE(siteLines.join("\n").contains("U86")) << siteLines.join("\n").toStdString();
@@ -632,10 +613,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     click("Form17", "Command1");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     auto listed = [&](const char* form) {
-        auto* list = control<QListWidget>(form, "List1");
-        QStringList lines;
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-        return lines.join("\n");
+        return listLines(control<QListWidget>(form, "List1")).join("\n");
     };
     EXPECT_TRUE(listed("Form18").contains("EMMETT IDAHO (S78)")) << listed("Form18").toStdString();
     EXPECT_TRUE(listed("Form18").contains("  BOISE NEW TERMINAL")) << listed("Form18").toStdString();
@@ -650,10 +628,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
         if (idaho.isEmpty()) return QString();
         states->setCurrentItem(idaho.first());
         emit states->itemClicked(idaho.first());
-        auto* found = control<QListWidget>(form, "List1");
-        QStringList lines;
-        for (int i = 0; i < found->count(); ++i) lines << found->item(i)->text();
-        return lines.join("\n");
+        return listLines(control<QListWidget>(form, "List1")).join("\n");
     };
     const QString airports = stateLines("Form3");
     EXPECT_TRUE(airports.contains("EMMETT MUNI   (S78)")) << airports.toStdString();

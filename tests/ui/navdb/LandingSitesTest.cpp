@@ -20,6 +20,7 @@
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/StatusStrip.h"
+#include "support/DrawnCalls.h"
 #include "support/ProgramFixture.h"
 #include "support/TestAirports.h"
 
@@ -128,14 +129,7 @@ protected:
         FAIL() << "no line " << start.toStdString();
     }
     // The last line printed in a status strip since it was last cleared.
-    QString strip(const char* name) {
-        const auto& calls = control<PictureBox>("Form7", name)->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->kind == DrawCall::Kind::Cls) return {};
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        }
-        return {};
-    }
+    QString strip(const char* name) { return shownLine(control<PictureBox>("Form7", name)); }
     // The circles and labels drawn since the plot was last cleared.
     std::vector<DrawCall> drawnSinceClear(DrawCall::Kind kind) {
         std::vector<DrawCall> found;

@@ -51,9 +51,7 @@ protected:
     QLabel* label(const char* name) { return control<QLabel>("Form2", name); }
     QListWidget* list(const char* form = "Form2") { return control<QListWidget>(form, "List1"); }
     QStringList listLines(const char* form = "Form2") {
-        QStringList lines;
-        for (int i = 0; i < list(form)->count(); ++i) lines << list(form)->item(i)->text();
-        return lines;
+        return ProgramFixture::listLines(list(form));
     }
     void find(const QString& identifier) {
         windows().show("Form2");

@@ -49,9 +49,7 @@ protected:
 
     QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
-        return all;
+        return listLines(list);
     }
     static void click(QListWidget* list, int row) {
         list->setCurrentRow(row);

@@ -56,9 +56,7 @@ protected:
     QLineEdit* name(const QString& form) { return control<QLineEdit>(form, "Text1"); }
     FileListBox* files(const QString& form) { return control<FileListBox>(form, "File1"); }
     QStringList listed(const QString& form) {
-        QStringList names;
-        for (int i = 0; i < files(form)->count(); ++i) names << files(form)->item(i)->text();
-        return names;
+        return listLines(files(form));
     }
     void pick(const QString& form, const QString& file) {
         const auto found = files(form)->findItems(file, Qt::MatchExactly);

@@ -58,9 +58,7 @@ protected:
         return shown;
     }
     QStringList listLines(int number) {
-        QStringList lines;
-        for (int i = 0; i < list(number)->count(); ++i) lines << list(number)->item(i)->text();
-        return lines;
+        return ProgramFixture::listLines(list(number));
     }
 
     // A filled page: every box, nautical miles.
