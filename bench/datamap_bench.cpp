@@ -12,13 +12,12 @@
 // that run the three one right after the other, taking the best time of each.
 #include "BenchAims.h"
 #include "ShippedDatabaseBench.h"
-#include "app/Program.h"
+#include "WindowBench.h"
 #include "common/FileText.h"
 #include "common/NavDatabase.h"
 #include "common/PlotSymbols.h"
 #include "common/Settings.h"
 #include "navdb/datamap/DataMapSearch.h"
-#include "platform/AppState.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
@@ -38,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,9 +88,7 @@ void BM_Window(benchmark::State& state) {
 }
 
 void prepareFolder() {
-    fs::create_directories(kFolder);
-    for (const char* name : {"data.dat", "nav_1.dat"})
-        fs::copy_file(fs::path(TRELKIN_PROGRAM_DIR) / name, kFolder / name, fs::copy_options::overwrite_existing);
+    bench::copyShippedFiles(kFolder, {"data.dat", "nav_1.dat"});
     AircraftProfile profile;
     profile.cruiseSpeed = "120";
     profile.fuelFlowGph = "8";
@@ -124,13 +122,7 @@ int main(int argc, char** argv) {
     }
     prepareFolder();
 
-    auto recording = std::make_unique<RecordingMessages>();
-    messages = recording.get();
-    Services::setMessages(std::move(recording));
-    Services::setTimers(std::make_unique<ManualTimers>());
-    AppState::setProgramFolder(kFolder);
-    AppState::makeProgramFolderCurrent();
-    registerAllWindows(windows());
+    messages = bench::startProgram(kFolder);
     mapWindow = windows().show("Form17");
     mapWindow->findChild<QCheckBox*>("Check1")->setChecked(false);
 
@@ -150,12 +142,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("window_plot", BM_Window)->Unit(unit)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 
-    double read = 1e9, core = 1e9, window = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        read = std::min(read, bench::seconds([] { bench::readDatabases(kFolder); }));
-        core = std::min(core, bench::seconds([] { runCore(); }));
-        window = std::min(window, bench::seconds(runWindow));
-    }
+    const std::vector<double> best = bench::bestOfRounds(
+        15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
+    const double read = best[0];
+    const double core = best[1];
+    const double window = best[2];
     std::printf("\nBest of the rounds: reading data.dat and nav_1.dat once %.1f ms, search %.1f ms, "
                 "\"PLOT\" through the window %.1f ms.\nAim:\n",
                 read * 1e3, core * 1e3, window * 1e3);
@@ -163,9 +154,7 @@ int main(int argc, char** argv) {
     ok &= bench::check("\"PLOT\", both passes (ms)", window * 1e3, 30);
     if (!messages->messages.empty()) std::printf("  the window reported an error\n");
 
-    windows().closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Services::reset();
+    bench::stopProgram();
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }

@@ -12,12 +12,11 @@
 // Other work on the machine makes single timings wander, so the aim is judged on rounds
 // that run the four one right after the other, taking the best time of each.
 #include "BenchAims.h"
-#include "app/Program.h"
+#include "WindowBench.h"
 #include "common/FileText.h"
 #include "common/NavDatabase.h"
 #include "common/Settings.h"
 #include "navdb/landingsites/LandingSites.h"
-#include "platform/AppState.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
@@ -38,13 +37,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace trelkin;
 using trelkin::bench::check;
-using trelkin::bench::seconds;
 using namespace trelkin::landingsites;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "landing-sites";
@@ -106,9 +105,7 @@ void BM_WindowCity(benchmark::State& state) {
 
 
 void prepareFolder() {
-    fs::create_directories(kFolder);
-    for (const char* name : {"data.dat", "state.dat"})
-        fs::copy_file(fs::path(TRELKIN_PROGRAM_DIR) / name, kFolder / name, fs::copy_options::overwrite_existing);
+    bench::copyShippedFiles(kFolder, {"data.dat", "state.dat"});
     AircraftProfile profile;
     profile.cruiseSpeed = "120";
     profile.magneticVariation = "13E";
@@ -140,13 +137,7 @@ int main(int argc, char** argv) {
     }
     prepareFolder();
 
-    auto recording = std::make_unique<RecordingMessages>();
-    messages = recording.get();
-    Services::setMessages(std::move(recording));
-    Services::setTimers(std::make_unique<ManualTimers>());
-    AppState::setProgramFolder(kFolder);
-    AppState::makeProgramFolderCurrent();
-    registerAllWindows(windows());
+    messages = bench::startProgram(kFolder);
     searchWindow = windows().show("Form7");
     auto box = [](const char* name) { return searchWindow->findChild<QLineEdit*>(name); };
     box("Text7")->setText(kCity);
@@ -173,13 +164,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("window_search_around_city", BM_WindowCity)->Unit(unit)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 
-    double coreAirport = 1e9, coreCity = 1e9, windowAirport = 1e9, windowCity = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        coreAirport = std::min(coreAirport, seconds([] { runCore(Search::AroundAirport); }));
-        coreCity = std::min(coreCity, seconds([] { runCore(Search::AroundPosition); }));
-        windowAirport = std::min(windowAirport, seconds(runAirportWindow));
-        windowCity = std::min(windowCity, seconds(runCityWindow));
-    }
+    const std::vector<double> best =
+        bench::bestOfRounds(15, {[] { runCore(Search::AroundAirport); }, [] { runCore(Search::AroundPosition); },
+                                 runAirportWindow, runCityWindow});
+    const double coreAirport = best[0];
+    const double coreCity = best[1];
+    const double windowAirport = best[2];
+    const double windowCity = best[3];
     std::printf("\nBest of the rounds: without the window %.1f ms around the airport, %.1f ms around the city; "
                 "through the window %.1f ms and %.1f ms.\nAims:\n",
                 coreAirport * 1e3, coreCity * 1e3, windowAirport * 1e3, windowCity * 1e3);
@@ -188,9 +179,7 @@ int main(int argc, char** argv) {
     ok &= check("search around the city, through the window (ms)", windowCity * 1e3, 30);
     if (!messages->messages.empty()) std::printf("  the window reported an error\n");
 
-    windows().closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Services::reset();
+    bench::stopProgram();
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }

@@ -10,11 +10,10 @@
 // Other work on the machine makes single timings wander, so the aim is judged on rounds
 // that run both one right after the other, taking the best time of each.
 #include "BenchAims.h"
-#include "app/Program.h"
+#include "WindowBench.h"
 #include "common/FileText.h"
 #include "common/Settings.h"
 #include "crosscountry/macromap/MacroMap.h"
-#include "platform/AppState.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
@@ -32,13 +31,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace trelkin;
 using bench::check;
-using bench::seconds;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "macromap";
 
@@ -68,9 +67,7 @@ void BM_MapBackground(benchmark::State& state) {
 }
 
 void prepareFolder() {
-    fs::create_directories(kFolder);
-    fs::copy_file(fs::path(TRELKIN_PROGRAM_DIR) / macromap::kLower48.file, kFolder / macromap::kLower48.file,
-                  fs::copy_options::overwrite_existing);
+    bench::copyShippedFiles(kFolder, {macromap::kLower48.file});
     AircraftProfile profile;
     profile.cruiseSpeed = "120";
     writeFileAtomically(kFolder / kAircraftProfileFile, profile.line());
@@ -88,13 +85,7 @@ int main(int argc, char** argv) {
     }
     prepareFolder();
 
-    auto recording = std::make_unique<RecordingMessages>();
-    messages = recording.get();
-    Services::setMessages(std::move(recording));
-    Services::setTimers(std::make_unique<ManualTimers>());
-    AppState::setProgramFolder(kFolder);
-    AppState::makeProgramFolderCurrent();
-    registerAllWindows(windows());
+    messages = bench::startProgram(kFolder);
     mapWindow = windows().show("Form800");
 
     clickMapBackground();
@@ -112,20 +103,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("map_background_lower48", BM_MapBackground)->Unit(unit)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 
-    double read = 1e9, window = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        read = std::min(read, seconds([] { readOutline(); }));
-        window = std::min(window, seconds(clickMapBackground));
-    }
+    const std::vector<double> best = bench::bestOfRounds(15, {[] { readOutline(); }, clickMapBackground});
+    const double read = best[0];
+    const double window = best[1];
     std::printf("\nBest of the rounds: reading st48_1.dat %.1f ms, \"Map Background\" %.1f ms.\nAim:\n", read * 1e3,
                 window * 1e3);
     bool ok = messages->messages.empty() && messages->beeps == 0;
     ok &= check("click to the last dot drawn (ms)", window * 1e3, 30);
     if (messages->beeps != 0) std::printf("  the map reported an error\n");
 
-    windows().closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Services::reset();
+    bench::stopProgram();
     benchmark::Shutdown();
     return ok ? 0 : 1;
 }
