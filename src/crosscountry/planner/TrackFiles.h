@@ -40,33 +40,10 @@ struct RunwaySummary {
 
     // From an airport whose runway lists have a count. Throws Failure for lists that do not
     // split or a length that is not a number.
-    static RunwaySummary of(const AirportRecord& airport) {
-        const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
-                                                    airport.runwaySurfaces);
-        RunwaySummary summary;
-        for (int i = 1; i <= runways.count; ++i) {
-            const std::string& surface = runways.surfaces[static_cast<size_t>(i)];
-            if (surface.find("ASPH") != std::string::npos || surface.find("CONC") != std::string::npos)
-                summary.hardFlag = "1";
-        }
-        // Runway 1 also when no runway has a length above 0.
-        const auto longest = static_cast<size_t>(longestRunway(runways));
-        summary.length = runways.lengths[longest];
-        summary.identification = runways.ids[longest];
-        return summary;
-    }
+    static RunwaySummary of(const AirportRecord& airport);
 
     // Taken apart at its first two ";". Throws Failure when one is missing.
-    static RunwaySummary parse(std::string_view text) {
-        const size_t first = text.find(';');
-        const size_t second = first == std::string_view::npos ? first : text.find(';', first + 1);
-        if (second == std::string_view::npos) throw Failure("runway summary without its three parts");
-        RunwaySummary summary;
-        summary.hardFlag = std::string(text.substr(0, first));
-        summary.length = std::string(text.substr(first + 1, second - first - 1));
-        summary.identification = std::string(text.substr(second + 1));
-        return summary;
-    }
+    static RunwaySummary parse(std::string_view text);
 
     std::string text() const { return hardFlag + ";" + length + ";" + identification; }
     bool paved() const { return tryParseNumber(hardFlag) == 1.0; }
