@@ -215,7 +215,7 @@ void Form201::load() {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             distanceUnit_ = profile.distanceUnit();
             label9_->setText(distanceUnit_ == DistanceUnit::Statute ? "Airspeed (mph)" : "Airspeed (kph)");
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
+            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             auto number = [](const std::string& text) { return qtext(formatSingle(itemSingle(text))); };
             box(7)->setText(number(profile.fuelFlowGph));
             box(8)->setText(number(profile.totalFuel));

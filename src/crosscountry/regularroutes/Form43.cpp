@@ -157,7 +157,7 @@ void Form43::load() {
 
     guarded(
         [&] {
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
+            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
             if (distanceUnit_ == DistanceUnit::Statute) {

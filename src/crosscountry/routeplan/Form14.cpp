@@ -120,7 +120,7 @@ void Form14::load() {
             variationBox_->setText("16E");
             arrivalNameBox_->setText("Input Arrival Point");
 
-            const DeparturePointRecord departure = readDeparturePoint(AppState::file("form14.dat"));
+            const DeparturePointRecord departure = readDeparturePoint(AppState::file(kDeparturePointFile));
             departure_.latitudeDegrees->setText(qtext(formatSingle(departure.latitudeDegrees)));
             departure_.latitudeMinutes->setText(qtext(formatSingle(departure.latitudeMinutes)));
             departure_.latitudeHundredths->setText(qtext(formatSingle(departure.latitudeHundredths)));
@@ -135,12 +135,12 @@ void Form14::load() {
             arrival_.longitudeMinutes->setText("35");
             arrival_.longitudeHundredths->setText("70");
 
-            const AircraftProfile profile = readAircraftProfile(AppState::file("crft.dat"));
+            const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             distanceUnit_ = profile.distanceUnit();
             airspeedLabel_->setText(qtext(routeplan::airspeedLabel(distanceUnit_)));
             airspeedBox_->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
 
-            const HomeLocation home = readHomeLocation(AppState::file("loc.dat"), 5);
+            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             departureNameBox_->setText(qtext(home.departureIdentifier));
             windDirectionBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
             windSpeedBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindSpeed))));
