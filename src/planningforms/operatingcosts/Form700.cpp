@@ -47,11 +47,11 @@ Form700::Form700()
     connect(addMenuCommand("scd", "&Save Cost Data"), &QAction::triggered, this, &Form700::scd_Click);
     connect(addMenuCommand("dsr", "&Delete Selected Row"), &QAction::triggered, this, &Form700::dsr_Click);
 
-    grid1_ = makeGrid(c, "Grid1", kGridLeft, 120, kGridWidth, 2400);
-    grid1_->setCols(costlog::kColumns);
-    grid1_->setRows(2);
-    grid1_->setFixedCols(0);
-    connect(grid1_, &Grid::userSelected, this, [this](int row, int) { rowChosen_ = row >= grid1_->fixedRows(); });
+    costGrid_ = makeGrid(c, "Grid1", kGridLeft, 120, kGridWidth, 2400);
+    costGrid_->setCols(costlog::kColumns);
+    costGrid_->setRows(2);
+    costGrid_->setFixedCols(0);
+    connect(costGrid_, &Grid::userSelected, this, [this](int row, int) { rowChosen_ = row >= costGrid_->fixedRows(); });
 
     // Each box stands under its column of the grid, its caption above it.
     const char* captions[] = {"Entry No.", "Date", "Tach Tme", "Fuel Gals", "Oil Quarts", "Other and Maintenance",
@@ -69,10 +69,10 @@ Form700::Form700()
     auto* totals = makeButton(c, "Command2", "Calculate Totals", kGridLeft + 2820, 3360, 2700, 400);
     connect(totals, &QPushButton::clicked, this, &Form700::Command2_Click);
 
-    label10_ = makeLabel(c, "Label10", "Total Operating Cost", kGridLeft, 3960, kGridWidth, 270);
-    label11_ = makeLabel(c, "Label11", "Operating Cost Per Hour", kGridLeft, 4260, kGridWidth, 270);
-    label12_ = makeLabel(c, "Label12", "Fuel Consumption Rate gph", kGridLeft, 4560, kGridWidth, 270);
-    label13_ = makeLabel(c, "Label13", "Oil Consumption quarts/hour", kGridLeft, 4860, kGridWidth, 270);
+    totalCostLabel_ = makeLabel(c, "Label10", "Total Operating Cost", kGridLeft, 3960, kGridWidth, 270);
+    costPerHourLabel_ = makeLabel(c, "Label11", "Operating Cost Per Hour", kGridLeft, 4260, kGridWidth, 270);
+    fuelRateLabel_ = makeLabel(c, "Label12", "Fuel Consumption Rate gph", kGridLeft, 4560, kGridWidth, 270);
+    oilRateLabel_ = makeLabel(c, "Label13", "Oil Consumption quarts/hour", kGridLeft, 4860, kGridWidth, 270);
 }
 
 void Form700::load() {
@@ -82,19 +82,19 @@ void Form700::load() {
     box(2)->setText(today());
     for (int n = 3; n <= costlog::kColumns; ++n) box(n)->clear();
     for (int col = 0; col < costlog::kColumns; ++col) {
-        grid1_->setFixedAlignment(col, GridAlign::Center);
-        grid1_->setColAlignment(col, GridAlign::Center);
-        grid1_->setColWidth(col, columnWidth(col));
-        grid1_->setTextMatrix(0, col, QString::fromLatin1(costlog::kHeaders[static_cast<size_t>(col)]));
+        costGrid_->setFixedAlignment(col, GridAlign::Center);
+        costGrid_->setColAlignment(col, GridAlign::Center);
+        costGrid_->setColWidth(col, columnWidth(col));
+        costGrid_->setTextMatrix(0, col, QString::fromLatin1(costlog::kHeaders[static_cast<size_t>(col)]));
     }
 }
 
 std::vector<costlog::CostEntry> Form700::entries() const {
     std::vector<costlog::CostEntry> rows;
-    for (int row = 1; row < grid1_->rows(); ++row) {
+    for (int row = 1; row < costGrid_->rows(); ++row) {
         costlog::CostEntry entry;
         for (int col = 0; col < costlog::kColumns; ++col)
-            entry[static_cast<size_t>(col)] = stdtext(grid1_->textMatrix(row, col));
+            entry[static_cast<size_t>(col)] = stdtext(costGrid_->textMatrix(row, col));
         rows.push_back(std::move(entry));
     }
     return rows;
@@ -109,12 +109,12 @@ void Form700::addEntry() {
     const std::optional<long long> n = costlog::entryNumber(stdtext(box(1)->text()));
     require(n.has_value(), "entry number not a whole number from 1 up");
     const int row = static_cast<int>(*n);
-    if (grid1_->rows() < row + 1) grid1_->setRows(row + 1);
-    for (int col = 0; col < costlog::kColumns; ++col) grid1_->setTextMatrix(row, col, box(col + 1)->text());
+    if (costGrid_->rows() < row + 1) costGrid_->setRows(row + 1);
+    for (int col = 0; col < costlog::kColumns; ++col) costGrid_->setTextMatrix(row, col, box(col + 1)->text());
     // The next entry goes after the last row. After a new entry that is the next number;
     // after an earlier entry typed again it is the first free number, so that a
     // correction is never followed by overwriting the entry after it.
-    box(1)->setText(QString::number(grid1_->rows()));
+    box(1)->setText(QString::number(costGrid_->rows()));
     box(2)->setText(today());
     box(4)->setText("0");
     box(5)->setText("0");
@@ -128,10 +128,10 @@ void Form700::Command2_Click() {
         [&] {
             // Every figure is worked out before any label changes.
             const costlog::CostTotals totals = costlog::costTotals(entries());
-            label10_->setText(qtext(totals.costText()));
-            label11_->setText(qtext(totals.costPerHourText()));
-            label12_->setText(qtext(totals.gphText()));
-            label13_->setText(qtext(totals.hoursPerQuartText()));
+            totalCostLabel_->setText(qtext(totals.costText()));
+            costPerHourLabel_->setText(qtext(totals.costPerHourText()));
+            fuelRateLabel_->setText(qtext(totals.gphText()));
+            oilRateLabel_->setText(qtext(totals.hoursPerQuartText()));
         },
         beepAndShow(kTotalsMessage));
 }
@@ -148,9 +148,9 @@ void Form700::dsr_Click() {
 void Form700::deleteChosenRow() {
     // Only a row the pilot picked: never the first row by default, never a header.
     require(rowChosen_, "no entry row selected");
-    grid1_->removeItem(grid1_->selStartRow()); // refuses to remove the only entry row
+    costGrid_->removeItem(costGrid_->selStartRow()); // refuses to remove the only entry row
     rowChosen_ = false;
-    for (int row = 1; row < grid1_->rows(); ++row) grid1_->setTextMatrix(row, 0, QString::number(row));
+    for (int row = 1; row < costGrid_->rows(); ++row) costGrid_->setTextMatrix(row, 0, QString::number(row));
 }
 
 void Form700::scd_Click() {
@@ -180,10 +180,10 @@ void Form700::ocd_Click() {
 
 void Form700::showEntries(const std::vector<costlog::CostEntry>& entries) {
     const int rowCount = static_cast<int>(entries.size()) + 1;
-    grid1_->setRows(rowCount);
+    costGrid_->setRows(rowCount);
     for (int row = 1; row < rowCount; ++row)
         for (int col = 0; col < costlog::kColumns; ++col)
-            grid1_->setTextMatrix(row, col, qtext(entries[static_cast<size_t>(row - 1)][static_cast<size_t>(col)]));
+            costGrid_->setTextMatrix(row, col, qtext(entries[static_cast<size_t>(row - 1)][static_cast<size_t>(col)]));
     box(1)->setText(QString::number(rowCount));
     rowChosen_ = false;
 }

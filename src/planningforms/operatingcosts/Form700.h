@@ -35,12 +35,12 @@ private:
     void deleteChosenRow();
     void showEntries(const std::vector<costlog::CostEntry>& entries);
 
-    Grid* grid1_ = nullptr;
+    Grid* costGrid_ = nullptr;
     std::vector<QLineEdit*> boxes_; // Text1 to Text7
-    QLabel* label10_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QLabel* label13_ = nullptr;
+    QLabel* totalCostLabel_ = nullptr;
+    QLabel* costPerHourLabel_ = nullptr;
+    QLabel* fuelRateLabel_ = nullptr;
+    QLabel* oilRateLabel_ = nullptr;
     // Whether the pilot has picked an entry row since the grid last changed under the
     // selection (a delete, an open): only such a row may be deleted.
     bool rowChosen_ = false;
