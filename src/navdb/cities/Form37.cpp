@@ -71,9 +71,7 @@ Form37::Form37() : Form("Form37", "Distances Between Cities", 9600, 6300, FormSt
     statusStrip_->setForeColor(paletteColor(12));
     statusStrip_->setDrawWidth(3);
 
-    QAction* help = addMenuCommand("kkkkkkk", "&Help");
-    help->setEnabled(windows().isRegistered("Form54"));
-    connect(help, &QAction::triggered, this, &Form37::kkkkkkk_Click);
+    addOpeningCommand("kkkkkkk", "&Help", "Form54", OpenFailure::Beep);
 }
 
 void Form37::load() {
@@ -144,10 +142,6 @@ void Form37::Command2_Click() {
         beepAndShow(kCalculateMessage));
 }
 
-void Form37::kkkkkkk_Click() {
-    guarded([&] { windows().show("Form54"); }, [](const std::exception&) { Services::messages().beep(); });
-}
-
 Form54::Form54()
     : Form("Form54", "Help - Distances between Cities", 6000, 3000,
            FormStyle{.hasMenu = true, .background = Qt::white}) {
@@ -163,11 +157,7 @@ Form54::Form54()
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The coordinate format help comes with the record editors.
-    QAction* lat = addMenuCommand("lat", "&Lat/Long");
-    lat->setEnabled(windows().isRegistered("Form49"));
-    connect(lat, &QAction::triggered, this, [] {
-        guarded([] { windows().show("Form49"); }, [](const std::exception&) { Services::messages().beep(); });
-    });
+    addOpeningCommand("lat", "&Lat/Long", "Form49", OpenFailure::Beep);
 }
 
 } // namespace trelkin

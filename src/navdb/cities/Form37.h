@@ -20,7 +20,6 @@ public:
     void List2_Click();    // a city: into the "From this City" boxes
     void Command1_Click(); // Transfer ---->
     void Command2_Click(); // Calculate
-    void kkkkkkk_Click();  // Help
 
     double distanceUnits() const { return distanceUnits_; }
 

@@ -60,12 +60,8 @@ form301::form301() : RecordEditorForm("form301", "Update Airport Information", k
     connect(button("Command3"), &QPushButton::clicked, this, &form301::Command3_Click);
 
     // The coordinate format help belongs to the landing sites and may not be there yet.
-    QAction* latLong = addMenuCommand("lalalalala", "Help - &Lat/Long Input");
-    latLong->setEnabled(windows().isRegistered("Form49"));
-    connect(latLong, &QAction::triggered, this, &form301::lalalalala_Click);
-    QAction* runways = addMenuCommand("lwoifo", "Help - &Airport Data Input");
-    runways->setEnabled(windows().isRegistered("Form50"));
-    connect(runways, &QAction::triggered, this, &form301::lwoifo_Click);
+    addOpeningCommand("lalalalala", "Help - &Lat/Long Input", "Form49", OpenFailure::Beep);
+    addOpeningCommand("lwoifo", "Help - &Airport Data Input", "Form50", OpenFailure::Beep);
 }
 
 AirportRecord form301::fromBoxes(BoxText boxText) const {
@@ -168,14 +164,6 @@ void form301::Command3_Click() {
         showNote("Airport Identifier Not Found");
         showStatus("No Changes");
     });
-}
-
-void form301::lalalalala_Click() {
-    guarded([] { windows().show("Form49"); }, [](const std::exception&) { Services::messages().beep(); });
-}
-
-void form301::lwoifo_Click() {
-    guarded([] { windows().show("Form50"); }, [](const std::exception&) { Services::messages().beep(); });
 }
 
 Form50::Form50() : Form("Form50", "Help Runway Data Input", 6000, 2100, FormStyle{.background = Qt::white}) {

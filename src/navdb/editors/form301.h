@@ -17,8 +17,6 @@ public:
     void Command5_Click(); // Up Date Airport Data
     void Command4_Click(); // Add Airport Data
     void Command3_Click(); // Delete Airport Data
-    void lalalalala_Click(); // Help - Lat/Long Input
-    void lwoifo_Click();     // Help - Airport Data Input
 
 private:
     // The boxes as a record: as typed, or each without blanks at either end.

@@ -146,9 +146,7 @@ Form7::Form7() : Form("Form7", "Search for Local Landing Sites", 10110, 8085, Fo
     statusStrip_->setForeColor(paletteColor(4));
     statusStrip_->setDrawWidth(3);
 
-    QAction* help = addMenuCommand("hhhhhhh", "&Help");
-    help->setEnabled(windows().isRegistered("Form51"));
-    connect(help, &QAction::triggered, this, &Form7::hhhhhhh_Click);
+    addOpeningCommand("hhhhhhh", "&Help", "Form51");
 
     // Until the first search the plot is the frame of a search distance of 0, so the
     // pointer read-out measures from (5, 5) in the units it will later use.
@@ -379,10 +377,6 @@ void Form7::Picture2_MouseMove(double x, double y) {
         statusStrip_->cls();
         phaseStrip_->showLine(qtext(pointerReadout(searchDistance_, distanceUnits_, x, y)));
     });
-}
-
-void Form7::hhhhhhh_Click() {
-    silently([] { windows().show("Form51"); });
 }
 
 } // namespace trelkin

@@ -27,7 +27,6 @@ public:
     void Command2_Click(); // Search City/Apt
     void Picture2_MouseDown(double x, double y);
     void Picture2_MouseMove(double x, double y);
-    void hhhhhhh_Click();  // Help
 
     // Item 14 of crft.dat as read at load; nothing when the profile could not be read.
     const landingsites::DistanceUnits& distanceUnits() const { return distanceUnits_; }

@@ -69,12 +69,8 @@ void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
 Form51::Form51()
     : Form("Form51", "Hint/Help City and Airport Search Function", 6600, 3600,
            FormStyle{.hasMenu = true, .background = Qt::white}) {
-    QAction* coordinates = addMenuCommand("aqws", "&Lat/Long");
-    coordinates->setEnabled(windows().isRegistered("Form49"));
-    connect(coordinates, &QAction::triggered, this, &Form51::aqws_Click);
-    QAction* lists = addMenuCommand("lpkm", "List &Box");
-    lists->setEnabled(windows().isRegistered("Form52"));
-    connect(lists, &QAction::triggered, this, &Form51::lpkm_Click);
+    addOpeningCommand("aqws", "&Lat/Long", "Form49");  // the coordinate format
+    addOpeningCommand("lpkm", "List &Box", "Form52"); // what a click on a list line does
 
     auto* text = makeLabel(
         client(), "Label1",
@@ -88,14 +84,6 @@ Form51::Form51()
         "for the search distance.",
         240, 120, clientWidthTwips() - 480, clientHeightTwips() - 240);
     text->setAlignment(Qt::AlignCenter);
-}
-
-void Form51::aqws_Click() {
-    silently([] { windows().show("Form49"); });
-}
-
-void Form51::lpkm_Click() {
-    silently([] { windows().show("Form52"); });
 }
 
 } // namespace trelkin

@@ -39,8 +39,6 @@ class Form51 : public Form {
     Q_OBJECT
 public:
     Form51();
-    void aqws_Click(); // the coordinate format
-    void lpkm_Click(); // what a click on a list line does
 };
 
 // Shows "Local Airport Data" and adds the lines of one airport found under the pointer,

@@ -63,9 +63,7 @@ Form5::Form5() : Form("Form5", "Navigation Aids", 9720, 6000, FormStyle{.hasMenu
     statusStrip_->setForeColor(paletteColor(1));
     statusStrip_->setDrawWidth(3);
 
-    QAction* nav = addMenuCommand("nav", "&Search States for Nav Aids");
-    nav->setEnabled(windows().isRegistered("Form6"));
-    connect(nav, &QAction::triggered, this, &Form5::nav_Click);
+    addOpeningCommand("nav", "&Search States for Nav Aids", "Form6");
 }
 
 void Form5::load() { identifierBox_->setText("???"); }
@@ -124,10 +122,6 @@ void Form5::List1_Click() {
     silently([&] {
         if (QListWidgetItem* item = matchList_->currentItem()) statusStrip_->showLine(item->text());
     });
-}
-
-void Form5::nav_Click() {
-    silently([] { windows().show("Form6"); });
 }
 
 } // namespace trelkin

@@ -19,7 +19,6 @@ public:
 
     void Command1_Click(); // Search
     void List1_Click();
-    void nav_Click();
 
 private:
     void showMatch(const NavAidRecord& aid);
