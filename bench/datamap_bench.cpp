@@ -68,8 +68,8 @@ size_t runCore() {
             }).size();
     work += navAidPass(kFolder / kNavAidDatabase, search, {}, [&](const NavAidRecord& n, const Placement& at) {
                 work += navAidListLines(n, at, false).size();
-                work += symbols::dataMapNavAid(at.point.x, at.point.y, n.identifier, n.facilityType, n.frequency)
-                            .size();
+                work +=
+                    symbols::dataMapNavAid(at.point.x, at.point.y, n.identifier, n.facilityType, n.frequency).size();
             }).size();
     return work;
 }
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("window_plot", BM_Window)->Unit(unit)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 
-    const std::vector<double> best = bench::bestOfRounds(
-        15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
+    const std::vector<double> best =
+        bench::bestOfRounds(15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
     const double read = best[0];
     const double core = best[1];
     const double window = best[2];

@@ -87,7 +87,6 @@ void press(const char* button) { searchWindow->findChild<QPushButton*>(button)->
 void runAirportWindow() { press("Command1"); }
 void runCityWindow() { press("Command2"); }
 
-
 void BM_CoreAirport(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(runCore(Search::AroundAirport));
 }
@@ -103,7 +102,6 @@ void BM_WindowCity(benchmark::State& state) {
     if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
 }
 
-
 void prepareFolder() {
     bench::copyShippedFiles(kFolder, {"data.dat", "state.dat"});
     AircraftProfile profile;
@@ -116,7 +114,6 @@ void prepareFolder() {
     home.preferredTimeZone = "Mountain Standard";
     saveSettings(kFolder, prepareSettings(profile, home));
 }
-
 
 // The headless platform says on every raise that it cannot raise windows; that is no news.
 void quietHeadlessNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -64,12 +64,10 @@ size_t runCore() {
     const planner::CorridorFrame frame = route.frame(width);
     const planner::PassOptions options{false, ends.departure->stateName};
     size_t drawn = 0;
-    planner::airportPass(kFolder, route, frame, options, {},
-                         [&](const AirportRecord& a, const planner::CorridorPlace& p) {
-                             drawn += symbols::firstPlotAirport(p.alongTrack, width + p.crossTrackOffset,
-                                                                a.identifier)
-                                          .size();
-                         });
+    planner::airportPass(
+        kFolder, route, frame, options, {}, [&](const AirportRecord& a, const planner::CorridorPlace& p) {
+            drawn += symbols::firstPlotAirport(p.alongTrack, width + p.crossTrackOffset, a.identifier).size();
+        });
     symbols::FirstPlotNavAids sides;
     planner::navAidPass(
         kFolder, route, frame, options, {}, [&](const NavAidRecord& n, const planner::CorridorPlace& p) {
@@ -161,8 +159,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("window_planner", BM_Window)->Unit(unit)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 
-    const std::vector<double> best = bench::bestOfRounds(
-        15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
+    const std::vector<double> best =
+        bench::bestOfRounds(15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
     const double read = best[0];
     const double core = best[1];
     const double window = best[2];

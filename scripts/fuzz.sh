@@ -16,7 +16,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --for-tests
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ -DTRELKIN_FUZZ=ON \
       "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"

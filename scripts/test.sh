@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target of the
-# file readers for a few seconds on its seeds (scripts/fuzz.sh).
+# Sets up, checks the code format, builds and runs every test: once in a normal build,
+# once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target
+# of the file readers for a few seconds on its seeds (scripts/fuzz.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+
+bash "$root/scripts/setup.sh" --for-tests
+# Unformatted code fails the run before anything is built (bash scripts/format.sh formats).
+bash "$root/scripts/format.sh" --check
 
 bash "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && ctest -j "$jobs" --output-on-failure)

@@ -70,8 +70,8 @@ DensityAltitudeResult DensityAltitude(const DensityAltitudeInput& input, AirMode
     // The height at which a linear standard atmosphere (1 inHg and 2 K less per 1000 ft)
     // has the same ratio of pressure to temperature: close enough for the secant to start.
     const double t0 = constants.seaLevelTemperature;
-    const double guess = divide(kStandardAltimeterInHg - t0 * linearPressure / t,
-                                0.001 - 0.002 * linearPressure / t, "first guess");
+    const double guess =
+        divide(kStandardAltimeterInHg - t0 * linearPressure / t, 0.001 - 0.002 * linearPressure / t, "first guess");
     result.firstGuessFeet = guess;
 
     const double x0 = pa * kMetresPerFoot;
@@ -83,15 +83,12 @@ DensityAltitudeResult DensityAltitude(const DensityAltitudeInput& input, AirMode
     switch (model) {
     case AirModel::Humid: {
         const double e = vapourPressure(c, input.humidity);
-        station = (stationPressure - e) / t * (kDryAirMolarMass / kGasConstant) + e / t * (kVapourMolarMass / kGasConstant);
+        station =
+            (stationPressure - e) / t * (kDryAirMolarMass / kGasConstant) + e / t * (kVapourMolarMass / kGasConstant);
         break;
     }
-    case AirModel::Dry:
-        station = stationPressure / t * gasFactor;
-        break;
-    case AirModel::DryRatio:
-        station = stationPressure / t;
-        break;
+    case AirModel::Dry: station = stationPressure / t * gasFactor; break;
+    case AirModel::DryRatio: station = stationPressure / t; break;
     }
     finite(station, "station air density");
 

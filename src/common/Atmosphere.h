@@ -56,17 +56,17 @@ struct DensityAltitudeInput {
 };
 
 enum class IterationEnd {
-    Converged,  // a secant step shorter than 1 m
+    Converged,   // a secant step shorter than 1 m
     StepsUsedUp, // 100 steps without converging: the last estimate, silently
-    FlatSecant, // the two last values were equal: no step can be taken (the caller shows
-                // kNotConvergedMessage and the first guess)
+    FlatSecant,  // the two last values were equal: no step can be taken (the caller shows
+                 // kNotConvergedMessage and the first guess)
 };
 
 struct DensityAltitudeResult {
-    double feet = 0;             // the density altitude; the first guess when the secant was flat
-    double firstGuessFeet = 0;   // from a linear standard atmosphere (1 inHg and 2 K per 1000 ft)
+    double feet = 0;           // the density altitude; the first guess when the secant was flat
+    double firstGuessFeet = 0; // from a linear standard atmosphere (1 inHg and 2 K per 1000 ft)
     double pressureAltitudeFeet = 0;
-    int steps = 0;               // secant steps added to the first guess
+    int steps = 0; // secant steps added to the first guess
     IterationEnd end = IterationEnd::Converged;
 };
 
@@ -74,8 +74,7 @@ struct DensityAltitudeResult {
 // DryRatio, the same pressure to temperature ratio) as the station's air. Throws Failure
 // for inputs the formulas cannot take (a temperature at absolute zero, a height at or
 // above the model's top, overflow).
-DensityAltitudeResult DensityAltitude(const DensityAltitudeInput& input, AirModel model,
-                                      AtmosphereConstants constants);
+DensityAltitudeResult DensityAltitude(const DensityAltitudeInput& input, AirModel model, AtmosphereConstants constants);
 
 // The airspeed window's air density, without iteration: P(pressure altitude) over the
 // temperature (K0 = 273.15) times 0.3483677, kg per cubic metre. Throws Failure as

@@ -107,29 +107,18 @@ CalculatorMessage CalculatorState::operatorStep(char c) {
         // operation, so it completes exactly as at 2.
         operand2_ = savedReadout_;
         switch (pending_) {
-        case '+':
-            operand1_ = finiteResult(numberOf(operand1_) + parseNumber(operand2_));
-            break;
-        case '-':
-            operand1_ = finiteResult(numberOf(operand1_) - parseNumber(operand2_));
-            break;
-        case 'X':
-            operand1_ = finiteResult(numberOf(operand1_) * parseNumber(operand2_));
-            break;
+        case '+': operand1_ = finiteResult(numberOf(operand1_) + parseNumber(operand2_)); break;
+        case '-': operand1_ = finiteResult(numberOf(operand1_) - parseNumber(operand2_)); break;
+        case 'X': operand1_ = finiteResult(numberOf(operand1_) * parseNumber(operand2_)); break;
         case '/':
             if (parseNumber(operand2_) == 0.0)
                 message = CalculatorMessage::DivideByZero; // the first operand goes on as the result
             else
                 operand1_ = finiteResult(numberOf(operand1_) / parseNumber(operand2_));
             break;
-        case '=':
-            operand1_ = parseNumber(operand2_);
-            break;
-        case kRootTaken:
-            operand1_ = readout_;
-            break;
-        default:
-            break;
+        case '=': operand1_ = parseNumber(operand2_); break;
+        case kRootTaken: operand1_ = readout_; break;
+        default: break;
         }
         readout_ = textOf(operand1_);
         count_ = 1;

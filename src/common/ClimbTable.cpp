@@ -53,9 +53,7 @@ std::string climbTableBaseName(std::string_view fileName) {
     return std::string(fileName.substr(0, at));
 }
 
-bool isPlainClimbTableName(std::string_view name) {
-    return isTypedFileName(name);
-}
+bool isPlainClimbTableName(std::string_view name) { return isTypedFileName(name); }
 
 ClimbPoint climbPoint(std::string_view line) {
     const float altitude = valueBetween(line, kAltitudeKey, kRateKey);

@@ -52,7 +52,7 @@ std::optional<double> climbRateAt(const std::vector<ClimbPoint>& points, double 
 struct ClimbEstimate {
     enum class Outcome {
         Done,
-        OutsideTable,  // the mean density altitude lies outside the table
+        OutsideTable,    // the mean density altitude lies outside the table
         AltitudeProblem, // a negative time: the points and the rates disagree
     };
     Outcome outcome = Outcome::Done;

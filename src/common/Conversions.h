@@ -14,12 +14,12 @@
 namespace trelkin {
 
 struct UnitConverter {
-    const char* form;    // the window the converter's button stands on
-    const char* button;  // the button and its caption
+    const char* form;   // the window the converter's button stands on
+    const char* button; // the button and its caption
     const char* caption;
-    const char* box;     // the box it reads and writes
+    const char* box; // the box it reads and writes
     double (*convert)(double value);
-    int decimals;        // places kept
+    int decimals; // places kept
     // Celsius keeps the historic cut: the result narrowed to single precision and cut
     // (not rounded) to one decimal.
     bool cutInSinglePrecision;

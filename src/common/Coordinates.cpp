@@ -49,14 +49,11 @@ double degMinHundredthsToDegrees(double degrees, double minutes, double hundredt
     return degrees + (minutes + hundredths * 0.01) / 60;
 }
 
-DegMinHundredths CoordinateParts::boxes() const {
-    return {degreeText, minuteText, formatNumber(hundredths)};
-}
+DegMinHundredths CoordinateParts::boxes() const { return {degreeText, minuteText, formatNumber(hundredths)}; }
 
 CoordinateParts parseCoordinateText(std::string_view text, char letter) {
     const size_t dash = text.find('-');
-    if (dash == std::string_view::npos)
-        throw Failure("coordinate without \"-\": \"" + std::string(text) + "\"");
+    if (dash == std::string_view::npos) throw Failure("coordinate without \"-\": \"" + std::string(text) + "\"");
     const size_t mark = findLetterAnyCase(text, letter);
     // The seconds start three characters after the first "-" (two minute digits and the
     // second "-"); a letter before that leaves no room for them.

@@ -41,8 +41,7 @@ RewriteOutcome rewrite(const std::filesystem::path& folder, const DatabaseFiles&
         // The scratch copy shows how far the pass came, as it does after a stop.
         try {
             writeFileAtomically(scratchPath, scratch.content());
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     writeFileAtomically(scratchPath, scratch.content());

@@ -60,9 +60,7 @@ struct SaveName {
     bool oldCopy = false;
 };
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool allDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 std::optional<long long> processId(std::string_view digits) {
     long long pid = 0;
@@ -196,8 +194,7 @@ PendingFile::PendingFile(std::filesystem::path target, Durability durability)
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : target_(std::move(other.target_)), temp_(std::move(other.temp_)), oldCopy_(std::move(other.oldCopy_)),
-      stream_(other.stream_), durability_(other.durability_), prepared_(other.prepared_),
-      committed_(other.committed_),
+      stream_(other.stream_), durability_(other.durability_), prepared_(other.prepared_), committed_(other.committed_),
       wroteOnce_(other.wroteOnce_), oldCopyKind_(other.oldCopyKind_) {
     other.stream_ = nullptr;
     other.committed_ = true;
@@ -228,8 +225,7 @@ void PendingFile::prepare() {
     if (!stream_) cannotWrite(target_);
     auto* f = static_cast<std::FILE*>(stream_);
     stream_ = nullptr;
-    const bool flushed =
-        std::fflush(f) == 0 && (durability_ == Durability::Scratch || ::fsync(fileno(f)) == 0);
+    const bool flushed = std::fflush(f) == 0 && (durability_ == Durability::Scratch || ::fsync(fileno(f)) == 0);
     const bool closed = std::fclose(f) == 0;
     if (!flushed || !closed || faultAt(FileStep::Sync, target_)) cannotWrite(target_);
     prepared_ = true;

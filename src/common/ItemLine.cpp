@@ -8,13 +8,9 @@ namespace trelkin {
 
 ItemReader::ItemReader(std::string content) : data_(std::move(content)) {}
 
-ItemReader ItemReader::fromFile(const std::filesystem::path& path) {
-    return ItemReader(readWholeFile(path));
-}
+ItemReader ItemReader::fromFile(const std::filesystem::path& path) { return ItemReader(readWholeFile(path)); }
 
-bool ItemReader::atLineEnd() const {
-    return pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n');
-}
+bool ItemReader::atLineEnd() const { return pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n'); }
 
 // Consumes the comma or the line end (CR LF, LF or CR) that ends an item.
 void ItemReader::consumeSeparator() {

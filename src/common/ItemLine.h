@@ -53,10 +53,10 @@ float itemSingle(std::string_view itemText);
 class RecordWriter {
 public:
     RecordWriter& text(std::string_view value);
-    RecordWriter& number(double value);   // up to 15 significant digits
-    RecordWriter& single(float value);    // up to 7 significant digits
+    RecordWriter& number(double value);         // up to 15 significant digits
+    RecordWriter& single(float value);          // up to 7 significant digits
     RecordWriter& bare(std::string_view value); // an item written exactly as given, unquoted
-    RecordWriter& unset();                // a value never set: nothing between the commas
+    RecordWriter& unset();                      // a value never set: nothing between the commas
     // The record with its CR LF.
     std::string line() const { return line_ + "\r\n"; }
 

@@ -14,30 +14,28 @@ namespace {
 template <class Record, std::size_t N>
 using Layout = std::array<std::string Record::*, N>;
 
-constexpr Layout<PositionRecord, 4> positionLayout{
-    &PositionRecord::identifier, &PositionRecord::latitude, &PositionRecord::longitude,
-    &PositionRecord::magneticVariation};
+constexpr Layout<PositionRecord, 4> positionLayout{&PositionRecord::identifier, &PositionRecord::latitude,
+                                                   &PositionRecord::longitude, &PositionRecord::magneticVariation};
 
 constexpr Layout<AirportRecord, AirportRecord::itemCount> airportLayout{
-    &AirportRecord::identifier,     &AirportRecord::stateName,     &AirportRecord::cityName,
-    &AirportRecord::facilityName,   &AirportRecord::latitude,      &AirportRecord::longitude,
-    &AirportRecord::elevation,      &AirportRecord::magneticVariation, &AirportRecord::runwayIds,
-    &AirportRecord::runwayLengths,  &AirportRecord::runwayWidths,  &AirportRecord::runwaySurfaces};
+    &AirportRecord::identifier,    &AirportRecord::stateName,         &AirportRecord::cityName,
+    &AirportRecord::facilityName,  &AirportRecord::latitude,          &AirportRecord::longitude,
+    &AirportRecord::elevation,     &AirportRecord::magneticVariation, &AirportRecord::runwayIds,
+    &AirportRecord::runwayLengths, &AirportRecord::runwayWidths,      &AirportRecord::runwaySurfaces};
 // Items 1, 5, 6 and 8 (from 0: 0, 4, 5, 7) make the position record.
 constexpr std::array<int, 4> airportPositionItems{0, 4, 5, 7};
 
 constexpr Layout<NavAidRecord, NavAidRecord::itemCount> navAidLayout{
-    &NavAidRecord::identifier, &NavAidRecord::facilityType, &NavAidRecord::stateName,
-    &NavAidRecord::cityName,   &NavAidRecord::facilityName, &NavAidRecord::latitude,
-    &NavAidRecord::longitude,  &NavAidRecord::elevation,    &NavAidRecord::magneticVariation,
-    &NavAidRecord::frequency};
+    &NavAidRecord::identifier,        &NavAidRecord::facilityType, &NavAidRecord::stateName, &NavAidRecord::cityName,
+    &NavAidRecord::facilityName,      &NavAidRecord::latitude,     &NavAidRecord::longitude, &NavAidRecord::elevation,
+    &NavAidRecord::magneticVariation, &NavAidRecord::frequency};
 // Items 1, 6, 7 and 9.
 constexpr std::array<int, 4> navAidPositionItems{0, 5, 6, 8};
 
 constexpr Layout<StateRecord, 2> stateLayout{&StateRecord::stateCode, &StateRecord::stateName};
 
-constexpr Layout<CityRecord, 4> cityLayout{&CityRecord::cityName, &CityRecord::population,
-                                           &CityRecord::decimalLatitude, &CityRecord::decimalLongitude};
+constexpr Layout<CityRecord, 4> cityLayout{&CityRecord::cityName, &CityRecord::population, &CityRecord::decimalLatitude,
+                                           &CityRecord::decimalLongitude};
 
 template <class Record, std::size_t N>
 void readItems(ItemReader& items, Record& record, const Layout<Record, N>& layout, BareItems* bare) {
@@ -65,8 +63,8 @@ std::string writeItems(const Record& record, const Layout<Record, N>& layout, co
 }
 
 template <class Record, std::size_t N>
-PositionRecord positionOf(const Record& record, const Layout<Record, N>& layout,
-                          const std::array<int, 4>& items, const BareItems& bare) {
+PositionRecord positionOf(const Record& record, const Layout<Record, N>& layout, const std::array<int, 4>& items,
+                          const BareItems& bare) {
     PositionRecord position;
     for (std::size_t i = 0; i < items.size(); ++i) {
         position.*positionLayout[i] = record.*layout[static_cast<std::size_t>(items[i])];
@@ -121,14 +119,14 @@ CityRecord CityRecord::read(ItemReader& items) {
     return record;
 }
 
-std::optional<AirportPositionRecord> findAirportPosition(const std::filesystem::path& file,
-                                                         std::string_view typed, const RecordStep& step) {
+std::optional<AirportPositionRecord> findAirportPosition(const std::filesystem::path& file, std::string_view typed,
+                                                         const RecordStep& step) {
     auto reader = RecordReader<AirportPositionRecord>::fromFile(file);
     return findFirstRecord(reader, typed, step);
 }
 
-std::vector<NavAidPositionRecord> findNavAidPositions(const std::filesystem::path& file,
-                                                      std::string_view typed, const RecordStep& step) {
+std::vector<NavAidPositionRecord> findNavAidPositions(const std::filesystem::path& file, std::string_view typed,
+                                                      const RecordStep& step) {
     auto reader = RecordReader<NavAidPositionRecord>::fromFile(file);
     return findAllRecords(reader, typed, step);
 }

@@ -133,9 +133,7 @@ class RecordReader {
 public:
     explicit RecordReader(std::string content) : items_(std::move(content)) {}
     // Throws Failure when the file cannot be opened.
-    static RecordReader fromFile(const std::filesystem::path& path) {
-        return RecordReader(readWholeFile(path));
-    }
+    static RecordReader fromFile(const std::filesystem::path& path) { return RecordReader(readWholeFile(path)); }
     bool atEnd() const { return items_.atEnd(); }
     Record next() { return Record::read(items_); }
 
@@ -163,8 +161,7 @@ std::optional<Record> findFirstRecord(RecordReader<Record>& reader, std::string_
 // Every record whose identifier matches, in file order: navigation aids share
 // identifiers, so their lookups read to the end.
 template <class Record>
-std::vector<Record> findAllRecords(RecordReader<Record>& reader, std::string_view typed,
-                                   const RecordStep& step = {}) {
+std::vector<Record> findAllRecords(RecordReader<Record>& reader, std::string_view typed, const RecordStep& step = {}) {
     std::vector<Record> found;
     while (!reader.atEnd()) {
         if (step) step();
@@ -176,11 +173,9 @@ std::vector<Record> findAllRecords(RecordReader<Record>& reader, std::string_vie
 
 // The departure and arrival searches over apt_2.dat (or the planner's apt.trk) and
 // nav_2.dat (or nav.trk). Throw Failure when the file is missing or a record is short.
-std::optional<AirportPositionRecord> findAirportPosition(const std::filesystem::path& file,
-                                                         std::string_view typed,
+std::optional<AirportPositionRecord> findAirportPosition(const std::filesystem::path& file, std::string_view typed,
                                                          const RecordStep& step = {});
-std::vector<NavAidPositionRecord> findNavAidPositions(const std::filesystem::path& file,
-                                                      std::string_view typed,
+std::vector<NavAidPositionRecord> findNavAidPositions(const std::filesystem::path& file, std::string_view typed,
                                                       const RecordStep& step = {});
 
 } // namespace trelkin

@@ -111,9 +111,7 @@ bool hasFrequency(std::string_view frequency) { return !trim(frequency).empty();
 std::optional<double> runwayHeading(std::string_view identification) {
     try {
         return runwayEndHeading(identification);
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
+    } catch (const Failure&) { return std::nullopt; }
 }
 
 void vorFamily(Commands& out, double x, double y, std::string_view identifier, std::string_view facilityType,
@@ -172,8 +170,10 @@ PlotCommands airportSymbol(double x, double y, bool paved, double runwayLength, 
 
 PlotCommands trackPlotAirportLabel(double x, double y, double runwayLength, std::string_view identifier) {
     Commands out;
-    if (runwayLength < kLongRunway) out.fore(kCyan).printAt(x + 1.5, y - 1, std::string(identifier));
-    else out.fore(kBlack).printAt(x - 5, y - 5, std::string(identifier));
+    if (runwayLength < kLongRunway)
+        out.fore(kCyan).printAt(x + 1.5, y - 1, std::string(identifier));
+    else
+        out.fore(kBlack).printAt(x - 5, y - 5, std::string(identifier));
     return out.take();
 }
 
@@ -182,8 +182,10 @@ PlotCommands magnifierAirportLabel(double x, double y, bool paved, double runway
     const double r = airportRadius(runwayLength);
     const bool longRunway = runwayLength >= kLongRunway;
     out.fore(longRunway && paved ? kBlack : kCyan);
-    if (longRunway) out.printAt(x - r, y - r, std::string(identifier));
-    else out.printAt(x + r, y + r, std::string(identifier));
+    if (longRunway)
+        out.printAt(x - r, y - r, std::string(identifier));
+    else
+        out.printAt(x + r, y + r, std::string(identifier));
     return out.take();
 }
 
@@ -215,8 +217,8 @@ PlotCommands firstPlotAirport(double x, double y, std::string_view identifier) {
     return out.take();
 }
 
-PlotCommands FirstPlotNavAids::symbol(double x, double y, std::string_view identifier,
-                                      std::string_view facilityType, std::string_view frequency) {
+PlotCommands FirstPlotNavAids::symbol(double x, double y, std::string_view identifier, std::string_view facilityType,
+                                      std::string_view frequency) {
     Commands out;
     out.fore(kBlue);
     const std::string label = labelText(identifier, frequency);
@@ -274,8 +276,10 @@ PlotCommands dataMapNavAid(double x, double y, std::string_view identifier, std:
     out.fill(Fill::Solid).fillColor(kBlue).fore(kBlue).box(x - 0.5, y + 0.5, x + 1, y + 2);
     out.fill(Fill::Transparent).circle(x, y, 7).line(x, y, x, y - 7);
     const bool tacan = facilityType.find("TACAN") != std::string_view::npos;
-    if (tacan) out.printAt(x + 1, y, label);
-    else out.printAt(x - 5, y - 10, label);
+    if (tacan)
+        out.printAt(x + 1, y, label);
+    else
+        out.printAt(x - 5, y - 10, label);
     return out.take();
 }
 

@@ -74,7 +74,7 @@ double runwayEndHeading(std::string_view identification) {
         const char* word;
         double heading;
     };
-    static constexpr Compass compass[] = {{"N", 360}, {"NE", 45}, {"E", 90},  {"SE", 135},
+    static constexpr Compass compass[] = {{"N", 360}, {"NE", 45},  {"E", 90},  {"SE", 135},
                                           {"S", 180}, {"SW", 225}, {"W", 270}, {"NW", 315}};
     for (const Compass& c : compass)
         if (end == c.word) return c.heading;

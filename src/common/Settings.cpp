@@ -8,10 +8,12 @@
 namespace trelkin {
 
 const std::array<std::string AircraftProfile::*, AircraftProfile::textCount> AircraftProfile::texts = {
-    &AircraftProfile::cruiseSpeed,     &AircraftProfile::fuelFlowGph,     &AircraftProfile::grossWeight,
-    &AircraftProfile::emptyWeight,     &AircraftProfile::armAircraft,     &AircraftProfile::armPilotCopilot,
-    &AircraftProfile::armPassengers12, &AircraftProfile::armPassengers34, &AircraftProfile::armFuel,
-    &AircraftProfile::armOil,          &AircraftProfile::armBaggage,      &AircraftProfile::totalFuel,
+    &AircraftProfile::cruiseSpeed,       &AircraftProfile::fuelFlowGph,
+    &AircraftProfile::grossWeight,       &AircraftProfile::emptyWeight,
+    &AircraftProfile::armAircraft,       &AircraftProfile::armPilotCopilot,
+    &AircraftProfile::armPassengers12,   &AircraftProfile::armPassengers34,
+    &AircraftProfile::armFuel,           &AircraftProfile::armOil,
+    &AircraftProfile::armBaggage,        &AircraftProfile::totalFuel,
     &AircraftProfile::magneticVariation,
 };
 

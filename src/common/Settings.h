@@ -25,24 +25,23 @@ inline constexpr const char* kHomeLocationFile = "loc.dat";
 inline constexpr const char* kDeparturePointFile = "form14.dat";
 inline constexpr const char* kAircraftCatalogFile = "aircrft.dat";
 
-
 // The aircraft profile. The texts are kept exactly as typed, also those that hold
 // numbers: each reader converts what it computes with.
 struct AircraftProfile {
-    std::string cruiseSpeed;    // mph or knots, by the distance units
+    std::string cruiseSpeed; // mph or knots, by the distance units
     std::string fuelFlowGph;
-    std::string grossWeight;    // pounds
+    std::string grossWeight; // pounds
     std::string emptyWeight;
-    std::string armAircraft;    // the seven weight-and-balance moment arms
+    std::string armAircraft; // the seven weight-and-balance moment arms
     std::string armPilotCopilot;
     std::string armPassengers12;
     std::string armPassengers34;
     std::string armFuel;
     std::string armOil;
     std::string armBaggage;
-    std::string totalFuel;      // usable fuel, gallons
+    std::string totalFuel;         // usable fuel, gallons
     std::string magneticVariation; // home variation text, such as "16E"
-    double distanceUnits = 0;   // as stored: 0 statute, any other value nautical
+    double distanceUnits = 0;      // as stored: 0 statute, any other value nautical
 
     DistanceUnit distanceUnit() const { return distanceUnitOf(distanceUnits); }
 
@@ -126,10 +125,10 @@ void saveSettings(const std::filesystem::path& folder, const SettingsRecords& re
 // One aircraft of the catalogue. The values are shown as read, so they stay texts.
 struct AircraftCatalogEntry {
     std::string aircraftName;
-    std::string grossWeight;      // pounds
+    std::string grossWeight; // pounds
     std::string totalFuelGallons;
     std::string cruiseSpeedMph;
-    std::string rangeMiles;       // statute miles
+    std::string rangeMiles; // statute miles
 
     // The name is one read and the four values a second: an entry may stand on one line
     // or have its name on a line of its own. Throws Failure past the end of the file.

@@ -37,8 +37,8 @@ enum class HeadingSum {
 // The magnetic heading as shown: true course + variation - correction angle (variation
 // in the heading convention, east negative), in whole degrees within 1 to 360. A sum
 // below 0 gets 360 added; a heading that would show as 0 shows 360 (course 5 with 5E),
-// and one above 360 is shown one turn less (course 355 with 10W shows 5). A variation text with neither or both of "E" and "W" gives
-// " ? ". Throws Failure when the characters before a letter are not a number.
+// and one above 360 is shown one turn less (course 355 with 10W shows 5). A variation text with neither or both of "E"
+// and "W" gives " ? ". Throws Failure when the characters before a letter are not a number.
 std::string magneticHeadingText(double trueCourse, std::string_view variationText, double correctionAngle,
                                 HeadingSum sum = HeadingSum::Single);
 

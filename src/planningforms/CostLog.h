@@ -23,8 +23,8 @@ constexpr int kTachColumn = 2;
 constexpr int kFuelColumn = 3;
 constexpr int kOilColumn = 4;
 constexpr int kCostColumn = 6;
-inline constexpr std::array<const char*, kColumns> kHeaders = {"No.", "Date", "Tach", "Fuel", "Oil",
-                                                                "Other and Maintenance", "Cost $"};
+inline constexpr std::array<const char*, kColumns> kHeaders = {
+    "No.", "Date", "Tach", "Fuel", "Oil", "Other and Maintenance", "Cost $"};
 
 // The seven cell texts of one grid row, exactly as typed: number, date, tachometer
 // hours, fuel gallons, oil quarts, other items and maintenance, cost in dollars.

@@ -76,8 +76,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     if (chosen && currentRow() != before) emit itemClicked(chosen);
 }
 
-LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, int width,
-                         Qt::PenStyle style)
+LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, int width, Qt::PenStyle style)
     : QWidget(parent), color_(color), width_(width), style_(style) {
     const QPoint a(px(x1), px(y1)), b(px(x2), px(y2));
     const int margin = width / 2 + 1;
@@ -103,8 +102,7 @@ W* placed(W* widget, const QString& name, int left, int top, int width, int heig
 }
 } // namespace
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height) {
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
     auto* label = placed(new QLabel(text, parent), name, left, top, width, height);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -157,8 +155,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return placed(new QGroupBox(caption, parent), name, left, top, width, height);
 }
 
-QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                         bool sorted) {
+QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height, bool sorted) {
     auto* list = placed(new ListBox(parent), name, left, top, width, height);
     list->setProperty("caseBlindSorted", sorted);
     return list;

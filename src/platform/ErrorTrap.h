@@ -22,13 +22,11 @@ bool guarded(Body&& body, Trap&& trap) noexcept {
     } catch (const std::exception& error) {
         try {
             std::forward<Trap>(trap)(error);
-        } catch (...) {
-        }
+        } catch (...) {}
     } catch (...) {
         try {
             std::forward<Trap>(trap)(Failure("unexpected error"));
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return false;
 }

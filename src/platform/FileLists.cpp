@@ -12,9 +12,7 @@ namespace trelkin {
 
 namespace {
 
-QString cleanFolder(const QString& folder) {
-    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-}
+QString cleanFolder(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
 bool readableFolder(const QString& folder) {
     const QFileInfo info(folder);
@@ -92,7 +90,7 @@ void DirListBox::fill() {
     clear();
     // The folders from the root down to the open one, each one step further in ...
     QStringList chain;
-    for (QDir d(path_);; ) {
+    for (QDir d(path_);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }

@@ -13,9 +13,9 @@ class QAction;
 namespace trelkin {
 
 struct FormStyle {
-    bool closeBox = true;    // false: the window refuses to close (main window, exit screen)
+    bool closeBox = true; // false: the window refuses to close (main window, exit screen)
     bool minimizeBox = true;
-    bool hasMenu = false;    // the outer height then includes the menu bar
+    bool hasMenu = false; // the outer height then includes the menu bar
     QColor background = QColor();
 };
 
@@ -24,8 +24,7 @@ class Form : public QMainWindow {
 public:
     // `widthTwips` x `heightTwips` is the outer size of the window, caption and borders
     // included, as the layouts give it. The client area is what is left inside.
-    Form(const QString& name, const QString& caption, int widthTwips, int heightTwips,
-         FormStyle style = {});
+    Form(const QString& name, const QString& caption, int widthTwips, int heightTwips, FormStyle style = {});
 
     // The load step: sets defaults and reads files. The registry runs it once, right
     // after creating the window and before anything else touches it.

@@ -85,13 +85,9 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, int left, int top, 
     paintBackground();
 }
 
-double PictureBox::scaleWidth() const {
-    return userScale_ ? userWidth_ : double(image_.width()) * kTwipsPerPixel;
-}
+double PictureBox::scaleWidth() const { return userScale_ ? userWidth_ : double(image_.width()) * kTwipsPerPixel; }
 
-double PictureBox::scaleHeight() const {
-    return userScale_ ? userHeight_ : double(image_.height()) * kTwipsPerPixel;
-}
+double PictureBox::scaleHeight() const { return userScale_ ? userHeight_ : double(image_.height()) * kTwipsPerPixel; }
 
 double PictureBox::pixelsPerUnitX() const { return image_.width() / scaleWidth(); }
 double PictureBox::pixelsPerUnitY() const { return image_.height() / scaleHeight(); }
@@ -259,8 +255,8 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<Q
     currentX_ = x2;
     currentY_ = y2;
     // Cut to just outside the picture: edges moved there are never seen.
-    const QRectF area = QRectF(image_.rect()).adjusted(-(drawWidth_ + 2), -(drawWidth_ + 2), drawWidth_ + 2,
-                                                       drawWidth_ + 2);
+    const QRectF area =
+        QRectF(image_.rect()).adjusted(-(drawWidth_ + 2), -(drawWidth_ + 2), drawWidth_ + 2, drawWidth_ + 2);
     if (corners.right() >= area.left() && corners.left() <= area.right() && corners.bottom() >= area.top() &&
         corners.top() <= area.bottom()) {
         const QRectF shown(QPointF(std::max(corners.left(), area.left()), std::max(corners.top(), area.top())),

@@ -26,15 +26,15 @@ enum class DrawMode { Copy, Xor };
 struct DrawCall {
     enum class Kind { Cls, Line, Box, Circle, PSet, Print };
     Kind kind = Kind::Cls;
-    double x1 = 0, y1 = 0;        // Line and Box: first corner; Circle, PSet, Print: the point
-    double x2 = 0, y2 = 0;        // Line and Box: second corner
+    double x1 = 0, y1 = 0;         // Line and Box: first corner; Circle, PSet, Print: the point
+    double x2 = 0, y2 = 0;         // Line and Box: second corner
     double radius = 0, aspect = 1; // Circle
     QColor color;                  // line, outline or text colour
     FillStyle fillStyle = FillStyle::Transparent;
     QColor fillColor;
-    bool filled = false;           // Box drawn filled with its own line colour
-    QString text;                  // Print
-    double fontSize = 0;           // Print
+    bool filled = false; // Box drawn filled with its own line colour
+    QString text;        // Print
+    double fontSize = 0; // Print
     int width = 1;
     LineStyle style = LineStyle::Solid;
     bool xorPen = false;

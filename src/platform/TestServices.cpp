@@ -45,8 +45,9 @@ void ManualTimers::stop(Timer* timer) {
 void ManualTimers::advance(int ms) {
     const long long end = now_ + ms;
     for (;;) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.timer.isNull(); }),
-                       entries_.end());
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.timer.isNull(); }),
+            entries_.end());
         auto next = std::min_element(entries_.begin(), entries_.end(),
                                      [](const Entry& a, const Entry& b) { return a.due < b.due; });
         if (next == entries_.end() || next->due > end) break;

@@ -58,8 +58,10 @@ void WindowRegistry::closeAll() {
 
 void WindowRegistry::forget(Form* form) {
     for (auto it = open_.begin(); it != open_.end();) {
-        if (it->isNull() || it->data() == form) it = open_.erase(it);
-        else ++it;
+        if (it->isNull() || it->data() == form)
+            it = open_.erase(it);
+        else
+            ++it;
     }
     // Deleted once control returns to the event loop, so that a window may close itself
     // from one of its own handlers.

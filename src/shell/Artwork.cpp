@@ -67,8 +67,10 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& pt : points) {
-        if (first) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
         first = false;
     }
     path.closeSubpath();
@@ -131,9 +133,9 @@ void paintStars(QPainter& p, const QRectF& area, int count, Scatter& s) {
 // ---------------------------------------------------------------- mountains
 
 struct Ridge {
-    double base;        // where the range stands on the ground
-    double highest;     // the highest top (smaller is higher)
-    double lowest;      // the deepest saddle
+    double base;    // where the range stands on the ground
+    double highest; // the highest top (smaller is higher)
+    double lowest;  // the deepest saddle
     int peaks;
     QColor rock;        // colour near the tops
     QColor foot;        // colour at the foot, in the haze
@@ -177,8 +179,10 @@ RidgeLine ridgeLine(double width, const Ridge& r) {
     line.points.push_back(keys.front());
     for (size_t i = 1; i < keys.size(); ++i) {
         displace(line.points, keys[i - 1], keys[i], std::abs(keys[i].x() - keys[i - 1].x()) * 0.12, 4, s);
-        if (i % 2 == 1) line.peaks.push_back(line.points.size() - 1);
-        else line.saddles.push_back(line.points.size() - 1);
+        if (i % 2 == 1)
+            line.peaks.push_back(line.points.size() - 1);
+        else
+            line.saddles.push_back(line.points.size() - 1);
     }
     if (line.saddles.size() < line.peaks.size()) line.saddles.push_back(line.points.size() - 1);
     return line;
@@ -733,8 +737,10 @@ void paintWindsock(QPainter& p, QPointF foot, double height) {
         p.setBrush(band % 2 == 0 ? QColor(245, 120, 20) : QColor(250, 250, 250));
         const double x0 = top.x() + band * height * 0.18, x1 = x0 + height * 0.18;
         const double r0 = height * (0.14 - band * 0.02), r1 = height * (0.12 - band * 0.02);
-        p.drawPath(polygonPath({{x0, top.y() - r0 / 2 + band * 0.5}, {x1, top.y() - r1 / 2 + band * 0.6},
-                                {x1, top.y() + r1 / 2 + band * 0.6}, {x0, top.y() + r0 / 2 + band * 0.5}}));
+        p.drawPath(polygonPath({{x0, top.y() - r0 / 2 + band * 0.5},
+                                {x1, top.y() - r1 / 2 + band * 0.6},
+                                {x1, top.y() + r1 / 2 + band * 0.6},
+                                {x0, top.y() + r0 / 2 + band * 0.5}}));
     }
 }
 
@@ -777,9 +783,16 @@ void paintBackdropValley(QPainter& p) {
 
 void paintInfoIntroduction(QPainter& p) {
     paintSky(p, QRectF(0, 0, 32, 20), QColor(70, 130, 210), QColor(200, 224, 240));
-    paintRidge(p, 32, Ridge{.base = 22, .highest = 6, .lowest = 16, .peaks = 2,
-              .rock = QColor(120, 130, 160), .foot = QColor(140, 150, 170), .seed = 3,
-              .snow = QColor(245, 248, 252), .snowLine = 11});
+    paintRidge(p, 32,
+               Ridge{.base = 22,
+                     .highest = 6,
+                     .lowest = 16,
+                     .peaks = 2,
+                     .rock = QColor(120, 130, 160),
+                     .foot = QColor(140, 150, 170),
+                     .seed = 3,
+                     .snow = QColor(245, 248, 252),
+                     .snowLine = 11});
     p.fillRect(QRectF(0, 21, 32, 11), QColor(90, 130, 60));
     paintRunway(p, QPointF(11, 32), QPointF(21, 32), QPointF(15.5, 22), QPointF(16.5, 22), QColor(80, 80, 84));
 }
@@ -883,26 +896,45 @@ void paintInfoSearches(QPainter& p) {
 QImage mainBackdrop(QSize size) {
     return drawn(size, {513, 361}, false, [](QPainter& p) {
         paintBackdropSky(p);
-        paintRidge(p, 513, Ridge{.base = 232, .highest = 96, .lowest = 170, .peaks = 6,
-                  .rock = QColor(150, 166, 196), .foot = QColor(180, 196, 218), .seed = 5,
-                  .snow = QColor(246, 248, 252), .snowLine = 124});
-        paintRidge(p, 513, Ridge{.base = 252, .highest = 130, .lowest = 206, .peaks = 5,
-                  .rock = QColor(92, 104, 128), .foot = QColor(116, 130, 146), .seed = 17,
-                  .snow = QColor(236, 240, 248), .snowLine = 150});
-        const RidgeLine hills = paintRidge(p, 513, Ridge{.base = 276, .highest = 206, .lowest = 244, .peaks = 4,
-                  .rock = QColor(44, 78, 50), .foot = QColor(56, 92, 52), .seed = 29});
+        paintRidge(p, 513,
+                   Ridge{.base = 232,
+                         .highest = 96,
+                         .lowest = 170,
+                         .peaks = 6,
+                         .rock = QColor(150, 166, 196),
+                         .foot = QColor(180, 196, 218),
+                         .seed = 5,
+                         .snow = QColor(246, 248, 252),
+                         .snowLine = 124});
+        paintRidge(p, 513,
+                   Ridge{.base = 252,
+                         .highest = 130,
+                         .lowest = 206,
+                         .peaks = 5,
+                         .rock = QColor(92, 104, 128),
+                         .foot = QColor(116, 130, 146),
+                         .seed = 17,
+                         .snow = QColor(236, 240, 248),
+                         .snowLine = 150});
+        const RidgeLine hills = paintRidge(p, 513,
+                                           Ridge{.base = 276,
+                                                 .highest = 206,
+                                                 .lowest = 244,
+                                                 .peaks = 4,
+                                                 .rock = QColor(44, 78, 50),
+                                                 .foot = QColor(56, 92, 52),
+                                                 .seed = 29});
         Scatter s(41);
         plantAlong(p, hills, -4, 520, 4.5, 8, 14, QColor(34, 66, 40), s);
         paintBackdropValley(p);
         // The dark timber at the left, where the feature labels stand.
-        paintForest(p, polygonPath({{-6, 246}, {120, 250}, {214, 268}, {236, 300}, {216, 340}, {-6, 340}}), 260, 12,
-                    30, QColor(30, 64, 36), s);
+        paintForest(p, polygonPath({{-6, 246}, {120, 250}, {214, 268}, {236, 300}, {216, 340}, {-6, 340}}), 260, 12, 30,
+                    QColor(30, 64, 36), s);
         paintForest(p, polygonPath({{470, 262}, {520, 256}, {520, 340}, {480, 340}, {462, 300}}), 50, 12, 26,
                     QColor(30, 64, 36), s);
         paintHighWingSide(p, QPointF(404, 150), 58, -4, QColor(245, 245, 240), QColor(196, 32, 32));
     });
 }
-
 
 QImage mainLowerRight(QSize size) {
     return drawn(size, {113, 97}, false, [](QPainter& p) {
@@ -955,8 +987,14 @@ QImage mainStartupImage(QSize size) {
         sky.setColorAt(1, QColor(255, 206, 120));
         p.fillRect(QRectF(0, 0, 113, 70), sky);
         paintSun(p, QPointF(78, 62), 8, QColor(255, 220, 140), QColor(255, 240, 190));
-        paintRidge(p, 113, Ridge{.base = 74, .highest = 46, .lowest = 66, .peaks = 3,
-                  .rock = QColor(60, 46, 70), .foot = QColor(70, 52, 70), .seed = 7});
+        paintRidge(p, 113,
+                   Ridge{.base = 74,
+                         .highest = 46,
+                         .lowest = 66,
+                         .peaks = 3,
+                         .rock = QColor(60, 46, 70),
+                         .foot = QColor(70, 52, 70),
+                         .seed = 7});
         p.fillRect(QRectF(0, 72, 113, 25), QColor(34, 30, 44));
         paintRunway(p, QPointF(22, 97), QPointF(70, 97), QPointF(52, 74), QPointF(58, 74), QColor(56, 54, 62));
         paintRunwayLights(p, QPointF(22, 97), QPointF(70, 97), QPointF(52, 74), QPointF(58, 74), 7, 1.2,
@@ -993,11 +1031,24 @@ QImage loadingPicture(QSize size) {
         QPainterPath bite;
         bite.addEllipse(QPointF(77, 47), 13, 13);
         p.drawPath(moon.subtracted(bite));
-        paintRidge(p, 500, Ridge{.base = 260, .highest = 176, .lowest = 232, .peaks = 5,
-                  .rock = QColor(46, 44, 84), .foot = QColor(40, 40, 70), .seed = 13,
-                  .snow = QColor(170, 170, 200), .snowLine = 190});
-        paintRidge(p, 500, Ridge{.base = 290, .highest = 222, .lowest = 262, .peaks = 4,
-                  .rock = QColor(18, 22, 40), .foot = QColor(14, 16, 30), .seed = 23});
+        paintRidge(p, 500,
+                   Ridge{.base = 260,
+                         .highest = 176,
+                         .lowest = 232,
+                         .peaks = 5,
+                         .rock = QColor(46, 44, 84),
+                         .foot = QColor(40, 40, 70),
+                         .seed = 13,
+                         .snow = QColor(170, 170, 200),
+                         .snowLine = 190});
+        paintRidge(p, 500,
+                   Ridge{.base = 290,
+                         .highest = 222,
+                         .lowest = 262,
+                         .peaks = 4,
+                         .rock = QColor(18, 22, 40),
+                         .foot = QColor(14, 16, 30),
+                         .seed = 23});
         p.fillRect(QRectF(0, 286, 500, 22), QColor(10, 12, 24));
         // Runway edge lights in the valley, converging on the far end.
         paintRunwayLights(p, QPointF(300, 306), QPointF(410, 306), QPointF(338, 272), QPointF(350, 272), 12, 1.6,
@@ -1063,11 +1114,24 @@ QImage exitPhotograph(QSize size) {
         paintCloud(p, QPointF(420, 124), 240, s);
         paintCloud(p, QPointF(520, 48), 130, s);
         paintCloud(p, QPointF(330, 40), 70, s);
-        paintRidge(p, 632, Ridge{.base = 250, .highest = 122, .lowest = 200, .peaks = 6,
-                  .rock = QColor(128, 142, 176), .foot = QColor(150, 168, 196), .seed = 61,
-                  .snow = QColor(240, 244, 250), .snowLine = 138});
-        const RidgeLine hills = paintRidge(p, 632, Ridge{.base = 286, .highest = 196, .lowest = 248, .peaks = 5,
-                  .rock = QColor(36, 70, 44), .foot = QColor(48, 84, 48), .seed = 67});
+        paintRidge(p, 632,
+                   Ridge{.base = 250,
+                         .highest = 122,
+                         .lowest = 200,
+                         .peaks = 6,
+                         .rock = QColor(128, 142, 176),
+                         .foot = QColor(150, 168, 196),
+                         .seed = 61,
+                         .snow = QColor(240, 244, 250),
+                         .snowLine = 138});
+        const RidgeLine hills = paintRidge(p, 632,
+                                           Ridge{.base = 286,
+                                                 .highest = 196,
+                                                 .lowest = 248,
+                                                 .peaks = 5,
+                                                 .rock = QColor(36, 70, 44),
+                                                 .foot = QColor(48, 84, 48),
+                                                 .seed = 67});
         plantAlong(p, hills, -4, 640, 4.2, 9, 16, QColor(30, 62, 38), s);
         paintMeadow(p, QRectF(0, 272, 632, 155), QColor(140, 166, 84), QColor(92, 132, 50));
         QPainterPath shore;
@@ -1094,19 +1158,21 @@ QImage bird(QSize size, bool openWings) {
         // A bald eagle flying to the right: wings raised and spread, or swept down.
         const QColor brown(58, 38, 24), farWing(40, 26, 16);
         p.setBrush(farWing);
-        if (openWings) p.drawPath(polygonPath({{26, 12}, {31, 1}, {35, 0.5}, {33, 5}, {30, 12}}));
-        else p.drawPath(polygonPath({{26, 13}, {32, 21}, {35, 23}, {33, 18}, {30, 12}}));
+        if (openWings)
+            p.drawPath(polygonPath({{26, 12}, {31, 1}, {35, 0.5}, {33, 5}, {30, 12}}));
+        else
+            p.drawPath(polygonPath({{26, 13}, {32, 21}, {35, 23}, {33, 18}, {30, 12}}));
         p.setBrush(QColor(250, 250, 250));
         p.drawPath(polygonPath({{15, 12}, {5, 9}, {4, 12}, {5, 15}, {15, 14}}));
         p.setBrush(brown);
         p.drawEllipse(QRectF(12, 9.5, 24, 6.5));
         if (openWings) {
             // Primaries spread like fingers at the tip.
-            p.drawPath(polygonPath({{19, 12}, {13, 5}, {8, 0.5}, {12, 1.5}, {10, -0.5}, {15, 2},
-                                    {15, 0}, {19, 4}, {26, 11}}));
+            p.drawPath(
+                polygonPath({{19, 12}, {13, 5}, {8, 0.5}, {12, 1.5}, {10, -0.5}, {15, 2}, {15, 0}, {19, 4}, {26, 11}}));
         } else {
-            p.drawPath(polygonPath({{19, 13}, {13, 19}, {9, 23.5}, {13, 22.5}, {12, 24}, {16, 21.5},
-                                    {17, 23}, {21, 18}, {26, 13}}));
+            p.drawPath(polygonPath(
+                {{19, 13}, {13, 19}, {9, 23.5}, {13, 22.5}, {12, 24}, {16, 21.5}, {17, 23}, {21, 18}, {26, 13}}));
         }
         p.setBrush(QColor(250, 250, 250));
         p.drawEllipse(QRectF(34, 8, 8, 6.5));

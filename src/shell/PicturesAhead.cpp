@@ -43,8 +43,10 @@ void paintAhead(Painter paint, QSize size) {
         qAddPostRoutine(finishPaintingAhead);
     }
     auto picture = std::async(std::launch::async, paint, size);
-    if (auto it = findBegun(paint, size); it != begun().end()) it->picture = std::move(picture);
-    else begun().push_back({paint, size, std::move(picture)});
+    if (auto it = findBegun(paint, size); it != begun().end())
+        it->picture = std::move(picture);
+    else
+        begun().push_back({paint, size, std::move(picture)});
 }
 
 QImage paintedAhead(Painter paint, QSize size) {

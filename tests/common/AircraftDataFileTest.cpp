@@ -16,9 +16,8 @@ TEST(AircraftDataFile, RecordKeepsBoxOrderAndUnitsBare) {
     record.texts[18] = " Mountain Standard "; // kept exactly as typed, blanks included
     record.distanceUnits = 1;
     const std::string line = record.line();
-    EXPECT_EQ(line,
-              "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\",\"16E\",\"14\","
-              "\"43-30-45.1230N\",\"16\",\"17\",\"18\",\" Mountain Standard \",\"20\",1\r\n");
+    EXPECT_EQ(line, "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\",\"16E\",\"14\","
+                    "\"43-30-45.1230N\",\"16\",\"17\",\"18\",\" Mountain Standard \",\"20\",1\r\n");
     ItemReader items(line);
     EXPECT_EQ(AircraftDataFile::read(items), record);
 }
@@ -49,8 +48,8 @@ TEST(AircraftDataFile, TypedNameGivesFileName) {
 }
 
 TEST(AircraftDataFile, NamesThatLeaveTheProgramFolderOrItsKindOfFileAreRefused) {
-    for (const char* typed : {"", ".adf", "../C172", "..", "sub/C172", "/tmp/C172", "..\\C172", "C172/",
-                              "C172.adf.roc"})
+    for (const char* typed :
+         {"", ".adf", "../C172", "..", "sub/C172", "/tmp/C172", "..\\C172", "C172/", "C172.adf.roc"})
         EXPECT_THROW(aircraftDataFileName(typed), Failure) << typed;
 }
 

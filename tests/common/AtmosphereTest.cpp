@@ -22,14 +22,17 @@ TEST(Atmosphere, WorkedExamplesOfTheWindows) {
         const char* humidityPercent;
         AirModel model;
         AtmosphereConstants constants;
-        long long shown;      // Int(result + 0.5)
+        long long shown; // Int(result + 0.5)
         int steps;
-        double firstGuess;    // feet
+        double firstGuess; // feet
     };
     const std::vector<Case> cases = {
-        {"density window defaults", "6500", "29.92", "35", "30", AirModel::Humid, kDensityAltitudeConstants, 6479, 1, 6466.96},
-        {"density window, dry air", "6500", "29.92", "35", "0", AirModel::Humid, kDensityAltitudeConstants, 6447, 1, 6466.96},
-        {"surface window at 59 F", "6500", "29.92", "59", "0", AirModel::Dry, kDensityAltitudeConstants, 7986, 2, 7762.84},
+        {"density window defaults", "6500", "29.92", "35", "30", AirModel::Humid, kDensityAltitudeConstants, 6479, 1,
+         6466.96},
+        {"density window, dry air", "6500", "29.92", "35", "0", AirModel::Humid, kDensityAltitudeConstants, 6447, 1,
+         6466.96},
+        {"surface window at 59 F", "6500", "29.92", "59", "0", AirModel::Dry, kDensityAltitudeConstants, 7986, 2,
+         7762.84},
         {"climb tool at sea level", "0", "29.92", "59", "0", AirModel::DryRatio, kClimbConstants, 1, 0, 1.262},
     };
     for (const Case& c : cases) {
@@ -96,8 +99,8 @@ TEST(Atmosphere, DensityAltitudeAgreesWithTheNwsFormulaWithin30Feet) {
 TEST(Atmosphere, AFlatSecantReturnsTheFirstGuess) {
     // A pressure altitude of exactly 0 at 59 F: the first guess lies on the pressure
     // altitude, both ends give the same value and no secant step can be taken.
-    for (auto [model, constants] : {std::pair{AirModel::Dry, kDensityAltitudeConstants},
-                                    std::pair{AirModel::DryRatio, kClimbConstants}}) {
+    for (auto [model, constants] :
+         {std::pair{AirModel::Dry, kDensityAltitudeConstants}, std::pair{AirModel::DryRatio, kClimbConstants}}) {
         const DensityAltitudeResult r = DensityAltitude({0, 29.921, 59, 0}, model, constants);
         EXPECT_EQ(r.end, IterationEnd::FlatSecant);
         EXPECT_EQ(r.feet, r.firstGuessFeet);

@@ -117,15 +117,15 @@ TEST(CalculatorStateTest, UnfinishedMinusAndRepeatedRootsStayUsable) {
         std::vector<M> messages = {};
     };
     const std::vector<Case> cases = {
-        {"5 X - = 3 =", "-15"},   // "=" before the negative number keeps the first operand
-        {"5 X - + 3 =", "-15"},   // so does any other operator
+        {"5 X - = 3 =", "-15"}, // "=" before the negative number keeps the first operand
+        {"5 X - + 3 =", "-15"}, // so does any other operator
         {"5 X - Sqr", "0", {M::SquareRoot}},
         {"5 X - Sqr + 2 =", "2", {M::SquareRoot}},
         {"4 + 8 1 Sqr Sqr", "3"},
         {"4 + 8 1 Sqr Sqr + 1 =", "4"},
         {"8 1 Sqr Sqr Sqr", "1.73205080756888"},
         {"8 1 Sqr Sqr Sqr X 2 =", "3.46410161513776"}, // the shown root goes on,
-        {"4 + 9 Sqr 5 =", "5."}, // a number typed after the root replaces it
+        {"4 + 9 Sqr 5 =", "5."},                       // a number typed after the root replaces it
         {"4 + 9 Sqr 5 = + 1 =", "6"},
     };
     for (const Case& c : cases) {

@@ -16,12 +16,18 @@ TEST(CitiesTest, CityLineShowsTheNumbersAsNumbersAndReadsBack) {
     };
     const Case cases[] = {
         {{"SPRINGFIELD", "1200", "39.8017", "89.6436"},
-         "SPRINGFIELD  Population = 1200  lat-long = +39.8017/89.6436*", 39.8017, 89.6436},
+         "SPRINGFIELD  Population = 1200  lat-long = +39.8017/89.6436*",
+         39.8017,
+         89.6436},
         // The file's spelling of a number is not kept: trailing zeros and leading blanks go.
         {{"KNIK-FAIRVIEW", " 014923", "61.50", "149.60000"},
-         "KNIK-FAIRVIEW  Population = 14923  lat-long = +61.5/149.6*", 61.5, 149.6},
+         "KNIK-FAIRVIEW  Population = 14923  lat-long = +61.5/149.6*",
+         61.5,
+         149.6},
         {{"WASHINGTON, D.C.", "601723", "38.89511", "77.03637"},
-         "WASHINGTON, D.C.  Population = 601723  lat-long = +38.89511/77.03637*", 38.89511, 77.03637},
+         "WASHINGTON, D.C.  Population = 601723  lat-long = +38.89511/77.03637*",
+         38.89511,
+         77.03637},
         // A "+" before the position's own: in a population too large for plain digits, in a name.
         {{"BIG", "1E21", "39.8", "89.6"}, "BIG  Population = 1e+21  lat-long = +39.8/89.6*", 39.8, 89.6},
         {{"A+B", "5", "39.8", "89.6"}, "A+B  Population = 5  lat-long = +39.8/89.6*", 39.8, 89.6},
@@ -36,20 +42,18 @@ TEST(CitiesTest, CityLineShowsTheNumbersAsNumbersAndReadsBack) {
 }
 
 TEST(CitiesTest, CityRecordWhoseNumbersDoNotReadIsRefusedBeforeItIsListed) {
-    for (const CityRecord& city : {CityRecord{"A", "many", "40", "90"}, CityRecord{"A", "1", "", "90"},
-                                   CityRecord{"A", "1", "40", "90W"}})
+    for (const CityRecord& city :
+         {CityRecord{"A", "many", "40", "90"}, CityRecord{"A", "1", "", "90"}, CityRecord{"A", "1", "40", "90W"}})
         EXPECT_THROW(cityListLine(city), Failure) << city.population << "/" << city.decimalLatitude;
 }
 
 TEST(CitiesTest, CityLineThatCannotBeTakenApartFails) {
-    for (const char* line : {"SPRINGFIELD  lat-long = +39.8/89.6*",
-                             "SPRINGFIELD  Population = 1  lat-long = 39.8/89.6*",
-                             "SPRINGFIELD  Population = 1  lat-long = +39.8-89.6*",
-                             "SPRINGFIELD  Population = 1  lat-long = +39.8/89.6",
-                             "SPRINGFIELD  Population = 1  lat-long = +N39.8/89.6*",
-                             "SPRINGFIELD  Population = 1  lat-long = +39.8/*",
-                             "A+B  lat-long = +39.8/89.6*", // no population before the position
-                             ""})
+    for (const char* line :
+         {"SPRINGFIELD  lat-long = +39.8/89.6*", "SPRINGFIELD  Population = 1  lat-long = 39.8/89.6*",
+          "SPRINGFIELD  Population = 1  lat-long = +39.8-89.6*", "SPRINGFIELD  Population = 1  lat-long = +39.8/89.6",
+          "SPRINGFIELD  Population = 1  lat-long = +N39.8/89.6*", "SPRINGFIELD  Population = 1  lat-long = +39.8/*",
+          "A+B  lat-long = +39.8/89.6*", // no population before the position
+          ""})
         EXPECT_THROW(splitCityLine(line), Failure) << line;
 }
 

@@ -37,7 +37,7 @@ TEST(ClimbTableTest, ValuesAreTheTrimmedTextsBetweenTheKeys) {
     const Case cases[] = {
         {"Al = 2000  Roc = 650  As = 75", true, 2000, 650},
         {"Al =  -50.5 Roc = 1.5E2As = ", true, -50.5f, 150},
-        {"Al = 2000  Roc = 650", false, 0, 0},         // no "As = "
+        {"Al = 2000  Roc = 650", false, 0, 0},           // no "As = "
         {"Al = 2000  Rate = 650  As = 75", false, 0, 0}, // no "Roc = "
         {"al = 2000  Roc = 650  As = 75", false, 0, 0},  // keys are case-sensitive
         {"Al = 2 000  Roc = 650  As = 75", false, 0, 0},
@@ -74,20 +74,18 @@ TEST(ClimbTableTest, RateAtAnAltitude) {
         std::optional<double> rate;
     };
     const Case cases[] = {
-        {1557, 637.72},     // between the first two lines
-        {6500, 400},        // between the last two
-        {5000, 500},        // exactly on a line: that line's rate
-        {0, 700},           // the lowest line
-        {8000, 300},        // the highest line
+        {1557, 637.72}, // between the first two lines
+        {6500, 400},    // between the last two
+        {5000, 500},    // exactly on a line: that line's rate
+        {0, 700},       // the lowest line
+        {8000, 300},    // the highest line
         {8000.5, std::nullopt},
         {-0.5, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<double> rate = climbRateAt(points, c.altitude);
         ASSERT_EQ(rate.has_value(), c.rate.has_value()) << c.altitude;
-        if (rate) {
-            EXPECT_NEAR(*rate, *c.rate, 1e-9) << c.altitude;
-        }
+        if (rate) { EXPECT_NEAR(*rate, *c.rate, 1e-9) << c.altitude; }
     }
     // With two lines at one altitude, the later one's rate counts, and an unordered
     // table brackets with its last pair that encloses the altitude.

@@ -84,14 +84,11 @@ TEST(HoursMinutesSeconds, FromDecimalHours) {
         HoursMinutesSeconds hms;
     };
     const std::vector<Case> cases = {
-        {"2.75", {2, 45, 0}},
-        {"2.218889", {2, 13, 8}},
-        {"1.1", {1, 6, 0}},
-        {"0.01665833", {0, 1, 0}}, // 59.97 s: within the allowance of the next minute
-        {"0.0166", {0, 0, 59}},    // 59.76 s: cut
-        {"1.99999", {2, 0, 0}},    // the minute carried reaches the next hour
-        {"0", {0, 0, 0}},
-        {" 3 ", {3, 0, 0}},
+        {"2.75", {2, 45, 0}},   {"2.218889", {2, 13, 8}},
+        {"1.1", {1, 6, 0}},     {"0.01665833", {0, 1, 0}}, // 59.97 s: within the allowance of the next minute
+        {"0.0166", {0, 0, 59}},                            // 59.76 s: cut
+        {"1.99999", {2, 0, 0}},                            // the minute carried reaches the next hour
+        {"0", {0, 0, 0}},       {" 3 ", {3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -117,12 +114,9 @@ TEST(LoadFactor, BankAngles) {
         LoadFactorTexts shown;
     };
     const std::vector<Case> cases = {
-        {"60", {"60 deg", "2 g", "41 %"}},
-        {"45", {"45 deg", "1.41 g", "18 %"}},
-        {"30 deg", {"30 deg", "1.15 g", "7 %"}},
-        {"0", {"0 deg", "1 g", "0 %"}},
-        {"-60", {"-60 deg", "2 g", "41 %"}},
-        {"60.1", {"60.1 deg", "2 g", "41 %"}},
+        {"60", {"60 deg", "2 g", "41 %"}},       {"45", {"45 deg", "1.41 g", "18 %"}},
+        {"30 deg", {"30 deg", "1.15 g", "7 %"}}, {"0", {"0 deg", "1 g", "0 %"}},
+        {"-60", {"-60 deg", "2 g", "41 %"}},     {"60.1", {"60.1 deg", "2 g", "41 %"}},
         {"89", {"89 deg", "57.29 g", "656 %"}},
     };
     for (const Case& c : cases) {

@@ -21,9 +21,9 @@ TEST(ParseCoordinateText, TakesTheTextApart) {
         {"43-30-45.1230N", 'N', "43", "30", "45.1230", 75.205, 43.512534166666667},
         {"43-30-45.1230n", 'N', "43", "30", "45.1230", 75.205, 43.512534166666667}, // letter in either case
         {"116-13-22.4310W", 'W', "116", "13", "22.4310", 37.385, 116.2228975},
-        {"43-05-00N", 'N', "43", "05", "00", 0, 43 + 5.0 / 60},                   // whole minute
-        {"08-07-30W", 'W', "08", "07", "30", 50, 8.125},                          // leading zeros kept
-        {"43-30_45N", 'N', "43", "30", "45", 75, 43.5125},                        // second separator skipped whatever it is
+        {"43-05-00N", 'N', "43", "05", "00", 0, 43 + 5.0 / 60}, // whole minute
+        {"08-07-30W", 'W', "08", "07", "30", 50, 8.125},        // leading zeros kept
+        {"43-30_45N", 'N', "43", "30", "45", 75, 43.5125},      // second separator skipped whatever it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -46,14 +46,14 @@ TEST(ParseCoordinateText, ThreeBoxFormKeepsTheTextsAndShowsTheHundredthsShortest
 
 TEST(ParseCoordinateText, FailsWithoutItsPartsOrLetter) {
     const char* bad[] = {
-        "43-30-45.123S",  // a south latitude: no "N"
-        "433045.123N",    // no "-"
-        "43-30-45.123",   // no letter
-        "43-3N-45W",      // letter before the seconds
-        "43-30-N",        // empty seconds
-        "-30-45N",        // empty degrees
-        "43-3-45.1N",     // one-digit minutes take the "-" with them
-        "4x-30-45N",      // degrees not a number
+        "43-30-45.123S", // a south latitude: no "N"
+        "433045.123N",   // no "-"
+        "43-30-45.123",  // no letter
+        "43-3N-45W",     // letter before the seconds
+        "43-30-N",       // empty seconds
+        "-30-45N",       // empty degrees
+        "43-3-45.1N",    // one-digit minutes take the "-" with them
+        "4x-30-45N",     // degrees not a number
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

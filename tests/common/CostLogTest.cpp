@@ -35,8 +35,12 @@ TEST(CostLog, RatesNeedFlyingHoursAndOil) {
         {"one row only", {entry("1", "1000", "20", "1", "99.999")}, 100, 0, 0, 0},
         {"empty cells skipped", {entry("1", "100", "", "", ""), entry("2", "", "", "", "")}, 0, 0, 0, 0},
         // Cents and tenths rounded half up: 10/3 h = 3.33.., $100/3.33 = 30 an hour, 12 gal / 3.33 = 3.6.
-        {"rounding", {entry("1", "10", "12", "3", "50.004"), entry("2", "13.3333333", "", "", "49.99")},
-         99.99, 30, 3.6, 1.1},
+        {"rounding",
+         {entry("1", "10", "12", "3", "50.004"), entry("2", "13.3333333", "", "", "49.99")},
+         99.99,
+         30,
+         3.6,
+         1.1},
         {"no entries at all", {}, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -55,7 +59,8 @@ TEST(CostLog, CellsThatAreNotNumbersStopTheTotals) {
     }
     // Only the first and the last tach readings count.
     EXPECT_THROW(costTotals({entry("1", "n/a", "1", "1", "1"), entry("2", "5", "1", "1", "1")}), Failure);
-    EXPECT_NO_THROW(costTotals({entry("1", "1", "", "", ""), entry("2", "n/a", "", "", ""), entry("3", "5", "", "", "")}));
+    EXPECT_NO_THROW(
+        costTotals({entry("1", "1", "", "", ""), entry("2", "n/a", "", "", ""), entry("3", "5", "", "", "")}));
 }
 
 TEST(CostLog, EntryNumbersAreWholeNumbersFromOne) {
@@ -64,9 +69,17 @@ TEST(CostLog, EntryNumbersAreWholeNumbersFromOne) {
         std::optional<long long> number;
     };
     const Case cases[] = {
-        {"1", 1},    {" 12 ", 12},         {"3.0", 3},           {"32767", 32767},       {"0", std::nullopt},
-        {"-1", std::nullopt}, {"1.5", std::nullopt}, {"", std::nullopt}, {"two", std::nullopt},
-        {"32768", std::nullopt}, {"1e12", std::nullopt},
+        {"1", 1},
+        {" 12 ", 12},
+        {"3.0", 3},
+        {"32767", 32767},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"two", std::nullopt},
+        {"32768", std::nullopt},
+        {"1e12", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(entryNumber(c.typed), c.number) << "'" << c.typed << "'";
 }

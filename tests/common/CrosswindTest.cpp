@@ -17,8 +17,8 @@ TEST(UnitSuffix, TheNumberStandsBeforeTheFirstBlank) {
         const char* unit;
     };
     const std::vector<Case> cases = {
-        {"27", 27, ""},       {"  27  ", 27, ""},      {"27 x", 27, "x"},
-        {"270 magnetic", 270, "magnetic"}, {" 25  kts ", 25, "kts"}, {".5 deg C", 0.5f, "deg C"},
+        {"27", 27, ""},           {"  27  ", 27, ""},          {"27 x", 27, "x"}, {"270 magnetic", 270, "magnetic"},
+        {" 25  kts ", 25, "kts"}, {".5 deg C", 0.5f, "deg C"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UnitSuffixParse(c.text), c.value) << c.text;
@@ -97,7 +97,7 @@ TEST(Crosswind, InputsThatAreNoDirectionOrNumberFail) {
         {"NE", "30", "20"},
         {"", "30", "20"},
         {"27", "30", "calm"},
-        {"27", "30", "1e30"},  // no whole number of knots
+        {"27", "30", "1e30"}, // no whole number of knots
     };
     for (const Case& c : cases)
         EXPECT_THROW(crosswindComponent(c.runway, c.direction, c.velocity), Failure)

@@ -66,9 +66,9 @@ protected:
 };
 
 TEST_F(DataMapTest, TheAirportPassKeepsWhatLiesInsideTheSearchDistance) {
-    const auto data = database<AirportRecord>(
-        "data.dat", {airport("N1", 10), airport("DEP", 0), airport("IN", 49.4), airport("OUT", 49.6),
-                     airport("AR", 20, "ARKANSAS"), airport("FAR", 80)});
+    const auto data =
+        database<AirportRecord>("data.dat", {airport("N1", 10), airport("DEP", 0), airport("IN", 49.4),
+                                             airport("OUT", 49.6), airport("AR", 20, "ARKANSAS"), airport("FAR", 80)});
     const auto centre = findCentreAirport(data, " dep ");
     ASSERT_TRUE(centre);
     EXPECT_EQ(centre->identifier, "DEP");
@@ -80,8 +80,7 @@ TEST_F(DataMapTest, TheAirportPassKeepsWhatLiesInsideTheSearchDistance) {
         std::vector<std::string> kept;
     };
     const Case cases[] = {
-        {"49.4 makes 49 and is in; 49.6 makes 50 and is out; ARKANSAS is not KANSAS", settings(),
-         {"N1", "DEP", "IN"}},
+        {"49.4 makes 49 and is in; 49.6 makes 50 and is out; ARKANSAS is not KANSAS", settings(), {"N1", "DEP", "IN"}},
         {"not state-limited", settings(50, false), {"N1", "DEP", "IN", "AR"}},
         {"the whole distance must stay below the search distance", settings(10), {"DEP"}},
         {"a search distance of 0 keeps nothing, not even the centre", settings(0), {}},
@@ -121,11 +120,10 @@ TEST_F(DataMapTest, PlacementOnTheMap) {
         double x, y;
     };
     const Case cases[] = {
-        {"the centre airport: course 0, distance 0, the map's centre", northOf40(0), "100-00-00W", true, 0, 0, 55,
-         55},
+        {"the centre airport: course 0, distance 0, the map's centre", northOf40(0), "100-00-00W", true, 0, 0, 55, 55},
         {"due north: straight up", northOf40(20), "100-00-00W", true, 360, 20, 55, 35},
-        {"due south: straight down", formatCoordinateText(40 - 30 / testing::kMilesPerDegree, 'N'), "100-00-00W", true, 180,
-         30, 55, 85},
+        {"due south: straight down", formatCoordinateText(40 - 30 / testing::kMilesPerDegree, 'N'), "100-00-00W", true,
+         180, 30, 55, 85},
         {"a letter in lower case still counts", "40-10-00n", "100-00-00w", true, 360, 12, 55, 43},
         {"no N: not in the search", "40-10-00S", "100-00-00W", false, 0, 0, 0, 0},
         {"no W: not in the search", "40-10-00N", "100-00-00E", false, 0, 0, 0, 0},
@@ -164,9 +162,10 @@ TEST_F(DataMapTest, ListLinesInStatuteAndNauticalMode) {
                                         "  Rwy = 09/27 Rwy - L = 5000 ASPH", "  Rwy = 18/36 Rwy - L = 3200 TURF",
                                         "  TC = 360  Dist = 49 Miles  Var = 8E"}));
     EXPECT_EQ(airportListLines(a, at, true).back(), "  TC = 360  Dist = 49 Kts  Var = 8E");
-    EXPECT_EQ(navAidListLines(navAid("AB", "VORTAC", "116.9", 10), at, false),
-              (std::vector<std::string>{" ", "(AB)  City = TOWN KANSAS", "  NAME AB",
-                                        "  Type = VORTAC  Frequency = 116.9", "  TC = 360  Dist = 49 Miles  Var = 8E"}));
+    EXPECT_EQ(
+        navAidListLines(navAid("AB", "VORTAC", "116.9", 10), at, false),
+        (std::vector<std::string>{" ", "(AB)  City = TOWN KANSAS", "  NAME AB", "  Type = VORTAC  Frequency = 116.9",
+                                  "  TC = 360  Dist = 49 Miles  Var = 8E"}));
 
     // No runway: no runway line; more than 25: a fault.
     AirportRecord none = a;
@@ -194,8 +193,8 @@ TEST_F(DataMapTest, ScratchRecordsAsWrittenAndReadBack) {
               "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"87\",\"12\",,50\r\n");
 
     // Reading a file hands on every record but the header.
-    const auto file = write("tdr3.tmp", navAidHeaderLine() +
-                                            localRecord(navAid("AB", "NDB", "365", 0), at, settings()).line());
+    const auto file =
+        write("tdr3.tmp", navAidHeaderLine() + localRecord(navAid("AB", "NDB", "365", 0), at, settings()).line());
     std::vector<std::string> read;
     forEachLocalNavAid(file, [&](const LocalNavAidRecord& r) { read.push_back(r.identifier + " " + r.distance); });
     EXPECT_EQ(read, std::vector<std::string>{"AB 12"});
@@ -203,22 +202,23 @@ TEST_F(DataMapTest, ScratchRecordsAsWrittenAndReadBack) {
 }
 
 TEST_F(DataMapTest, TheNavAidPassWritesItsOwnRecordOrder) {
-    const auto nav = database<NavAidRecord>("nav_1.dat", {navAid("AB", "NDB", "365", 10), navAid("FAR", "VOR", "1", 60)});
+    const auto nav =
+        database<NavAidRecord>("nav_1.dat", {navAid("AB", "NDB", "365", 10), navAid("FAR", "VOR", "1", 60)});
     const DataMapSearch search(settings(), airport("DEP", 0));
     std::vector<std::string> found;
     const std::string scratch = navAidPass(nav, search, {}, [&](const NavAidRecord& n, const Placement& at) {
         found.push_back(n.identifier + " " + std::to_string(at.distance));
     });
     EXPECT_EQ(found, std::vector<std::string>{"AB 10"});
-    EXPECT_EQ(scratch, navAidHeaderLine() +
-                           "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"360\",\"10\",0,50\r\n");
+    EXPECT_EQ(scratch,
+              navAidHeaderLine() + "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"360\",\"10\",0,50\r\n");
     EXPECT_THROW(navAidPass(folder_ / "none.dat", search), Failure);
 }
 
 TEST_F(DataMapTest, AClickHitsWhatLiesStrictlyWithinTwoAndAHalfUnits) {
     const DataMapSearch search(settings(), airport("DEP", 0));
-    const auto data = database<AirportRecord>("data.dat", {airport("DEP", 0), airport("N2", 2), airport("N4", 4),
-                                                           airport("N10", 10)});
+    const auto data = database<AirportRecord>(
+        "data.dat", {airport("DEP", 0), airport("N2", 2), airport("N4", 4), airport("N10", 10)});
     write("tdr2.tmp", airportPass(data, search));
     auto picked = [&](double x, double y) {
         std::vector<std::string> ids;
@@ -227,9 +227,9 @@ TEST_F(DataMapTest, AClickHitsWhatLiesStrictlyWithinTwoAndAHalfUnits) {
     };
     using Ids = std::vector<std::string>;
     // Points: DEP (55, 55), N2 (55, 53), N4 (55, 51), N10 (55, 45).
-    EXPECT_EQ(picked(55, 55), (Ids{"DEP", "N2"}));      // the centre with its neighbour, in file order
+    EXPECT_EQ(picked(55, 55), (Ids{"DEP", "N2"}));         // the centre with its neighbour, in file order
     EXPECT_EQ(picked(55, 52.6), (Ids{"DEP", "N2", "N4"})); // 2.4 from DEP
-    EXPECT_EQ(picked(57.5, 45), Ids{});                  // exactly 2.5 across: out
+    EXPECT_EQ(picked(57.5, 45), Ids{});                    // exactly 2.5 across: out
     EXPECT_EQ(picked(57.4, 42.6), (Ids{"N10"}));
     EXPECT_EQ(picked(20, 20), Ids{});
     // The header record never counts as a point, not even at (5, 5) where it would stand.
@@ -254,17 +254,18 @@ TEST_F(DataMapTest, PickedLines) {
     Placement at;
     at.course = 87;
     at.distance = 12;
-    EXPECT_EQ(pickedAirportLines(localRecord(airport("IN", 12), at, settings())),
-              (std::vector<std::string>{"(IN) - KANSAS - CITY IN", "    FIELD IN", "    Elevation = 2858",
-                                        "    True Course = 87  Distance = 12 Miles",
-                                        "    Rwy = 09/27  Rwy - L = 5000  ASPH", "    Rwy = 18/36  Rwy - L = 3200  TURF"}));
+    EXPECT_EQ(
+        pickedAirportLines(localRecord(airport("IN", 12), at, settings())),
+        (std::vector<std::string>{"(IN) - KANSAS - CITY IN", "    FIELD IN", "    Elevation = 2858",
+                                  "    True Course = 87  Distance = 12 Miles", "    Rwy = 09/27  Rwy - L = 5000  ASPH",
+                                  "    Rwy = 18/36  Rwy - L = 3200  TURF"}));
     EXPECT_EQ(pickedNavAidLines(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, 1))),
               (std::vector<std::string>{"(AB) - KANSAS - TOWN", "    NAME AB", "    Type = NDB    Frequency = 365",
                                         "    True Course = 87  Distance = 12 Kts"}));
     // Units never read count as statute.
-    EXPECT_EQ(pickedNavAidLines(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, std::nullopt)))
-                  .back(),
-              "    True Course = 87  Distance = 12 Miles");
+    EXPECT_EQ(
+        pickedNavAidLines(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, std::nullopt))).back(),
+        "    True Course = 87  Distance = 12 Miles");
     LocalAirportRecord broken = localRecord(airport("IN", 12), at, settings());
     broken.runwayIds = "26;09/27";
     EXPECT_THROW(pickedAirportLines(broken), Failure);
@@ -279,9 +280,7 @@ TEST_F(DataMapTest, PointerReadout) {
     };
     const Case cases[] = {
         {"50", 0, 0, false, " 78 Miles"}, // 55 x sqrt 2 = 77.78
-        {"50", 55, 55, false, " 0 Miles"},
-        {"-50", 0, 0, false, " 78 Miles"},
-        {"50", 0, 0, true, " 78 Knots"},
+        {"50", 55, 55, false, " 0 Miles"}, {"-50", 0, 0, false, " 78 Miles"}, {"50", 0, 0, true, " 78 Knots"},
         {"20", 0, 0, false, " 35 Miles"}, // a centre at 25 once a new distance is typed
     };
     for (const Case& c : cases) EXPECT_EQ(pointerReadout(c.box, c.x, c.y, c.nautical), c.expected) << c.box;

@@ -33,9 +33,9 @@ AirportRecord airport(const std::string& line) {
 class DatabaseRewriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("trelkin_rewrite_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("trelkin_rewrite_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         writeFileAtomically(dir_ / "data.dat", boise + smiley + murphy);
@@ -46,7 +46,8 @@ protected:
     std::string read(const char* name) const { return readWholeFile(dir_ / name); }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -82,8 +83,8 @@ TEST_F(DatabaseRewriteTest, UpdateRewritesBothFilesAndKeepsTheOtherRecordsByteFo
 }
 
 TEST_F(DatabaseRewriteTest, AddAndDeleteRegenerateThePositionFileLineForLine) {
-    const AirportRecord added = airport(
-        "\"S78\",\"IDAHO\",\"EMMETT\",\"EMMETT MUNI\",\"43-50-59.0000N\",\"116-32-35.0000W\",\"2350\",\"15E\",0,0,0,0\r\n");
+    const AirportRecord added = airport("\"S78\",\"IDAHO\",\"EMMETT\",\"EMMETT "
+                                        "MUNI\",\"43-50-59.0000N\",\"116-32-35.0000W\",\"2350\",\"15E\",0,0,0,0\r\n");
     RewriteOperation<AirportRecord> add;
     add.eachRecord = [&added](const AirportRecord& r, ScratchCopy<AirportRecord>& scratch) {
         scratch.write(r);
@@ -163,17 +164,24 @@ TEST_F(DatabaseRewriteTest, ShortRecordOrMissingFileFailsWithoutTouchingTheDatab
     EXPECT_EQ(read("apt_2.dat"), boisePosition + smileyPosition + murphyPosition);
 
     RewriteOperation<NavAidRecord> keep;
-    keep.eachRecord = [](const NavAidRecord& r, ScratchCopy<NavAidRecord>& s) { s.write(r); return true; };
+    keep.eachRecord = [](const NavAidRecord& r, ScratchCopy<NavAidRecord>& s) {
+        s.write(r);
+        return true;
+    };
     EXPECT_THROW(rewriteNavAids(dir_, keep), Failure); // no nav_1.dat
     EXPECT_FALSE(std::filesystem::exists(dir_ / "nav_2.dat"));
 }
 
 TEST_F(DatabaseRewriteTest, NavAidsTakeTheirOwnPositionItems) {
-    const std::string vortac = "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE\",\"43-33-09.6900N\",\"116-11-32.5000W\","
-                               "\"2860\",\"18E\",\"112.90\"\r\n";
+    const std::string vortac =
+        "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE\",\"43-33-09.6900N\",\"116-11-32.5000W\","
+        "\"2860\",\"18E\",\"112.90\"\r\n";
     writeFileAtomically(dir_ / "nav_1.dat", vortac);
     RewriteOperation<NavAidRecord> keep;
-    keep.eachRecord = [](const NavAidRecord& r, ScratchCopy<NavAidRecord>& s) { s.write(r); return true; };
+    keep.eachRecord = [](const NavAidRecord& r, ScratchCopy<NavAidRecord>& s) {
+        s.write(r);
+        return true;
+    };
     ASSERT_EQ(rewriteNavAids(dir_, keep), RewriteOutcome::Rewritten);
     EXPECT_EQ(read("nav_1.dat"), vortac);
     EXPECT_EQ(read("nav_2.dat"), "\"BOI\",\"43-33-09.6900N\",\"116-11-32.5000W\",\"18E\"\r\n");

@@ -28,8 +28,8 @@ TEST(Enlargement, StretchAroundTheClickIncludesBothEnds) {
     EXPECT_EQ(stretch.from, 110);
     EXPECT_EQ(stretch.to, 170);
     const std::vector<planner::TrackAirportPlotRecord> records = {
-        plotAirport("BEFORE", 109.99), plotAirport("FIRST", 110), plotAirport("MID", 140),
-        plotAirport("LAST", 170),      plotAirport("AFTER", 170.01)};
+        plotAirport("BEFORE", 109.99), plotAirport("FIRST", 110), plotAirport("MID", 140), plotAirport("LAST", 170),
+        plotAirport("AFTER", 170.01)};
     std::vector<std::string> kept;
     for (const auto& r : planner::inStretch(records, stretch)) kept.push_back(r.identifier);
     EXPECT_EQ(kept, (Lines{"FIRST", "MID", "LAST"}));
@@ -66,8 +66,8 @@ TEST(Enlargement, ListLinesSortedWithoutRegardToCase) {
 
     // Database order is not alphabetical; lower-case identifiers (private strips) sort
     // among the capitals.
-    const std::vector<planner::TrackAirportPlotRecord> records = {
-        plotAirport("KXYZ", 0), plotAirport("ab1", 0), plotAirport("AB0", 0), plotAirport("Ab2", 0)};
+    const std::vector<planner::TrackAirportPlotRecord> records = {plotAirport("KXYZ", 0), plotAirport("ab1", 0),
+                                                                  plotAirport("AB0", 0), plotAirport("Ab2", 0)};
     const Lines lines = enlargement::sortedLines(records, enlargement::airportLine);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 3), "AB0");
@@ -104,9 +104,9 @@ TEST(SelectedDetails, WhatAListLineNames) {
 class SelectedDetailsFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("trelkin_details_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("trelkin_details_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -155,8 +155,8 @@ TEST_F(SelectedDetailsFiles, ANavigationAidIsFoundByIdentifierAndType) {
                                            navAid("AB1", "NDB", "") + navAid("FM1", "FAN MARKER", ""));
     const auto ndb = details::navAidDetails(file, "AB1  NDB  ");
     ASSERT_TRUE(ndb);
-    EXPECT_EQ(*ndb, (Lines{"(AB1)  NAME NDB", "  BOISE  IDAHO", "  Type = NDB  Frequency = ",
-                           "  Tc = 270  Dist = 3.5  Var = 14E",
+    EXPECT_EQ(*ndb, (Lines{"(AB1)  NAME NDB", "  BOISE  IDAHO",
+                           "  Type = NDB  Frequency = ", "  Tc = 270  Dist = 3.5  Var = 14E",
                            "Lat =43-33-00N Lon =116-10-00W                     Var =14E Id =AB1 (Nav)"}));
     const auto vor = details::navAidDetails(file, "AB1  VOR/DME  113.1");
     ASSERT_TRUE(vor);

@@ -37,8 +37,8 @@ TEST(FaaFields, TextsAsTheFaaWritesThem) {
         double east;
         const char* text;
     };
-    for (const Variation& v : {Variation{-5.9, "06W"}, {4.1, "04E"}, {14.5, "15E"}, {0.4, "00E"}, {-0.4, "00W"},
-                               {-21.0, "21W"}}) {
+    for (const Variation& v :
+         {Variation{-5.9, "06W"}, {4.1, "04E"}, {14.5, "15E"}, {0.4, "00E"}, {-0.4, "00W"}, {-21.0, "21W"}}) {
         EXPECT_EQ(faaVariation(v.east), v.text) << v.east;
     }
 
@@ -47,8 +47,13 @@ TEST(FaaFields, TextsAsTheFaaWritesThem) {
         const char* high;
         const char* text;
     };
-    for (const Runway& r : {Runway{"9", "27", "09/27"}, {"9L", "27R", "09L/27R"}, {"18", "36", "18/36"},
-                            {"N", "S", "N/S"}, {"H1", "", "H1"}, {"H1", "H1", "H1"}, {"ALL", "WAY", "ALL/WAY"}}) {
+    for (const Runway& r : {Runway{"9", "27", "09/27"},
+                            {"9L", "27R", "09L/27R"},
+                            {"18", "36", "18/36"},
+                            {"N", "S", "N/S"},
+                            {"H1", "", "H1"},
+                            {"H1", "H1", "H1"},
+                            {"ALL", "WAY", "ALL/WAY"}}) {
         EXPECT_EQ(faaRunwayIdentification(r.low, r.high), r.text) << r.low << "/" << r.high;
     }
 
@@ -56,11 +61,19 @@ TEST(FaaFields, TextsAsTheFaaWritesThem) {
         const char* source;
         const char* text;
     };
-    for (const Surface& s : {Surface{"ASP", "ASPH"}, {"ASPH-G", "ASPH-G"}, {"CON", "CONC"}, {"CONCRETE", "CONC"},
-                             {"GRS", "TURF"}, {"GRASS / SOD", "TURF"}, {"TURF-DIRT-P", "TURF-DIRT-P"},
+    for (const Surface& s : {Surface{"ASP", "ASPH"},
+                             {"ASPH-G", "ASPH-G"},
+                             {"CON", "CONC"},
+                             {"CONCRETE", "CONC"},
+                             {"GRS", "TURF"},
+                             {"GRASS / SOD", "TURF"},
+                             {"TURF-DIRT-P", "TURF-DIRT-P"},
                              {"GRAVEL / CINDERS / CRUSHED ROCK / CORAL/SHELLS / SLAG", "GRVL"},
-                             {"WATER", "WATER"}, {"DIRT", "DIRT"}, {"ASPHALT/CONCRETE", "ASPH-CONC"},
-                             {"Grass", "TURF"}, {"UNKNOWN SURFACE", "UNKNOWN SURF"}}) {
+                             {"WATER", "WATER"},
+                             {"DIRT", "DIRT"},
+                             {"ASPHALT/CONCRETE", "ASPH-CONC"},
+                             {"Grass", "TURF"},
+                             {"UNKNOWN SURFACE", "UNKNOWN SURF"}}) {
         EXPECT_EQ(faaSurface(s.source), s.text) << s.source;
     }
 
@@ -81,7 +94,7 @@ TEST(FaaFields, NamesBecomePlainCapitals) {
     EXPECT_EQ(asciiCaps("Winona\xE2\x80\x93Montgomery"), "WINONA-MONTGOMERY"); // en dash
     EXPECT_EQ(asciiCaps("Montezuma Co\xC3\xB6p"), "MONTEZUMA COOP");
     EXPECT_THROW(asciiCaps("Price \xE2\x82\xAC"), Failure); // a character without a plain letter
-    EXPECT_THROW(asciiCaps("cut \xC3"), Failure);            // a character cut short
+    EXPECT_THROW(asciiCaps("cut \xC3"), Failure);           // a character cut short
 }
 
 // A small world: two states, an airport with runways, a heliport, a private field, a
@@ -90,8 +103,8 @@ ReferenceData smallWorld() {
     ReferenceData d;
     d.states = {{"GA", "GEORGIA"}, {"AK", "ALASKA"}, {"PR", "PUERTO RICO"}};
     d.airports = {
-        {"LZU", "medium_airport", "Gwinnett County - Briscoe Field", "GA", "Lawrenceville", 33.9781, -83.962408,
-         "1065", -5.9},
+        {"LZU", "medium_airport", "Gwinnett County - Briscoe Field", "GA", "Lawrenceville", 33.9781, -83.962408, "1065",
+         -5.9},
         {"SYA", "medium_airport", "Eareckson Air Station", "AK", "Shemya", 52.712299, 174.113998, "95", -1.0},
         {"02GA", "heliport", "Baptist Hospital Apt Heliport", "GA", "Atlanta", 33.75, -84.39, "1050", -5.5},
         {"GA03", "small_airport", "Private Strip", "GA", "Macon", 32.8, -83.6, "", -4.8},
@@ -118,9 +131,8 @@ ReferenceData smallWorld() {
 class FaaFileWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("faa-writer-test-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("faa-writer-test-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

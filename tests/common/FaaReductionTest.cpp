@@ -259,8 +259,8 @@ TEST_F(FaaReductionTest, AFailedReductionLeavesThePreviousFilesAsTheyWere) {
 
 // ---- navigation aids ----
 
-std::string nav1(const std::string& type, const std::string& id, const std::string& state,
-                 const std::string& channel, const std::string& frequency) {
+std::string nav1(const std::string& type, const std::string& id, const std::string& state, const std::string& channel,
+                 const std::string& frequency) {
     return FaaLine("NAV1")
         .at(5, id)
         .at(9, type)
@@ -330,8 +330,8 @@ std::vector<std::string> linesOf(const fs::path& file, std::size_t keep, std::si
 TEST_F(FaaReductionTest, LinesComeOutTheSameWhereverTheBlocksEnd) {
     // Line ends of both kinds, a CR that is not a line end, an empty line, lines longer
     // than what is kept, and a last line without a line end.
-    const std::string content = "APT12345\r\nRWY1\n\r\nLONG" + std::string(40, 'x') + "\r\nA\rB\n" +
-                                std::string(9, 'y') + "\r\r\nEND";
+    const std::string content =
+        "APT12345\r\nRWY1\n\r\nLONG" + std::string(40, 'x') + "\r\nA\rB\n" + std::string(9, 'y') + "\r\r\nEND";
     write("lines.txt", content);
     const std::vector<std::string> expected = {"APT12345", "RWY1", "", "LONGxxxxxx", "A\rB", "yyyyyyyyy\r", "END"};
     for (std::size_t buffer : {1u, 2u, 3u, 7u, 10u, 11u, 64u, 4096u}) {

@@ -1,5 +1,5 @@
-#include "common/Failure.h"
 #include "common/FileText.h"
+#include "common/Failure.h"
 #include "common/ItemLine.h"
 #include "common/TypedFileName.h"
 #include "support/FileFaults.h"
@@ -10,8 +10,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <linux/fs.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -113,10 +113,10 @@ TEST_F(GroupCommitTest, AnyStepThatFailsLeavesEveryOldFileAsItWas) {
         EXPECT_EQ(snapshotFolder(dir_), replaced) << "no temporary file or old copy is left";
         // The new file has no old copy to keep; each of the others has.
         const std::vector<SaveStep> expected = {
-            {FileStep::Create, "crft.dat"},  {FileStep::Create, "loc.dat"},  {FileStep::Create, "form14.dat"},
-            {FileStep::Write, "crft.dat"},   {FileStep::Write, "loc.dat"},   {FileStep::Write, "form14.dat"},
-            {FileStep::Sync, "crft.dat"},    {FileStep::Sync, "loc.dat"},    {FileStep::Sync, "form14.dat"},
-            {FileStep::KeepOld, "crft.dat"}, {FileStep::Replace, "crft.dat"}, {FileStep::KeepOld, "loc.dat"},
+            {FileStep::Create, "crft.dat"},  {FileStep::Create, "loc.dat"},    {FileStep::Create, "form14.dat"},
+            {FileStep::Write, "crft.dat"},   {FileStep::Write, "loc.dat"},     {FileStep::Write, "form14.dat"},
+            {FileStep::Sync, "crft.dat"},    {FileStep::Sync, "loc.dat"},      {FileStep::Sync, "form14.dat"},
+            {FileStep::KeepOld, "crft.dat"}, {FileStep::Replace, "crft.dat"},  {FileStep::KeepOld, "loc.dat"},
             {FileStep::Replace, "loc.dat"},  {FileStep::Replace, "form14.dat"}};
         EXPECT_EQ(steps, expected);
 
@@ -181,9 +181,7 @@ TEST_F(GroupCommitTest, AFileTooLargeToWriteLeavesTheOldSet) {
     bool threw = false;
     try {
         saveNewSet();
-    } catch (const Failure&) {
-        threw = true;
-    }
+    } catch (const Failure&) { threw = true; }
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_TRUE(threw);
@@ -223,8 +221,8 @@ TEST_F(FileTextTest, TheLeftoversOfAnInterruptedSaveGoAtTheNextSave) {
         bool removed; // by the next save
     } cases[] = {
         {".data.dat.~" + dead + "-4.part", true, true},
-        {"data.dat.part" + dead + "_0", true, true},   // named so by earlier versions
-        {".crft.dat.~" + dead + "-2.prev", true, true}, // crft.dat is there: the old copy goes
+        {"data.dat.part" + dead + "_0", true, true},     // named so by earlier versions
+        {".crft.dat.~" + dead + "-2.prev", true, true},  // crft.dat is there: the old copy goes
         {".data.dat.~" + mine + "-4.part", true, false}, // a save of this process, still going on
         {".data.dat.~1-4.part", true, false},            // of a live process
         {"notes.part", false, false},
@@ -287,9 +285,7 @@ TEST(TypedFileName, OnlyAVisibleNameOfTheProgramFolderIsTaken) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isTypedFileName(c.name), c.taken) << c.name;
-        if (!c.taken) {
-            EXPECT_THROW(requireTypedFileName(c.name), Failure) << c.name;
-        }
+        if (!c.taken) { EXPECT_THROW(requireTypedFileName(c.name), Failure) << c.name; }
     }
 }
 

@@ -24,23 +24,51 @@ TEST(FlightLogTotals, TheTwoRoundingRulesOfTheProducers) {
     };
     const std::vector<Case> cases = {
         // 50 / 66 x 60 = 45.45: plus 0.55 gives 46, plus 0.5 gives 45.
-        {"two legs, wind correction", {{"20", "30"}, {"30", "36"}}, TotalsStyle::TotalDistance,
-         "Total Distance = 50", "Enroute Time = 66", "46"},
-        {"two legs, route plan", {{"20", "30"}, {"30", "36"}}, TotalsStyle::EnrouteDistance,
-         "Enroute Distance = 50", "Enroute Time = 66", "45"},
+        {"two legs, wind correction",
+         {{"20", "30"}, {"30", "36"}},
+         TotalsStyle::TotalDistance,
+         "Total Distance = 50",
+         "Enroute Time = 66",
+         "46"},
+        {"two legs, route plan",
+         {{"20", "30"}, {"30", "36"}},
+         TotalsStyle::EnrouteDistance,
+         "Enroute Distance = 50",
+         "Enroute Time = 66",
+         "45"},
         // 50.4 + 49.4 = 99.8 shows as 100; 100 / 59 x 60 = 101.69 but 99.8 / 59 x 60 = 101.49.
-        {"rounded distance divides", {{"50.4", "30"}, {"49.4", "29"}}, TotalsStyle::TotalDistance,
-         "Total Distance = 100", "Enroute Time = 59", "102"},
-        {"distance sum divides", {{"50.4", "30"}, {"49.4", "29"}}, TotalsStyle::EnrouteDistance,
-         "Enroute Distance = 100", "Enroute Time = 59", "101"},
+        {"rounded distance divides",
+         {{"50.4", "30"}, {"49.4", "29"}},
+         TotalsStyle::TotalDistance,
+         "Total Distance = 100",
+         "Enroute Time = 59",
+         "102"},
+        {"distance sum divides",
+         {{"50.4", "30"}, {"49.4", "29"}},
+         TotalsStyle::EnrouteDistance,
+         "Enroute Distance = 100",
+         "Enroute Time = 59",
+         "101"},
         // The time shows as summed in one style and made whole in the other.
-        {"time unrounded", {{"20", "30.5"}, {"30", "36"}}, TotalsStyle::TotalDistance,
-         "Total Distance = 50", "Enroute Time = 66.5", "45"},
-        {"time made whole", {{"20", "30.5"}, {"30", "36"}}, TotalsStyle::EnrouteDistance,
-         "Enroute Distance = 50", "Enroute Time = 67", "45"},
+        {"time unrounded",
+         {{"20", "30.5"}, {"30", "36"}},
+         TotalsStyle::TotalDistance,
+         "Total Distance = 50",
+         "Enroute Time = 66.5",
+         "45"},
+        {"time made whole",
+         {{"20", "30.5"}, {"30", "36"}},
+         TotalsStyle::EnrouteDistance,
+         "Enroute Distance = 50",
+         "Enroute Time = 67",
+         "45"},
         // Empty rows and cells that do not read count as absent; they do not stop the sum.
-        {"gaps and bad cells", {{"20", "30"}, {"", ""}, {"abc", "12 min"}, {"30", "36"}},
-         TotalsStyle::TotalDistance, "Total Distance = 50", "Enroute Time = 66", "46"},
+        {"gaps and bad cells",
+         {{"20", "30"}, {"", ""}, {"abc", "12 min"}, {"30", "36"}},
+         TotalsStyle::TotalDistance,
+         "Total Distance = 50",
+         "Enroute Time = 66",
+         "46"},
         {"no time", {{"20", ""}}, TotalsStyle::TotalDistance, "Total Distance = 20", "Enroute Time = 0", "0"},
         {"empty log", {}, TotalsStyle::EnrouteDistance, "Enroute Distance = 0", "Enroute Time = 0", "0"},
     };
@@ -66,8 +94,8 @@ TEST(FlightLogLegNumber, TheBoxPicksARowBetweenOneAndTwenty) {
         bool capped;
     };
     const std::vector<Case> cases = {
-        {"1", 1, false},  {" 7 ", 7, false}, {"20", 20, false}, {"21", 20, true}, {"25", 20, true},
-        {"20.5", 20, true}, {"2.7", 2, false}, {"0", 1, false},  {"-3", 1, false},
+        {"1", 1, false},    {" 7 ", 7, false}, {"20", 20, false}, {"21", 20, true}, {"25", 20, true},
+        {"20.5", 20, true}, {"2.7", 2, false}, {"0", 1, false},   {"-3", 1, false},
     };
     for (const auto& c : cases) {
         const LegNumber leg = legNumberFromBox(c.box);
@@ -113,13 +141,21 @@ std::vector<std::string> texts(const std::vector<ReportLine>& lines) {
 
 TEST(FlightLogReport, PrintsTheFilledLegsAndSumsOnlyThem) {
     const std::vector<std::string> expected = {
-        "", "", "", "[title] Flight Log", "", "[rule 2]", "",
+        "",
+        "",
+        "",
+        "[title] Flight Log",
+        "",
+        "[rule 2]",
+        "",
         "1: \t\t\t\t\tTc\tDx\tGs\tMh\tTime",
         "0: 1\tPt 1 To Pt 2",
         "0: \t\t\t\t\t270\t100\t108\t259\t56",
         "0: 3\tBOI To MYL",
         "0: \t\t\t\t\t10\t50.5\t120\t355\t25",
-        "", "[rule 2]", "",
+        "",
+        "[rule 2]",
+        "",
         // 150.5 / 81 x 60 = 111.48, plus 0.5
         "2: TOTALS\t\t\t\t\t\t150.5\t111\t\t81",
         "",
@@ -133,8 +169,10 @@ TEST(FlightLogReport, AnEmptyLogStillPrintsItsFrameAndZeroTotals) {
     for (int c = 0; c < kColumns; ++c) cells[0][static_cast<size_t>(c)] = kHeaders[static_cast<size_t>(c)];
     const auto lines = texts(buildReport(cells, "t", "d"));
     const std::vector<std::string> expected = {
-        "", "", "", "[title] Flight Log", "", "[rule 2]", "", "1: \t\t\t\t\tTc\tDx\tGs\tMh\tTime",
-        "", "[rule 2]", "", "2: TOTALS\t\t\t\t\t\t0\t0\t\t0", "", "2: t  d",
+        "", "",         "", "[title] Flight Log",
+        "", "[rule 2]", "", "1: \t\t\t\t\tTc\tDx\tGs\tMh\tTime",
+        "", "[rule 2]", "", "2: TOTALS\t\t\t\t\t\t0\t0\t\t0",
+        "", "2: t  d",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -168,10 +206,9 @@ TEST(FlightLogReport, AnEmptyDistanceOrTimeCountsAsAbsent) {
 TEST(FlightLogRoutes, OneQuotedRecordPerFilledLeg) {
     LogCells cells = logWithLegsOneAndThree();
     cells[5] = {"5", "", "X", "1", "2", "3", "", "", "", "", "", "", ""}; // no "From": left out
-    cells[3][kFromColumn] = "Say \"hi\"";                                  // a quote cannot be stored as such
-    EXPECT_EQ(regularRouteRecords(cells),
-              "\"Fm = Pt 1  To = Pt 2  Dx = 100  Tc = 270  Mv = 16E\"\r\n"
-              "\"Fm = Say 'hi'  To = MYL  Dx = 50.5  Tc = 10  Mv = 15E\"\r\n");
+    cells[3][kFromColumn] = "Say \"hi\"";                                 // a quote cannot be stored as such
+    EXPECT_EQ(regularRouteRecords(cells), "\"Fm = Pt 1  To = Pt 2  Dx = 100  Tc = 270  Mv = 16E\"\r\n"
+                                          "\"Fm = Say 'hi'  To = MYL  Dx = 50.5  Tc = 10  Mv = 15E\"\r\n");
     EXPECT_EQ(regularRouteRecords(LogCells(kLegs + 1)), "");
 }
 

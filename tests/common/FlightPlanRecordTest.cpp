@@ -1,5 +1,5 @@
-#include "common/Failure.h"
 #include "planningforms/FlightPlanRecord.h"
+#include "common/Failure.h"
 
 #include <gtest/gtest.h>
 

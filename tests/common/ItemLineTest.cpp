@@ -1,5 +1,5 @@
-#include "common/Failure.h"
 #include "common/ItemLine.h"
+#include "common/Failure.h"
 
 #include <gtest/gtest.h>
 

@@ -64,8 +64,7 @@ TEST(LandingSitesTest, AnAirportIsTakenOnlyWhenItsRoundedDistanceIsBelowTheLimit
     // A negative distance typed in the box searches with its size.
     EXPECT_EQ(searchDistanceFromBox(" -50 "), 50.0f);
     EXPECT_EQ(searchDistanceFromBox("12.5"), 12.5f);
-    for (const char* bad : {"", "fifty", "50 miles", "1e39"})
-        EXPECT_THROW(searchDistanceFromBox(bad), Failure) << bad;
+    for (const char* bad : {"", "fifty", "50 miles", "1e39"}) EXPECT_THROW(searchDistanceFromBox(bad), Failure) << bad;
 }
 
 TEST(LandingSitesTest, TheStateLimitTakesWholeStateNamesAndTheLettersMustBeThere) {
@@ -92,8 +91,7 @@ TEST(LandingSitesTest, TheStateLimitTakesWholeStateNamesAndTheLettersMustBeThere
         {"longitude without W", noWest, "", false},
         {"letters in small case", lowerCase, "", true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(takeAirport(c.record, around(50, c.limit)).has_value(), c.taken) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(takeAirport(c.record, around(50, c.limit)).has_value(), c.taken) << c.name;
 
     AirportRecord broken = airport("D", "KANSAS", 40.1, 100);
     broken.latitude = "40-xx-00N";
@@ -103,15 +101,16 @@ TEST(LandingSitesTest, TheStateLimitTakesWholeStateNamesAndTheLettersMustBeThere
 TEST(LandingSitesTest, TheTwoSearchesLayTheirBlocksOutDifferently) {
     const auto r = takeAirport(airport("E1", "KANSAS", 40, 99.9), around(50));
     ASSERT_TRUE(r);
-    EXPECT_EQ(airportBlock(*r, Search::AroundAirport, " Miles"),
-              (std::vector<std::string>{"(E1) - KANSAS - TOWN E1", "    FIELD E1", "    Elevation = 1400",
-                                        "    True Course = 90  Distance = 5 Miles",
-                                        "    Rwy = 17L/35R  Rwy - L = 6000  ASPH", "    Rwy = N/S  Rwy - L = 2500  TURF"}));
-    EXPECT_EQ(airportBlock(*r, Search::AroundPosition, " Kts"),
-              (std::vector<std::string>{"(E1) - KANSAS - TOWN E1", "    FIELD E1",
-                                        "    True Course = 90  Distance = 5 Kts", "    Elevation = 1400",
-                                        "    Rwy = 17L/35R  Rwy - L = 6000    ASPH",
-                                        "    Rwy = N/S  Rwy - L = 2500    TURF"}));
+    EXPECT_EQ(
+        airportBlock(*r, Search::AroundAirport, " Miles"),
+        (std::vector<std::string>{"(E1) - KANSAS - TOWN E1", "    FIELD E1", "    Elevation = 1400",
+                                  "    True Course = 90  Distance = 5 Miles", "    Rwy = 17L/35R  Rwy - L = 6000  ASPH",
+                                  "    Rwy = N/S  Rwy - L = 2500  TURF"}));
+    EXPECT_EQ(
+        airportBlock(*r, Search::AroundPosition, " Kts"),
+        (std::vector<std::string>{"(E1) - KANSAS - TOWN E1", "    FIELD E1", "    True Course = 90  Distance = 5 Kts",
+                                  "    Elevation = 1400", "    Rwy = 17L/35R  Rwy - L = 6000    ASPH",
+                                  "    Rwy = N/S  Rwy - L = 2500    TURF"}));
 
     // Runway lines come only after a ";" that follows the count.
     LocalAirportRecord none = *r;
@@ -192,7 +191,7 @@ TEST(LandingSitesTest, ATwoLetterStateIsReadAsItsCode) {
         std::optional<std::string> name;
     };
     const Case cases[] = {
-        {"ks", "KANSAS"}, {"Ks", "KANSAS"}, {"AR", "ARKANSAS"}, {"zz", std::nullopt},
+        {"ks", "KANSAS"},      {"Ks", "KANSAS"},         {"AR", "ARKANSAS"}, {"zz", std::nullopt},
         {"kS ", std::nullopt}, {"KANSAS", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(stateNameForCode(c.typed, file), c.name) << '"' << c.typed << '"';
@@ -220,8 +219,8 @@ TEST(LandingSitesTest, ThePlotPlacesHitsAndMeasuresAroundTheCentre) {
         bool hit;
     };
     const Hit hits[] = {
-        {75, 55, true},      {77.4, 57.4, true},  {72.6, 52.6, true}, {77.5, 55, false},
-        {72.5, 55, false},   {75, 57.5, false},   {75, 52.5, false},  {55, 55, false},
+        {75, 55, true},    {77.4, 57.4, true}, {72.6, 52.6, true}, {77.5, 55, false},
+        {72.5, 55, false}, {75, 57.5, false},  {75, 52.5, false},  {55, 55, false},
     };
     for (const Hit& h : hits) EXPECT_EQ(plotHit(r, h.x, h.y), h.hit) << h.x << ", " << h.y;
     r.searchDistance = 10; // each record is placed by its own search distance

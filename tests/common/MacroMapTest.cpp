@@ -1,5 +1,5 @@
-#include "common/FileText.h"
 #include "crosscountry/macromap/MacroMap.h"
+#include "common/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,8 @@ TEST(MacroMap, OutlineDotsAreReadToTheEndOfTheFileWhateverTheCount) {
 }
 
 TEST(MacroMap, OutlineFilesThatCannotBeDrawnFail) {
-    EXPECT_THROW(OutlineDots("0\r\n-88.5,30.25\r\n"), Failure);  // no points: the progress would divide by 0
-    EXPECT_THROW(OutlineDots("\r\n-88.5,30.25\r\n"), Failure);   // an empty count reads as 0
+    EXPECT_THROW(OutlineDots("0\r\n-88.5,30.25\r\n"), Failure); // no points: the progress would divide by 0
+    EXPECT_THROW(OutlineDots("\r\n-88.5,30.25\r\n"), Failure);  // an empty count reads as 0
     EXPECT_THROW(OutlineDots("many\r\n-88.5,30.25\r\n"), Failure);
     EXPECT_THROW(OutlineDots(""), Failure);
     OutlineDots odd("2\r\n-88.5,30.25\r\n-88.25\r\n");

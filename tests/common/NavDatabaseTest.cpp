@@ -86,8 +86,9 @@ TEST(NavDatabaseRecords, ABareItemThatNoLongerHoldsANumberIsQuoted) {
 
 TEST(NavDatabaseRecords, ShortRecordOrTrailingBlankLineFails) {
     // one item missing from the last record
-    EXPECT_THROW(readAll<PositionRecord>("\"A\",\"1-00-00N\",\"2-00-00W\",\"1E\"\r\n\"B\",\"1-00-00N\",\"2-00-00W\"\r\n"),
-                 Failure);
+    EXPECT_THROW(
+        readAll<PositionRecord>("\"A\",\"1-00-00N\",\"2-00-00W\",\"1E\"\r\n\"B\",\"1-00-00N\",\"2-00-00W\"\r\n"),
+        Failure);
     // a blank line at the end is one more record, whose items run past the end
     EXPECT_THROW(readAll<PositionRecord>("\"A\",\"1-00-00N\",\"2-00-00W\",\"1E\"\r\n\r\n"), Failure);
 }
@@ -112,11 +113,10 @@ TEST(NavDatabaseRecords, StateAndCityRecords) {
 
 // apt_2.dat where one identifier ends another: the lookup compares whole identifiers,
 // ignores case and blanks, and stops at the first match.
-const std::string positionFile =
-    "\"KBOI\",\"43-33-51.6600N\",\"116-13-22.4310W\",\"14E\"\r\n"
-    "\"BOI\",\"43-33-51.6600N\",\"116-13-22.4310W\",\"15E\"\r\n"
-    "\"S78\",\"43-10-00.0000N\",\"116-00-00.0000W\",\"14E\"\r\n"
-    "\"BOI\",\"44-00-00.0000N\",\"117-00-00.0000W\",\"16E\"\r\n";
+const std::string positionFile = "\"KBOI\",\"43-33-51.6600N\",\"116-13-22.4310W\",\"14E\"\r\n"
+                                 "\"BOI\",\"43-33-51.6600N\",\"116-13-22.4310W\",\"15E\"\r\n"
+                                 "\"S78\",\"43-10-00.0000N\",\"116-00-00.0000W\",\"14E\"\r\n"
+                                 "\"BOI\",\"44-00-00.0000N\",\"117-00-00.0000W\",\"16E\"\r\n";
 
 TEST(PositionLookup, FirstAirportMatchWholeIdentifierAnyCase) {
     struct Case {
@@ -125,11 +125,9 @@ TEST(PositionLookup, FirstAirportMatchWholeIdentifierAnyCase) {
         int recordsRead;
     };
     const Case cases[] = {
-        {"boi ", "15E", 2},  // the second record, though "KBOI" ends in BOI; the scan stops there
-        {"KBOI", "14E", 1},
-        {" s78", "14E", 3},
-        {"OI", "", 4},       // only the last letters of an identifier
-        {"", "", 4},         // a blank entry matches no record with an identifier
+        {"boi ", "15E", 2}, // the second record, though "KBOI" ends in BOI; the scan stops there
+        {"KBOI", "14E", 1}, {" s78", "14E", 3}, {"OI", "", 4}, // only the last letters of an identifier
+        {"", "", 4},                                           // a blank entry matches no record with an identifier
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,6 +1,6 @@
+#include "common/NumberText.h"
 #include "common/Failure.h"
 #include "common/Identifier.h"
-#include "common/NumberText.h"
 #include "common/Progress.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,16 @@ TEST(NumberText, StrictConversion) {
         double value;
     };
     const std::vector<Case> cases = {
-        {"12", true, 12},   {" 12 ", true, 12},  {".5", true, 0.5},  {"-.5", true, -0.5},
-        {"5.", true, 5},    {"5E5", true, 5e5},  {"+3", true, 3},    {"1e-3", true, 0.001},
-        {"", false, 0},     {"  ", false, 0},    {"12 kts", false, 0}, {"inf", false, 0},
-        {"nan", false, 0},  {"0x1A", false, 0},  {"1,000", false, 0}, {".", false, 0},
-        {"1e", false, 0},   {"--1", false, 0},   {"1e999", false, 0},
+        {"12", true, 12},     {" 12 ", true, 12}, {".5", true, 0.5},     {"-.5", true, -0.5}, {"5.", true, 5},
+        {"5E5", true, 5e5},   {"+3", true, 3},    {"1e-3", true, 0.001}, {"", false, 0},      {"  ", false, 0},
+        {"12 kts", false, 0}, {"inf", false, 0},  {"nan", false, 0},     {"0x1A", false, 0},  {"1,000", false, 0},
+        {".", false, 0},      {"1e", false, 0},   {"--1", false, 0},     {"1e999", false, 0},
     };
     for (const auto& c : cases) {
         const auto value = tryParseNumber(c.text);
         EXPECT_EQ(value.has_value(), c.reads) << '"' << c.text << '"';
-        if (c.reads && value) {
-            EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
-        }
-        if (!c.reads) {
-            EXPECT_THROW(parseNumber(c.text), Failure) << c.text;
-        }
+        if (c.reads && value) { EXPECT_DOUBLE_EQ(*value, c.value) << c.text; }
+        if (!c.reads) { EXPECT_THROW(parseNumber(c.text), Failure) << c.text; }
     }
 }
 
@@ -50,9 +45,16 @@ TEST(NumberText, NumberToText) {
         const char* text;
     };
     const std::vector<Case> doubles = {
-        {0, "0"},          {-0.0, "0"},           {2871, "2871"},        {-12.5, "-12.5"},
-        {0.1 + 0.2, "0.3"}, {59.999900000000004, "59.9999"}, {1.0 / 3, "0.333333333333333"},
-        {3446.0869565217395, "3446.08695652174"}, {1e-7, "0.0000001"}, {123456789012345678.0, "123456789012346000"},
+        {0, "0"},
+        {-0.0, "0"},
+        {2871, "2871"},
+        {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.3"},
+        {59.999900000000004, "59.9999"},
+        {1.0 / 3, "0.333333333333333"},
+        {3446.0869565217395, "3446.08695652174"},
+        {1e-7, "0.0000001"},
+        {123456789012345678.0, "123456789012346000"},
     };
     for (const auto& c : doubles) EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
 
@@ -79,7 +81,7 @@ TEST(NumberText, HalfUpRound) {
         double shown;
     };
     const std::vector<Case> cases = {
-        {2.5, 0, 3}, {-2.5, 0, -2}, {2.4999, 0, 2}, {-2.51, 0, -3},
+        {2.5, 0, 3},    {-2.5, 0, -2},  {2.4999, 0, 2},     {-2.51, 0, -3},
         {1.25, 1, 1.3}, {1.24, 1, 1.2}, {12.345, 2, 12.35}, {-1.25, 1, -1.2},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(halfUpRound(c.value, c.decimals), c.shown) << c.value;

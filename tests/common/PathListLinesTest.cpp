@@ -30,11 +30,10 @@ planner::TrackAirportListRecord airportAt(const std::string& id, double distance
 
 TEST(PathListLines, AirportAndNavAidLines) {
     EXPECT_EQ(airportLines(airportAt("SLN", 24.5)),
-              (std::vector<std::string>{
-                  " ", "(SLN)  SALINA MUNI", "  SALINA KANSAS", "  Elevation = 1288",
-                  "  Rwy = 17/35 Rwy - L = 12300 CONC", "  Rwy = 12/30 Rwy - L = 6510 ASPH",
-                  "  Tc = 123.456789  Dist = 24.5  Var = 08E",
-                  "Lat =38-47-27.8N Lon =097-39-07.1W                     Var =08E Id =SLN"}));
+              (std::vector<std::string>{" ", "(SLN)  SALINA MUNI", "  SALINA KANSAS", "  Elevation = 1288",
+                                        "  Rwy = 17/35 Rwy - L = 12300 CONC", "  Rwy = 12/30 Rwy - L = 6510 ASPH",
+                                        "  Tc = 123.456789  Dist = 24.5  Var = 08E",
+                                        "Lat =38-47-27.8N Lon =097-39-07.1W                     Var =08E Id =SLN"}));
 
     // Without a runway count no runway line is written.
     auto bare = airportAt("X1", 3);
@@ -45,10 +44,10 @@ TEST(PathListLines, AirportAndNavAidLines) {
     nav.navAid = {"SLN", "VORTAC", "KANSAS", "SALINA", "SALINA", "38-55-32N", "097-37-18W", "1290", "09E", "117.1", {}};
     nav.trueCourse = 7;
     nav.distance = 0.25;
-    EXPECT_EQ(navAidLines(nav), (std::vector<std::string>{
-                                    " ", "(SLN)  SALINA", "  SALINA  KANSAS", "  Type = VORTAC  Frequency = 117.1",
-                                    "  Tc = 7  Dist = 0.25  Var = 09E",
-                                    "Lat =38-55-32N Lon =097-37-18W                     Var =09E Id =SLN"}));
+    EXPECT_EQ(navAidLines(nav),
+              (std::vector<std::string>{" ", "(SLN)  SALINA", "  SALINA  KANSAS", "  Type = VORTAC  Frequency = 117.1",
+                                        "  Tc = 7  Dist = 0.25  Var = 09E",
+                                        "Lat =38-55-32N Lon =097-37-18W                     Var =09E Id =SLN"}));
 }
 
 TEST(PathListLines, HandOffLineReadBack) {
@@ -89,7 +88,8 @@ TEST(PathListLines, PointsStandInTheirDistanceBand) {
               (std::vector<std::string>{" ", rule, "Range 0 to 25 Knots", rule, "C"}));
 
     // Bands without points keep their headings: a 100-mile route has Int(130 / 25) + 1 = 6.
-    EXPECT_EQ(bandedLines(std::vector<planner::TrackAirportListRecord>{}, 100, DistanceUnit::Statute, idsOnly).size(), 24u);
+    EXPECT_EQ(bandedLines(std::vector<planner::TrackAirportListRecord>{}, 100, DistanceUnit::Statute, idsOnly).size(),
+              24u);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(FuelArithmetic, LabelsAndTenths) {
 }
 
 TEST(FuelArithmetic, GaugeShowsTheShareUsedWithAFloor) {
-    EXPECT_EQ(gaugeUsedShare(40, 1), 5);     // 2.5 % used: the bar stops at 95 %
+    EXPECT_EQ(gaugeUsedShare(40, 1), 5);          // 2.5 % used: the bar stops at 95 %
     EXPECT_NEAR(gaugeUsedShare(40, 2), 5, 1e-12); // 5 % used
     EXPECT_NEAR(gaugeUsedShare(40, 20), 50, 1e-12);
     EXPECT_NEAR(gaugeUsedShare(40, 50), 125, 1e-12); // more than the tank: no bar is seen
@@ -84,10 +84,9 @@ TEST(FuelArithmetic, FewestStopsThatCoverTheRoute) {
         long long stops;
     };
     const Case cases[] = {
-        {0, 480, 0},    {400, 480, 0},  {480, 480, 0}, // the range reaches the destination
-        {481, 480, 1},  {960, 480, 1},                 // a whole multiple needs one stop fewer than D / R
-        {961, 480, 2},  {1200, 480, 2}, {1440, 480, 2},
-        {1441, 480, 3},
+        {0, 480, 0},   {400, 480, 0},  {480, 480, 0}, // the range reaches the destination
+        {481, 480, 1}, {960, 480, 1},                 // a whole multiple needs one stop fewer than D / R
+        {961, 480, 2}, {1200, 480, 2}, {1440, 480, 2}, {1441, 480, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.distance) + " over " + std::to_string(c.range));

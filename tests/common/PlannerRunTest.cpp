@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -62,20 +62,20 @@ std::string navAidLine(const NavAid& n) {
 
 // The departure DEP at 40N 100W and the destination DST at 40N 98W: 106 miles due east.
 const std::vector<Airport> kAirports = {
-    {"BHD", lat(40), lon(100.05)},                   // 2.6 behind DEP
-    {"FAR", lat(40), lon(100.1)},                    // 5.3 behind DEP
+    {"BHD", lat(40), lon(100.05)}, // 2.6 behind DEP
+    {"FAR", lat(40), lon(100.1)},  // 5.3 behind DEP
     {"DEP", lat(40), lon(100), "KANSAS", "2;09/27;18/36", "2;5000;3000", "2;ASPH-G;TURF"},
-    {"NTH", northOf40(20), lon(99)},                 // 20 north of the track
-    {"OUT", northOf40(30), lon(99)},                 // beyond the corridor's edge
+    {"NTH", northOf40(20), lon(99)}, // 20 north of the track
+    {"OUT", northOf40(30), lon(99)}, // beyond the corridor's edge
     {"SOU", northOf40(-10), lon(98.5), "KANSAS", "1;NE/SW", "1;2600", "1;TURF"},
     {"NCT", lat(40), lon(99.5), "KANSAS", "09/27", "5000", "ASPH"}, // runway lists without a count
     {"OTH", northOf40(5), lon(99.25), "NEBRASKA"},
-    {"SHN", "40-00-00.0000S", lon(99)},              // not a northern latitude
-    {"EST", lat(40), "099-00-00.000E"},              // not a western longitude
+    {"SHN", "40-00-00.0000S", lon(99)}, // not a northern latitude
+    {"EST", lat(40), "099-00-00.000E"}, // not a western longitude
     {"LWR", northOf40(3), lon(98.75), "KANSAS", "1;18/36", "1;4000", "1;asph"},
     {"DST", lat(40), lon(98)},
-    {"EBH", lat(40), lon(97.95)},                    // 2.6 past DST
-    {"BYD", lat(40), lon(97.3)},                     // beyond 1.3 times the route
+    {"EBH", lat(40), lon(97.95)}, // 2.6 past DST
+    {"BYD", lat(40), lon(97.3)},  // beyond 1.3 times the route
 };
 
 const std::vector<NavAid> kNavAids = {
@@ -83,7 +83,7 @@ const std::vector<NavAid> kNavAids = {
     {"VOT1", "VOT", "108.2", lat(40), lon(99.3)},
     {"FAN1", "FAN", "75", northOf40(-2), lon(99.1)},
     {"FAN2", "FAN", "", northOf40(-2), lon(98.9)},
-    {"VTC1", "VORTAC", "113.1", lat(40), lon(97.3)}, // beyond 1.3 times the route
+    {"VTC1", "VORTAC", "113.1", lat(40), lon(97.3)},  // beyond 1.3 times the route
     {"FAR1", "VOR", "110.2", northOf40(40), lon(99)}, // outside the corridor
     {"OTN1", "VOR/DME", "111.0", lat(40), lon(98.6), "NEBRASKA"},
 };
@@ -92,8 +92,8 @@ class PlannerRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
-        folder_ = fs::temp_directory_path() /
-                  ("planner-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        folder_ =
+            fs::temp_directory_path() / ("planner-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(folder_);
         std::string airports, navAids;
         for (const Airport& a : kAirports) airports += airportLine(a);

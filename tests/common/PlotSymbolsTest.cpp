@@ -42,12 +42,8 @@ std::vector<std::string> lines(const PlotCommands& commands) {
             out.push_back("circle " + n(c.x1) + "," + n(c.y1) + " r" + n(c.radius) +
                           (c.aspect == 1 ? "" : " aspect " + n(c.aspect)) + colour);
             break;
-        case Op::Line:
-            out.push_back("line " + n(c.x1) + "," + n(c.y1) + " " + n(c.x2) + "," + n(c.y2) + colour);
-            break;
-        case Op::Box:
-            out.push_back("box " + n(c.x1) + "," + n(c.y1) + " " + n(c.x2) + "," + n(c.y2) + colour);
-            break;
+        case Op::Line: out.push_back("line " + n(c.x1) + "," + n(c.y1) + " " + n(c.x2) + "," + n(c.y2) + colour); break;
+        case Op::Box: out.push_back("box " + n(c.x1) + "," + n(c.y1) + " " + n(c.x2) + "," + n(c.y2) + colour); break;
         case Op::FontSize: out.push_back("size " + std::to_string(c.value)); break;
         case Op::Print: out.push_back("print " + c.text); break;
         }
@@ -62,16 +58,14 @@ TEST(TrackRelativeAngle, BearingsOnTheTrackFrame) {
         double bearing, course, degrees;
     };
     const Case cases[] = {
-        {360, 90, -90}, // a north-south runway on an east-bound track stands upright
-        {90, 90, 0},    // along the course
-        {270, 90, 0},   // against it
-        {130, 90, -40}, // 13/31 descends to the right
-        {16, 90, 74},   // a north tick with 16E leans 16 degrees towards the destination
-        {0, 90, 90},    // 90 - bearing is 0: the positive sign
-        {45, 0, 45},
-        {200, 180, -20}, // the sign follows 90 - bearing, not the side of the course
-        {160, 180, -20},
-        {80, 100, 20},
+        {360, 90, -90},                   // a north-south runway on an east-bound track stands upright
+        {90, 90, 0},                      // along the course
+        {270, 90, 0},                     // against it
+        {130, 90, -40},                   // 13/31 descends to the right
+        {16, 90, 74},                     // a north tick with 16E leans 16 degrees towards the destination
+        {0, 90, 90},                      // 90 - bearing is 0: the positive sign
+        {45, 0, 45},     {200, 180, -20}, // the sign follows 90 - bearing, not the side of the course
+        {160, 180, -20}, {80, 100, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bearing) + " on " + std::to_string(c.course));
@@ -95,20 +89,38 @@ TEST(AirportSymbol, PavedUnpavedAndLongRunways) {
         Lines expected;
     };
     const Case cases[] = {
-        {"paved below 8000 ft: cyan fill, white bar", true, 7999, "09/27",
+        {"paved below 8000 ft: cyan fill, white bar",
+         true,
+         7999,
+         "09/27",
          {"fore 4", "fill solid", "width 3", "fillcolour 3", "circle 50,20 r1.1362", "fore 15", "width 2",
           "line 48.8638,20 51.1362,20", "fore 4"}},
-        {"paved from 8000 ft: white fill, black bar", true, 8000, "09/27",
+        {"paved from 8000 ft: white fill, black bar",
+         true,
+         8000,
+         "09/27",
          {"fore 4", "fill solid", "width 3", "fillcolour 15", "circle 50,20 r1.1364", "fore 0", "width 2",
           "line 48.8636,20 51.1364,20", "fore 4"}},
-        {"upright bar for 36/18 on an east-bound course", true, 3000, "36/18",
+        {"upright bar for 36/18 on an east-bound course",
+         true,
+         3000,
+         "36/18",
          {"fore 4", "fill solid", "width 3", "fillcolour 3", "circle 50,20 r0.7", "fore 15", "width 2",
           "line 50,19.3 50,20.7", "fore 4"}},
-        {"unpaved: open ring, no bar", false, 8000, "09/27",
+        {"unpaved: open ring, no bar",
+         false,
+         8000,
+         "09/27",
          {"fore 4", "width 2", "fill none", "circle 50,20 r1.1364"}},
-        {"a designation without a heading: no bar", true, 3000, "ALL/WAY",
+        {"a designation without a heading: no bar",
+         true,
+         3000,
+         "ALL/WAY",
          {"fore 4", "fill solid", "width 3", "fillcolour 3", "circle 50,20 r0.7", "fore 15", "width 2", "fore 4"}},
-        {"a runway number with a letter in the wrong place", true, 3000, "4L/22R",
+        {"a runway number with a letter in the wrong place",
+         true,
+         3000,
+         "4L/22R",
          {"fore 4", "fill solid", "width 3", "fillcolour 3", "circle 50,20 r0.7", "fore 15", "width 2", "fore 4"}},
     };
     for (const Case& c : cases) {
@@ -139,18 +151,36 @@ TEST(AirportLabel, PlaceAndColourByRunwayLengthAndView) {
 }
 
 TEST(NavAidSymbol, EachKindOfNavigationAid) {
-    const Lines ndb = {"width 1", "fill solid", "dash", "fore 12", "circle 10,5 r0.25", "fill none", "dot",
-                       "circle 10,5 r0.5", "circle 10,5 r0.75", "circle 10,5 r1", "circle 10,5 r1.25",
-                       "circle 10,5 r1.5", "circle 10,5 r1.75", "circle 10,5 r2", "circle 10,5 r2.25",
-                       "circle 10,5 r2.5", "xor", "at 12.5,2.5", "print AB 365", "normal"};
+    const Lines ndb = {"width 1",
+                       "fill solid",
+                       "dash",
+                       "fore 12",
+                       "circle 10,5 r0.25",
+                       "fill none",
+                       "dot",
+                       "circle 10,5 r0.5",
+                       "circle 10,5 r0.75",
+                       "circle 10,5 r1",
+                       "circle 10,5 r1.25",
+                       "circle 10,5 r1.5",
+                       "circle 10,5 r1.75",
+                       "circle 10,5 r2",
+                       "circle 10,5 r2.25",
+                       "circle 10,5 r2.5",
+                       "xor",
+                       "at 12.5,2.5",
+                       "print AB 365",
+                       "normal"};
     // Course 90 and no variation: the north tick points up, stretched to 6 across the track.
-    const Lines vor = {"fore 1", "fill solid", "circle 10,5 r0.25", "fill none", "solid", "width 2",
-                       "circle 10,5 r3", "xor", "at 13,2", "print AB 365", "width 3", "line 10,5 10,-1 c15",
-                       "fore 4", "width 2", "normal"};
+    const Lines vor = {"fore 1",         "fill solid", "circle 10,5 r0.25",
+                       "fill none",      "solid",      "width 2",
+                       "circle 10,5 r3", "xor",        "at 13,2",
+                       "print AB 365",   "width 3",    "line 10,5 10,-1 c15",
+                       "fore 4",         "width 2",    "normal"};
     Lines tacan = vor;
     tacan[8] = "at 13,5";
-    const Lines fan = {"width 1", "dash", "fillcolour 9", "fore 9", "fill solid", "circle 10,5 r4 aspect 0.1429",
-                       "xor", "at 14,5", "print AB 365", "normal"};
+    const Lines fan = {"width 1", "dash",    "fillcolour 9", "fore 9", "fill solid", "circle 10,5 r4 aspect 0.1429",
+                       "xor",     "at 14,5", "print AB 365", "normal"};
     Lines fanWithVor = fan;
     fanWithVor.insert(fanWithVor.end(), vor.begin(), vor.end());
     Lines fanWithoutFrequency = fan;
@@ -162,23 +192,16 @@ TEST(NavAidSymbol, EachKindOfNavigationAid) {
         Lines expected;
     };
     const Case cases[] = {
-        {"NDB", "365", ndb},
-        {"ndb", "365", ndb},
-        {"NDB/DME", "365", ndb},
-        {"MARINE NDB", "365", ndb},
-        {"VOT", "365", {}},
-        {"VOT/DME", "365", vor},
-        {"VORTAC", "365", vor},
-        {"VOR/DME", "365", vor},
-        {"TACAN", "365", tacan},
-        {"VOR", "", {}},
-        {"FAN", "365", fanWithVor},
-        {"FAN MARKER", "", fanWithoutFrequency},
+        {"NDB", "365", ndb},        {"ndb", "365", ndb},
+        {"NDB/DME", "365", ndb},    {"MARINE NDB", "365", ndb},
+        {"VOT", "365", {}},         {"VOT/DME", "365", vor},
+        {"VORTAC", "365", vor},     {"VOR/DME", "365", vor},
+        {"TACAN", "365", tacan},    {"VOR", "", {}},
+        {"FAN", "365", fanWithVor}, {"FAN MARKER", "", fanWithoutFrequency},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " '" + c.frequency + "'");
-        EXPECT_EQ(lines(navAidSymbol(10, 5, "AB", c.type, c.frequency, 0, 90, NorthTick::StretchedAcross)),
-                  c.expected);
+        EXPECT_EQ(lines(navAidSymbol(10, 5, "AB", c.type, c.frequency, 0, 90, NorthTick::StretchedAcross)), c.expected);
     }
 }
 
@@ -215,9 +238,9 @@ TEST(FirstPlot, PlainSymbolsWithAlternatingLabels) {
     EXPECT_EQ(lines(plot.symbol(30, 5, "N2", "NDB", "310")).at(4), "at 30,11");
     EXPECT_EQ(lines(plot.symbol(40, 5, "T1", "VOT", "108.2")), (Lines{"fore 1"}));
     EXPECT_EQ(lines(plot.symbol(50, 5, "D1", "DME", "")), (Lines{"fore 1"}));
-    EXPECT_EQ(lines(plot.symbol(60, 5, "F1", "FAN", "")),
-              (Lines{"fore 1", "fill solid", "fillcolour 9", "circle 60,5 r4 aspect 0.1429 c9", "at 60,7",
-                     "print F1 "}));
+    EXPECT_EQ(
+        lines(plot.symbol(60, 5, "F1", "FAN", "")),
+        (Lines{"fore 1", "fill solid", "fillcolour 9", "circle 60,5 r4 aspect 0.1429 c9", "at 60,7", "print F1 "}));
     // A fan marker with a frequency also gets the VOR-family circle, on the next VOR side.
     const Lines fan = lines(plot.symbol(70, 5, "F2", "FAN", "75"));
     EXPECT_EQ(fan.size(), 10u);
@@ -239,13 +262,31 @@ TEST(DataMapSymbols, TheCentreAndTheOtherAirports) {
 TEST(DataMapSymbols, EachKindOfNavigationAid) {
     // The NDB's centre dot keeps the fill colour the previous symbol left: no fill colour
     // of its own.
-    const Lines ndb = {"fore 1", "solid", "width 1", "fill solid", "dash", "fore 12", "circle 10,20 r0.25",
-                       "fill none", "dot", "circle 10,20 r0.5", "circle 10,20 r0.75", "circle 10,20 r1",
-                       "circle 10,20 r1.25", "circle 10,20 r1.5", "circle 10,20 r1.75", "circle 10,20 r2",
-                       "circle 10,20 r2.25", "circle 10,20 r2.5", "xor", "at 12.5,17.5", "print AB 365", "normal",
+    const Lines ndb = {"fore 1",
+                       "solid",
+                       "width 1",
+                       "fill solid",
+                       "dash",
+                       "fore 12",
+                       "circle 10,20 r0.25",
+                       "fill none",
+                       "dot",
+                       "circle 10,20 r0.5",
+                       "circle 10,20 r0.75",
+                       "circle 10,20 r1",
+                       "circle 10,20 r1.25",
+                       "circle 10,20 r1.5",
+                       "circle 10,20 r1.75",
+                       "circle 10,20 r2",
+                       "circle 10,20 r2.25",
+                       "circle 10,20 r2.5",
+                       "xor",
+                       "at 12.5,17.5",
+                       "print AB 365",
+                       "normal",
                        "solid"};
-    const Lines family = {"fill solid", "fillcolour 1", "fore 1", "box 9.5,20.5 11,22", "fill none",
-                          "circle 10,20 r7", "line 10,20 10,13"};
+    const Lines family = {"fill solid", "fillcolour 1",    "fore 1",          "box 9.5,20.5 11,22",
+                          "fill none",  "circle 10,20 r7", "line 10,20 10,13"};
     auto vor = [&](const char* labelAt, const char* label) {
         Lines out = {"fore 1", "solid"};
         out.insert(out.end(), family.begin(), family.end());
@@ -253,8 +294,8 @@ TEST(DataMapSymbols, EachKindOfNavigationAid) {
         out.push_back(label);
         return out;
     };
-    const Lines fanMarker = {"fore 1", "solid", "fillcolour 9", "fore 9", "fill solid",
-                             "circle 10,20 r4 aspect 0.1429"};
+    const Lines fanMarker = {"fore 1", "solid",      "fillcolour 9",
+                             "fore 9", "fill solid", "circle 10,20 r4 aspect 0.1429"};
     Lines fanAlone = fanMarker;
     fanAlone.insert(fanAlone.end(), {"at 10,17.5", "print FM "});
     Lines fanWithFrequency = fanMarker;

@@ -64,8 +64,10 @@ TEST(RecordEditChecks, RefuseEveryPositionOrVariationTheReadersCannotTake) {
     for (const CheckCase& c : kChecks) {
         SCOPED_TRACE(std::string(c.latitude) + " | " + c.longitude + " | " + c.variation);
         const auto refused = refusal(c.latitude, c.longitude, c.variation);
-        if (c.message) EXPECT_EQ(refused.value_or("accepted"), c.message);
-        else EXPECT_FALSE(refused) << *refused;
+        if (c.message)
+            EXPECT_EQ(refused.value_or("accepted"), c.message);
+        else
+            EXPECT_FALSE(refused) << *refused;
         // Whatever is accepted, every reader takes apart without failing.
         if (!refused) {
             EXPECT_NO_THROW(parseCoordinateText(c.latitude, 'N'));
@@ -77,7 +79,6 @@ TEST(RecordEditChecks, RefuseEveryPositionOrVariationTheReadersCannotTake) {
         }
     }
 }
-
 
 // An airport's runway lists and elevation as typed, and the message they get.
 struct RunwayCase {
@@ -119,7 +120,7 @@ const std::string kSurfaces = "2;ASPH;ASPH";
 const RunwayCase kRunwayChecks[] = {
     // What the database holds and what the runway help asks for.
     {kIds, kLengths, kWidths, kSurfaces, "2871", nullptr},
-    {"0", "0", "0", "0", "7160", nullptr}, // no runways
+    {"0", "0", "0", "0", "7160", nullptr},          // no runways
     {"1;09/27", "1;4000", "1;", "1;", "", nullptr}, // no elevation, no width or surface known
     {"1;09/27", "1; 4000 ", "1;75", "1;TURF", " -210 ", nullptr},
     {"H1", "0", "0", "0", "12.5", nullptr}, // a helipad named by the item itself
@@ -161,12 +162,14 @@ TEST(RecordEditChecks, RefuseEveryRunwayListOrElevationTheReadersCannotTake) {
         SCOPED_TRACE(c.ids + " | " + c.lengths + " | " + c.widths + " | " + c.surfaces + " | " + c.elevation);
         const AirportRecord airport = boiseWith(c);
         const auto refused = refusal(airport);
-        if (c.message) EXPECT_EQ(refused.value_or("accepted"), c.message);
-        else EXPECT_FALSE(refused) << *refused;
+        if (c.message)
+            EXPECT_EQ(refused.value_or("accepted"), c.message);
+        else
+            EXPECT_FALSE(refused) << *refused;
         // Whatever is accepted, the lookup, the planner and the lists take apart without failing.
         if (!refused) {
-            const RunwayList runways =
-                splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
+            const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
+                                                        airport.runwaySurfaces);
             EXPECT_NO_THROW(longestRunway(runways));
         }
     }

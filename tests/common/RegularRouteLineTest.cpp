@@ -1,6 +1,6 @@
+#include "crosscountry/regularroutes/RegularRouteLine.h"
 #include "common/Failure.h"
 #include "crosscountry/flightlog/FlightLogRow.h"
-#include "crosscountry/regularroutes/RegularRouteLine.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +53,11 @@ TEST(RegularRouteLineTest, ValuesAreTakenBetweenTheKeysWithBlanksRemoved) {
 
 TEST(RegularRouteLineTest, ALineThatIsNotARouteIsRefused) {
     const char* lines[] = {
-        "",  " ", // the blank record a new routes file starts with
-        "Fm = A1  To = B2  Dx = 104  Tc = 90",                 // no variation
-        "fm = A1  to = B2  dx = 104  tc = 90  mv = 16E",       // keys in the wrong case
-        "To = B2  Fm = A1  Dx = 104  Tc = 90  Mv = 16E",       // keys out of order
+        "",
+        " ",                                             // the blank record a new routes file starts with
+        "Fm = A1  To = B2  Dx = 104  Tc = 90",           // no variation
+        "fm = A1  to = B2  dx = 104  tc = 90  mv = 16E", // keys in the wrong case
+        "To = B2  Fm = A1  Dx = 104  Tc = 90  Mv = 16E", // keys out of order
         "Fm = A1  Dx = 104  To = B2  Tc = 90  Mv = 16E",
     };
     for (const char* line : lines) {

@@ -1,5 +1,5 @@
-#include "common/Failure.h"
 #include "crosscountry/routeplan/RouteLeg.h"
+#include "common/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ LegInputs northboundLeg() {
 TEST(RouteLegTest, AHeadwindLegGivesItsLinesAndTheRowForTheFlightLog) {
     const LegInputs in = northboundLeg();
     const CourseStep course = courseStep(in);
-    EXPECT_EQ(course.lines, (std::vector<std::string>{"DEP to ARR", "     True Course = 360",
-                                                      "     Distance (Staute Miles) = 69",
-                                                      "     Magnetic Variation = 8E"}));
+    EXPECT_EQ(course.lines,
+              (std::vector<std::string>{"DEP to ARR", "     True Course = 360", "     Distance (Staute Miles) = 69",
+                                        "     Magnetic Variation = 8E"}));
 
     // 20 knots on the nose are 23 mph: 97 mph over the ground, 42.7 minutes.
     const WindStep wind = windStep(in, course);

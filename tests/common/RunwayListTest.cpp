@@ -19,12 +19,16 @@ TEST(SplitRunwayLists, CountAndValuesInRunwayOrder) {
         std::vector<std::string> expectedSurfaces;
     };
     const Case cases[] = {
-        {"3;09/27;18/36;H1", "3;5000;4000;60", "3;ASPH;CONC-G;TURF",
-         {"09/27", "18/36", "H1"}, {"5000", "4000", "60"}, {"ASPH", "CONC-G", "TURF"}},
+        {"3;09/27;18/36;H1",
+         "3;5000;4000;60",
+         "3;ASPH;CONC-G;TURF",
+         {"09/27", "18/36", "H1"},
+         {"5000", "4000", "60"},
+         {"ASPH", "CONC-G", "TURF"}},
         {"1;NE/SW", "1;2200", "1; DIRT ", {"NE/SW"}, {"2200"}, {" DIRT "}}, // values keep their blanks
-        {"0", "0", "0", {}, {}, {}},                                         // the bare 0 of no runway
-        {"2", "2", "2", {}, {}, {}},                                         // no ";" at all
-        {";09/27", ";2000", ";ASPH", {}, {}, {}},                            // ";" first
+        {"0", "0", "0", {}, {}, {}},                                        // the bare 0 of no runway
+        {"2", "2", "2", {}, {}, {}},                                        // no ";" at all
+        {";09/27", ";2000", ";ASPH", {}, {}, {}},                           // ";" first
         {"", "", "", {}, {}, {}},
         // the identifications decide the cut: a longer count in another list spills into its first value
         {"2;09/27;18/36", "02;2000;3500", "2;A;B", {"09/27", "18/36"}, {"", "2000;3500"}, {"A", "B"}},
@@ -60,8 +64,8 @@ TEST(SplitRunwayLists, TwentyFiveRunwaysFitAndMoreDoNot) {
 TEST(SplitRunwayLists, FailsWhenAListIsShorterThanItsCount) {
     EXPECT_THROW(splitRunwayLists("3;09/27;18/36", "3;1;2;3", "3;1;2;3", "3;1;2;3"), Failure);
     EXPECT_THROW(splitRunwayLists("2;09/27;18/36", "2;1;2", "2;1", "2;1;2"), Failure); // widths short
-    EXPECT_THROW(splitRunwayLists("X;09/27", "1;1", "1;1", "1;1"), Failure);             // count not a number
-    EXPECT_THROW(splitRunwayLists("09/27;18/36", "2000;3500", "1;1", "1;1"), Failure);   // count left out
+    EXPECT_THROW(splitRunwayLists("X;09/27", "1;1", "1;1", "1;1"), Failure);           // count not a number
+    EXPECT_THROW(splitRunwayLists("09/27;18/36", "2000;3500", "1;1", "1;1"), Failure); // count left out
     EXPECT_THROW(splitRunwayLists("1.5;09/27", "1;1", "1;1", "1;1"), Failure);
 }
 
@@ -91,9 +95,9 @@ TEST(RunwayEndHeading, FromCompassWordOrNumber) {
         double heading;
     };
     const Case cases[] = {
-        {"SW/NE", 225}, {"W/E", 270}, {"N/S", 360}, {"NE/SW", 45}, {"E/W", 90},  {"SE/NW", 135},
-        {"S/N", 180},   {"NW/SE", 315}, {"18L/36R", 180}, {"09/27", 90}, {"4/22", 40}, {" 36 /18", 360},
-        {"H1", 0},      {"/09", 0},   {"", 0},
+        {"SW/NE", 225}, {"W/E", 270},     {"N/S", 360},   {"NE/SW", 45},    {"E/W", 90},
+        {"SE/NW", 135}, {"S/N", 180},     {"NW/SE", 315}, {"18L/36R", 180}, {"09/27", 90},
+        {"4/22", 40},   {" 36 /18", 360}, {"H1", 0},      {"/09", 0},       {"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -1,6 +1,6 @@
+#include "common/Settings.h"
 #include "common/Failure.h"
 #include "common/FileText.h"
-#include "common/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +91,13 @@ TEST(DeparturePoint, APositionThatDoesNotReadFails) {
         const char* latitude;
         const char* longitude;
     } cases[] = {
-        {"43-30-45S", "116-13-22W"},  // a south latitude: no "N"
-        {"43 30 45N", "116-13-22W"},  // no "-"
-        {"43-30-xxN", "116-13-22W"},  // seconds not a number
-        {"4x-30-45N", "116-13-22W"},  // degrees not a number
-        {"43-3x-45N", "116-13-22W"},  // minutes not a number
-        {"43-30-45N", "116-13-22E"},  // an east longitude
-        {"43-30-45N", ""},
-        {"Text15", "Text16"},         // the design texts of a window that could not load
+        {"43-30-45S", "116-13-22W"},                       // a south latitude: no "N"
+        {"43 30 45N", "116-13-22W"},                       // no "-"
+        {"43-30-xxN", "116-13-22W"},                       // seconds not a number
+        {"4x-30-45N", "116-13-22W"},                       // degrees not a number
+        {"43-3x-45N", "116-13-22W"},                       // minutes not a number
+        {"43-30-45N", "116-13-22E"},                       // an east longitude
+        {"43-30-45N", ""},           {"Text15", "Text16"}, // the design texts of a window that could not load
     };
     for (const auto& c : cases)
         EXPECT_THROW(DeparturePointRecord::fromHome(c.latitude, c.longitude), Failure)
@@ -148,9 +147,9 @@ TEST(AircraftCatalog, AnEntryMayHaveItsNameOnALineOfItsOwn) {
     EXPECT_EQ(first, (AircraftCatalogEntry{"Cessna 152", "1670", "26", "123", "400"}));
     EXPECT_EQ(second.aircraftName, "Piper J-3 Cub");
     EXPECT_TRUE(items.atEnd());
-    EXPECT_EQ(first.listLines(), (std::vector<std::string>{"Cessna 152", "  Gross Weight = 1670",
-                                                           "  Total Fuel Gals = 26", "  Cruise Speed mph = 123",
-                                                           "  Range miles =400", " "}));
+    EXPECT_EQ(first.listLines(),
+              (std::vector<std::string>{"Cessna 152", "  Gross Weight = 1670", "  Total Fuel Gals = 26",
+                                        "  Cruise Speed mph = 123", "  Range miles =400", " "}));
 }
 
 TEST(AircraftCatalog, ABlankLastLineReadsAsOneMoreEntryThatFails) {

@@ -20,12 +20,13 @@ TEST(StateNameTest, AStateLimitTakesTheWholeNameOnly) {
         {"Kansas", "kANSAS", true},     // without regard to case
         {" KANSAS ", "KANSAS  ", true}, // blanks around either name
         {"NEW MEXICO", "NEW  MEXICO", false},
-        {"", "KANSAS", false},          // a record without a state is in no state
-        {"KANSAS", "", true},           // an empty limit limits nothing
+        {"", "KANSAS", false}, // a record without a state is in no state
+        {"KANSAS", "", true},  // an empty limit limits nothing
         {"", "   ", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(withinStateLimit(c.record, c.limit), c.kept) << '"' << c.record << "\" limited to \"" << c.limit << '"';
+        EXPECT_EQ(withinStateLimit(c.record, c.limit), c.kept)
+            << '"' << c.record << "\" limited to \"" << c.limit << '"';
     EXPECT_FALSE(sameStateName("KANSAS", ""));
     EXPECT_TRUE(sameStateName("", " "));
 }

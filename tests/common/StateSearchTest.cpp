@@ -35,10 +35,10 @@ TEST(StateSearchTest, AStateMatchesOnlyItsOwnName) {
         {"ARKANSAS", "KANSAS", false},
         {"VIRGINIA", "WEST VIRGINIA", false},
         {"WEST VIRGINIA", "VIRGINIA", false},
-        {"Kansas", "KANSAS", true},         // without regard to case
-        {"KANSAS", "  KANSAS ", true},      // blanks around the chosen name
-        {"KANSAS ", "KANSAS", false},       // the record's blank is not in the chosen name
-        {"", "KANSAS", false},              // a record without a state belongs to none
+        {"Kansas", "KANSAS", true},    // without regard to case
+        {"KANSAS", "  KANSAS ", true}, // blanks around the chosen name
+        {"KANSAS ", "KANSAS", false},  // the record's blank is not in the chosen name
+        {"", "KANSAS", false},         // a record without a state belongs to none
         {"", "", false},
     };
     for (const Case& c : cases)
@@ -55,11 +55,14 @@ TEST(StateSearchTest, AnAirportIsListedByItsLongestRunway) {
         {"longest last, with its own surface",
          airport("BOISE", "2871", "3;10/28;18/36;NE/SW", "3;5000;6000;7000", "3;ASPH;CONC;TURF"),
          {"BOISE      RnWy (E-2871 L-7000 D-NE/SW)", "    SOME FIELD   (ID1)", "    Surface Condition = TURF"}},
-        {"the first of equal lengths", airport("X", "10", "2;09/27;18/36", "2;4000;4000", "2;ASPH;DIRT"),
+        {"the first of equal lengths",
+         airport("X", "10", "2;09/27;18/36", "2;4000;4000", "2;ASPH;DIRT"),
          {"X      RnWy (E-10 L-4000 D-09/27)", "    SOME FIELD   (ID1)", "    Surface Condition = ASPH"}},
-        {"no length above 0: runway 1", airport("Y", "20", "2;09/27;18/36", "2;0;0", "2;GRVL;DIRT"),
+        {"no length above 0: runway 1",
+         airport("Y", "20", "2;09/27;18/36", "2;0;0", "2;GRVL;DIRT"),
          {"Y      RnWy (E-20 L-0 D-09/27)", "    SOME FIELD   (ID1)", "    Surface Condition = GRVL"}},
-        {"a helipad", airport("Z", "", "1;H1", "1;60", "1;CONC"),
+        {"a helipad",
+         airport("Z", "", "1;H1", "1;60", "1;CONC"),
          {"Z      RnWy (E- L-60 D-H1)", "    SOME FIELD   (ID1)", "    Surface Condition = CONC"}},
     };
     for (const Case& c : cases) {

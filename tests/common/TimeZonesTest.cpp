@@ -1,6 +1,6 @@
+#include "common/TimeZones.h"
 #include "common/Failure.h"
 #include "common/Settings.h"
-#include "common/TimeZones.h"
 
 #include <gtest/gtest.h>
 

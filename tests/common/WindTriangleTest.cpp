@@ -103,14 +103,12 @@ TEST(MagneticHeading, ShownWithinOneTurn) {
         const char* heading;
     };
     const Case cases[] = {
-        {355, "10W", 0, "5"},     // 365 is shown one turn less, as courses are
-        {350, "10W", 0, "360"},   // 360 stays 360
-        {360, "0.6W", 0, "1"},
-        {358, "5W", -8, "11"},    // a correction to the right past north
-        {0, "0.3E", 0, "360"},    // -0.3 wraps to 359.7
-        {0, "0.000001E", 0, "360"}, // within the wrap tolerance, and still north
-        {5, "5E", 0, "360"},
-        {10, " 4 e", 0, "6"},
+        {355, "10W", 0, "5"},                              // 365 is shown one turn less, as courses are
+        {350, "10W", 0, "360"},                            // 360 stays 360
+        {360, "0.6W", 0, "1"},      {358, "5W", -8, "11"}, // a correction to the right past north
+        {0, "0.3E", 0, "360"},                             // -0.3 wraps to 359.7
+        {0, "0.000001E", 0, "360"},                        // within the wrap tolerance, and still north
+        {5, "5E", 0, "360"},        {10, " 4 e", 0, "6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.course << " " << c.variation);

@@ -53,9 +53,7 @@ bool refuses(Step&& step) {
     try {
         step();
         return false;
-    } catch (const Failure&) {
-        return true;
-    }
+    } catch (const Failure&) { return true; }
 }
 
 // A text as the record writer stores it: a double quote cannot be stored inside a quoted
@@ -88,8 +86,7 @@ inline std::vector<Item> itemsOfLine(const std::string& line) {
     std::vector<Item> items;
     ItemReader reader(line);
     while (!reader.atEnd()) items.push_back(reader.next());
-    check(line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0, "a record line without its CR LF",
-          line);
+    check(line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0, "a record line without its CR LF", line);
     return items;
 }
 
@@ -108,8 +105,7 @@ std::vector<Record> recordsReadBack(const std::string& content, Read read, Writa
         ItemReader items(content);
         try {
             while (!items.atEnd()) records.push_back(read(items));
-        } catch (const Failure&) {
-        }
+        } catch (const Failure&) {}
     }
     // The items each record was read from, taken again one record at a time: a record
     // took as many items as its line holds, as long as every record before it can be
@@ -164,12 +160,15 @@ std::vector<Record> recordsReadBack(const std::string& content) {
 inline const std::filesystem::path& scratchFolder() {
     static const std::filesystem::path folder = [] {
         const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm
-                                                                             : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
         std::filesystem::path made = base / ("trelkin-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(made);
         std::filesystem::create_directories(made);
-        std::atexit([] { std::error_code ignored; std::filesystem::remove_all(scratchFolder(), ignored); });
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchFolder(), ignored);
+        });
         return made;
     }();
     return folder;
@@ -188,8 +187,8 @@ inline std::filesystem::path scratchFile(const std::string& name, std::string_vi
 
 } // namespace trelkin::fuzz
 
-#define TRELKIN_FUZZ_RECORDS(Record)                                                        \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {     \
-        trelkin::fuzz::recordsReadBack<Record>(trelkin::fuzz::text(data, size));             \
-        return 0;                                                                            \
+#define TRELKIN_FUZZ_RECORDS(Record)                                                                                   \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                                \
+        trelkin::fuzz::recordsReadBack<Record>(trelkin::fuzz::text(data, size));                                       \
+        return 0;                                                                                                      \
     }

@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::check(std::fabs(choice.latitude - latitude) <= 1e-14 * std::max(1.0, std::fabs(latitude)),
                         "a city line gives another latitude", line);
         }
-        for (double degrees : {choice.latitude, choice.longitude})
-            fuzz::refuses([&] { arrivalBoxes(degrees); });
+        for (double degrees : {choice.latitude, choice.longitude}) fuzz::refuses([&] { arrivalBoxes(degrees); });
     }
     return 0;
 }

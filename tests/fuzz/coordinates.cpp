@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The preferences turn the home position into the route plan's departure point.
     DeparturePointRecord point;
     if (!fuzz::refuses([&] { point = DeparturePointRecord::fromHome(first, rest); }))
-        for (float v : {point.latitudeDegrees, point.latitudeMinutes, point.latitudeHundredths,
-                        point.longitudeDegrees, point.longitudeMinutes, point.longitudeHundredths})
+        for (float v : {point.latitudeDegrees, point.latitudeMinutes, point.latitudeHundredths, point.longitudeDegrees,
+                        point.longitudeMinutes, point.longitudeHundredths})
             fuzz::checkFinite(v, "a departure point value");
     return 0;
 }

@@ -9,9 +9,7 @@ using namespace trelkin;
 
 namespace {
 
-bool near(double a, double b, double digits) {
-    return std::fabs(a - b) <= std::fabs(a) * digits;
-}
+bool near(double a, double b, double digits) { return std::fabs(a - b) <= std::fabs(a) * digits; }
 
 } // namespace
 

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // edit) makes that key when written with its blanks after it; values the windows
         // write hold no key.
         bool holdsKey = false;
-        for (const std::string* value : {&route.from, &route.to, &route.distance, &route.trueCourse,
-                                         &route.magneticVariation})
+        for (const std::string* value :
+             {&route.from, &route.to, &route.distance, &route.trueCourse, &route.magneticVariation})
             for (std::string_view key : kKeys) holdsKey = holdsKey || (*value + "  ").find(key) != std::string::npos;
         if (holdsKey) continue;
         const std::string text = routeText(route);

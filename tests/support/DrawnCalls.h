@@ -20,7 +20,8 @@ inline QString shownLine(const PictureBox* strip) {
 
 inline std::vector<DrawCall> callsSinceClear(const PictureBox* picture) {
     const auto& calls = picture->calls();
-    auto last = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
+    auto last =
+        std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Cls; });
     return std::vector<DrawCall>(last.base(), calls.end());
 }
 

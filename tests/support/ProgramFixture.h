@@ -3,8 +3,8 @@
 // folder, with every service replaced by a test double.
 #include "platform/Printing.h"
 #include "platform/TestServices.h"
-#include "support/QtPrinters.h"
 #include "platform/WindowRegistry.h"
+#include "support/QtPrinters.h"
 
 #include <QListWidget>
 #include <QStringList>

@@ -8,8 +8,7 @@
 
 namespace trelkin::testing {
 
-inline AirportRecord testAirport(const std::string& id, const std::string& state, double latitude,
-                                 double longitude) {
+inline AirportRecord testAirport(const std::string& id, const std::string& state, double latitude, double longitude) {
     AirportRecord a;
     a.identifier = id;
     a.stateName = state;

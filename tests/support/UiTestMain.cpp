@@ -11,8 +11,10 @@ QtMessageHandler standardHandler = nullptr;
 // The headless platform says so whenever a window is raised or sized; that is expected here.
 void quietHeadlessNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith("This plugin does not support")) return;
-    if (standardHandler) standardHandler(type, context, message);
-    else std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (standardHandler)
+        standardHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 } // namespace
 

@@ -115,9 +115,7 @@ public:
         l->setCurrentRow(row);
         emit l->itemClicked(l->item(row));
     }
-    QString lines(const char* form, const char* list) {
-        return listLines(control<QListWidget>(form, list)).join("\n");
-    }
+    QString lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)).join("\n"); }
     // The last line a status picture printed since it was last cleared.
     QString strip(const char* form, const char* picture) {
         QString shown;
@@ -216,9 +214,7 @@ TEST_P(SaveFaultsTest, ASaveThatFailsAtAnyStepChangesNothing) {
         ASSERT_TRUE(saved.before.contains(name)) << name << " is written but not named in the row";
         EXPECT_EQ(content, saved.before.at(name)) << name << " is changed but not named in the row";
     }
-    if (path.shown) {
-        EXPECT_NE(saved.shownAfter, saved.shownBefore) << "the window shows its result";
-    }
+    if (path.shown) { EXPECT_NE(saved.shownAfter, saved.shownBefore) << "the window shows its result"; }
     ASSERT_FALSE(saved.steps.empty());
     for (const SaveStep& step : saved.steps) {
         const bool named = std::any_of(path.writes.begin(), path.writes.end(),
@@ -339,16 +335,36 @@ void recordToDelete(SaveFaultsTest& t, const char* form, const char* key) {
 std::vector<SavePath> savePaths() {
     const QStringList noMessage;
     return {
-        {"UpDatePreferences", settings,
+        {"UpDatePreferences",
+         settings,
          [](SaveFaultsTest& t) {
              windows().show("Form501");
-             const char* values[] = {"110", "9", "2400", "1500", "40", "38", "74", "96", "49", "-16",
-                                     "124", "41", "15E", "TWF", "42-28-54.0N", "114-29-15.0W", "5",
-                                     "180", "Mountain Standard", "N456CD"};
+             const char* values[] = {"110",
+                                     "9",
+                                     "2400",
+                                     "1500",
+                                     "40",
+                                     "38",
+                                     "74",
+                                     "96",
+                                     "49",
+                                     "-16",
+                                     "124",
+                                     "41",
+                                     "15E",
+                                     "TWF",
+                                     "42-28-54.0N",
+                                     "114-29-15.0W",
+                                     "5",
+                                     "180",
+                                     "Mountain Standard",
+                                     "N456CD"};
              for (int i = 0; i < 20; ++i) t.box("Form501", i + 1)->setText(values[i]);
          },
          [](SaveFaultsTest& t) { t.press("Form501", "Command1"); },
-         {"crft.dat", "loc.dat", "form14.dat"}, noMessage, {"Possible Input Error"},
+         {"crft.dat", "loc.dat", "form14.dat"},
+         noMessage,
+         {"Possible Input Error"},
          [](SaveFaultsTest& t) { return t.strip("Form501", "Picture1"); }},
 
         {"FaaAirportReduction",
@@ -362,8 +378,11 @@ std::vector<SavePath> savePaths() {
              t.menu("Trelkin", "updateaptdata");
              t.pickFaaFile("Form620", "APT.txt");
          },
-         [](SaveFaultsTest& t) { t.press("Form620", "Command1"); }, {"faa/data.dat", "faa/apt_2.dat"}, noMessage,
-         {"An Unanticipated Error Occured"}, [](SaveFaultsTest& t) { return t.stripIfStarts("Form620", "Picture1", "Created "); }},
+         [](SaveFaultsTest& t) { t.press("Form620", "Command1"); },
+         {"faa/data.dat", "faa/apt_2.dat"},
+         noMessage,
+         {"An Unanticipated Error Occured"},
+         [](SaveFaultsTest& t) { return t.stripIfStarts("Form620", "Picture1", "Created "); }},
 
         {"FaaNavAidReduction",
          [](SaveFaultsTest& t) {
@@ -385,16 +404,26 @@ std::vector<SavePath> savePaths() {
              t.menu("Trelkin", "upnavdata");
              t.pickFaaFile("Form601", "NAV.txt");
          },
-         [](SaveFaultsTest& t) { t.press("Form601", "Command1"); }, {"faa/nav_1.dat", "faa/nav_2.dat"}, noMessage,
-         {"An Unanticipated Error Occured"}, [](SaveFaultsTest& t) { return t.stripIfStarts("Form601", "Picture1", "Finshed Data Reduction"); }},
+         [](SaveFaultsTest& t) { t.press("Form601", "Command1"); },
+         {"faa/nav_1.dat", "faa/nav_2.dat"},
+         noMessage,
+         {"An Unanticipated Error Occured"},
+         [](SaveFaultsTest& t) { return t.stripIfStarts("Form601", "Picture1", "Finshed Data Reduction"); }},
 
-        {"PlannerAirportPass", plannerData, [](SaveFaultsTest& t) { plannerPass(t, true); },
+        {"PlannerAirportPass",
+         plannerData,
+         [](SaveFaultsTest& t) { plannerPass(t, true); },
          [](SaveFaultsTest& t) { t.press("Form201", "Command1"); },
-         {"atp.tmp", "apt.srt", "apt.trk", "gas.tmp"}, noMessage,
+         {"atp.tmp", "apt.srt", "apt.trk", "gas.tmp"},
+         noMessage,
          {"Possible Input Error: Please Check Input Values"}},
 
-        {"PlannerNavAidPass", plannerData, [](SaveFaultsTest& t) { plannerPass(t, false); },
-         [](SaveFaultsTest& t) { t.press("Form201", "Command1"); }, {"nav.tmp", "nav.srt", "nav.trk"}, noMessage,
+        {"PlannerNavAidPass",
+         plannerData,
+         [](SaveFaultsTest& t) { plannerPass(t, false); },
+         [](SaveFaultsTest& t) { t.press("Form201", "Command1"); },
+         {"nav.tmp", "nav.srt", "nav.trk"},
+         noMessage,
          {"Possible Input Error: Please Check Input Values"}},
 
         // The landing-site search keeps the airports it found for the plot's click.
@@ -409,7 +438,9 @@ std::vector<SavePath> savePaths() {
              t.box("Form7", 1)->setText("DEP");
              t.box("Form7", 2)->setText("200");
          },
-         [](SaveFaultsTest& t) { t.press("Form7", "Command1"); }, {"tandrok.tmp"}, noMessage,
+         [](SaveFaultsTest& t) { t.press("Form7", "Command1"); },
+         {"tandrok.tmp"},
+         noMessage,
          {"Possible Input Error: Please Check Input Values"},
          [](SaveFaultsTest& t) { return t.box("Form7", 3)->text() + " " + t.box("Form7", 4)->text(); }},
 
@@ -424,7 +455,9 @@ std::vector<SavePath> savePaths() {
              t.box("Form17", 1)->setText("DEP");
              t.box("Form17", 2)->setText("200");
          },
-         [](SaveFaultsTest& t) { t.press("Form17", "Command1"); }, {"tdr2.tmp", "tdr3.tmp"}, noMessage,
+         [](SaveFaultsTest& t) { t.press("Form17", "Command1"); },
+         {"tdr2.tmp", "tdr3.tmp"},
+         noMessage,
          {"Possible Input Error: Please Check Input Values"},
          [](SaveFaultsTest& t) { return t.stripIfStarts("Form17", "Picture3", "Done"); }},
 
@@ -434,11 +467,13 @@ std::vector<SavePath> savePaths() {
          [](SaveFaultsTest& t) {
              t.legBox.setText("1");
              flightlog::sendLegToFlightLog(&t.legBox, flightlog::TotalsStyle::TotalDistance, [](int) {
-                 return flightlog::FlightLogRow{"Pt 1", "Pt 2", "270", "100", "16E", "120", "90",
-                                                "10",   "110",  "-5",  "259", "50"};
+                 return flightlog::FlightLogRow{"Pt 1", "Pt 2", "270", "100", "16E", "120",
+                                                "90",   "10",   "110", "-5",  "259", "50"};
              });
          },
-         [](SaveFaultsTest& t) { t.menu("Form630", "aflrr"); }, {"fltpln.dat"}, noMessage,
+         [](SaveFaultsTest& t) { t.menu("Form630", "aflrr"); },
+         {"fltpln.dat"},
+         noMessage,
          {"Some Kind of Error Occured; Possibly File Related"}},
 
         {"RegularRoutesAdd",
@@ -448,9 +483,12 @@ std::vector<SavePath> savePaths() {
          },
          [](SaveFaultsTest& t) {
              windows().show("Form43");
-             for (int n = 1; n <= 5; ++n) t.box("Form43", n)->setText(QStringList{"A1", "B2", "104", "90", "16E"}[n - 1]);
+             for (int n = 1; n <= 5; ++n)
+                 t.box("Form43", n)->setText(QStringList{"A1", "B2", "104", "90", "16E"}[n - 1]);
          },
-         [](SaveFaultsTest& t) { t.press("Form43", "Command2"); }, {"fltpln.dat"}, noMessage,
+         [](SaveFaultsTest& t) { t.press("Form43", "Command2"); },
+         {"fltpln.dat"},
+         noMessage,
          {"Some Kind of Error Occured; Possibly File Related"},
          [](SaveFaultsTest& t) { return t.lines("Form43", "List1"); }},
 
@@ -463,12 +501,17 @@ std::vector<SavePath> savePaths() {
              windows().show("Form43");
              t.clickLine("Form43", "List1", 0);
          },
-         [](SaveFaultsTest& t) { t.press("Form43", "Command3"); }, {"fltpln.dat"}, noMessage,
+         [](SaveFaultsTest& t) { t.press("Form43", "Command3"); },
+         {"fltpln.dat"},
+         noMessage,
          {"Error; Possible No List Item Selected for Delete"},
          [](SaveFaultsTest& t) { return t.lines("Form43", "List1"); }},
 
-        {"RegularRoutesCreateMissingFile", settings, [](SaveFaultsTest&) {},
-         [](SaveFaultsTest&) { windows().show("Form43"); }, {"fltpln.dat"},
+        {"RegularRoutesCreateMissingFile",
+         settings,
+         [](SaveFaultsTest&) {},
+         [](SaveFaultsTest&) { windows().show("Form43"); },
+         {"fltpln.dat"},
          {"Possible File Error; Creating Flight Plan Data File"},
          {"Possible File Error; Creating Flight Plan Data File", "Some Kind of Error Occured; Possibly File Related"}},
 
@@ -482,62 +525,113 @@ std::vector<SavePath> savePaths() {
              t.menu("Form501", "nadf");
              t.box("Form41", 1)->setText("C172");
          },
-         [](SaveFaultsTest& t) { t.press("Form41", "Command1"); }, {"C172.adf"}, noMessage,
+         [](SaveFaultsTest& t) { t.press("Form41", "Command1"); },
+         {"C172.adf"},
+         noMessage,
          {"Possible File Name Error or an Error on Preference Form Check to be sure there are no BLANK Values"}},
 
-        {"ClimbTableSave", [](SaveFaultsTest& t) { t.file("c172.roc", "earlier table\r\n"); }, climbTableLines,
-         [](SaveFaultsTest& t) { t.press("Form44", "Command1"); }, {"c172.roc"}, {"c172 Added"},
+        {"ClimbTableSave",
+         [](SaveFaultsTest& t) { t.file("c172.roc", "earlier table\r\n"); },
+         climbTableLines,
+         [](SaveFaultsTest& t) { t.press("Form44", "Command1"); },
+         {"c172.roc"},
+         {"c172 Added"},
          {"An Unanticipated Error Occured"}},
 
-        {"FlightPlanSave", [](SaveFaultsTest& t) { t.file("faa.flt", "earlier plan\r\n"); },
+        {"FlightPlanSave",
+         [](SaveFaultsTest& t) { t.file("faa.flt", "earlier plan\r\n"); },
          [](SaveFaultsTest& t) {
              windows().show("Form22");
              t.box("Form22", 1)->setText("N456CD");
          },
-         [](SaveFaultsTest& t) { t.menu("Form22", "sdata"); }, {"faa.flt"},
+         [](SaveFaultsTest& t) { t.menu("Form22", "sdata"); },
+         {"faa.flt"},
          {"Saving Flight Plan Data Will Over Write Existing Flight Plan Data File"},
          {"Saving Flight Plan Data Will Over Write Existing Flight Plan Data File",
           "An Error Occured; Possible related to Data File faa.flt"}},
 
         // The record editors: the scratch copy edt1.tmp is written whole first, then the
         // database file and its position file together.
-        {"AirportEditorUpdate", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "form301"); },
-         [](SaveFaultsTest& t) { t.press("form301", "Command5"); }, {"edt1.tmp", "data.dat", "apt_2.dat"}, noMessage,
-         {"Possible Data Error Check File Data.Dat"}, nullptr, {"edt1.tmp"},
+        {"AirportEditorUpdate",
+         editorDatabase,
+         [](SaveFaultsTest& t) { editedRecord(t, "form301"); },
+         [](SaveFaultsTest& t) { t.press("form301", "Command5"); },
+         {"edt1.tmp", "data.dat", "apt_2.dat"},
+         noMessage,
+         {"Possible Data Error Check File Data.Dat"},
+         nullptr,
+         {"edt1.tmp"},
          {{"data.dat", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}}}},
 
-        {"AirportEditorAdd", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "form301"); },
-         [](SaveFaultsTest& t) { t.press("form301", "Command4"); }, {"edt1.tmp", "data.dat", "apt_2.dat"}, noMessage,
-         {"Possible Data Error Check File Data.Dat"}, nullptr, {"edt1.tmp"},
+        {"AirportEditorAdd",
+         editorDatabase,
+         [](SaveFaultsTest& t) { editedRecord(t, "form301"); },
+         [](SaveFaultsTest& t) { t.press("form301", "Command4"); },
+         {"edt1.tmp", "data.dat", "apt_2.dat"},
+         noMessage,
+         {"Possible Data Error Check File Data.Dat"},
+         nullptr,
+         {"edt1.tmp"},
          {{"data.dat", {"Possible Data Error Check File Data.Dat", "Change Not Made State Not Identified"}}}},
 
-        {"AirportEditorDelete", editorDatabase, [](SaveFaultsTest& t) { recordToDelete(t, "form301", "U86"); },
-         [](SaveFaultsTest& t) { t.press("form301", "Command3"); }, {"edt1.tmp", "data.dat", "apt_2.dat"}, noMessage,
-         {"Possible Data Error Check File Data.Dat"}, nullptr, {"edt1.tmp"},
+        {"AirportEditorDelete",
+         editorDatabase,
+         [](SaveFaultsTest& t) { recordToDelete(t, "form301", "U86"); },
+         [](SaveFaultsTest& t) { t.press("form301", "Command3"); },
+         {"edt1.tmp", "data.dat", "apt_2.dat"},
+         noMessage,
+         {"Possible Data Error Check File Data.Dat"},
+         nullptr,
+         {"edt1.tmp"},
          {{"data.dat", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}}}},
 
-        {"NavAidEditorUpdate", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "Form302"); },
-         [](SaveFaultsTest& t) { t.press("Form302", "Command2"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
-         noMessage, {"Possible Data File Error Check File Nav_1.Dat"}, nullptr, {"edt1.tmp"},
-         {{"nav_1.dat", {"Possible Data File Error Check File Nav_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
+        {"NavAidEditorUpdate",
+         editorDatabase,
+         [](SaveFaultsTest& t) { editedRecord(t, "Form302"); },
+         [](SaveFaultsTest& t) { t.press("Form302", "Command2"); },
+         {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
+         noMessage,
+         {"Possible Data File Error Check File Nav_1.Dat"},
+         nullptr,
+         {"edt1.tmp"},
+         {{"nav_1.dat",
+           {"Possible Data File Error Check File Nav_1.Dat",
+            "Navigational Aid Identifier Not Found Change Not Made"}}}},
 
-        {"NavAidEditorAdd", editorDatabase, [](SaveFaultsTest& t) { editedRecord(t, "Form302"); },
-         [](SaveFaultsTest& t) { t.press("Form302", "Command3"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
-         noMessage, {"Possible Data Error Check File Nav_1.Dat"}, nullptr, {"edt1.tmp"},
+        {"NavAidEditorAdd",
+         editorDatabase,
+         [](SaveFaultsTest& t) { editedRecord(t, "Form302"); },
+         [](SaveFaultsTest& t) { t.press("Form302", "Command3"); },
+         {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
+         noMessage,
+         {"Possible Data Error Check File Nav_1.Dat"},
+         nullptr,
+         {"edt1.tmp"},
          {{"nav_1.dat", {"Possible Data Error Check File Nav_1.Dat", "Change Not Made State Not Identified"}}}},
 
-        {"NavAidEditorDelete", editorDatabase, [](SaveFaultsTest& t) { recordToDelete(t, "Form302", "DNJ"); },
-         [](SaveFaultsTest& t) { t.press("Form302", "Command4"); }, {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
-         noMessage, {"Possible Data Error Check File NAV_1.Dat"}, nullptr, {"edt1.tmp"},
-         {{"nav_1.dat", {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
+        {"NavAidEditorDelete",
+         editorDatabase,
+         [](SaveFaultsTest& t) { recordToDelete(t, "Form302", "DNJ"); },
+         [](SaveFaultsTest& t) { t.press("Form302", "Command4"); },
+         {"edt1.tmp", "nav_1.dat", "nav_2.dat"},
+         noMessage,
+         {"Possible Data Error Check File NAV_1.Dat"},
+         nullptr,
+         {"edt1.tmp"},
+         {{"nav_1.dat",
+           {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
 
-        {"OperatingCostsSave", [](SaveFaultsTest& t) { t.file("cost.dat", "earlier log\r\n"); },
+        {"OperatingCostsSave",
+         [](SaveFaultsTest& t) { t.file("cost.dat", "earlier log\r\n"); },
          [](SaveFaultsTest& t) {
              windows().show("Form700");
-             for (int n = 3; n <= 7; ++n) t.box("Form700", n)->setText(QStringList{"1000", "20", "1", "oil", "150"}[n - 3]);
+             for (int n = 3; n <= 7; ++n)
+                 t.box("Form700", n)->setText(QStringList{"1000", "20", "1", "oil", "150"}[n - 3]);
              t.press("Form700", "Command1");
          },
-         [](SaveFaultsTest& t) { t.menu("Form700", "scd"); }, {"cost.dat"}, {"Saving Data Will Over Write Previous File"},
+         [](SaveFaultsTest& t) { t.menu("Form700", "scd"); },
+         {"cost.dat"},
+         {"Saving Data Will Over Write Previous File"},
          {"Saving Data Will Over Write Previous File", "An Error Occured; Possibly File Related"}},
     };
 }

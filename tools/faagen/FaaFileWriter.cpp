@@ -124,8 +124,8 @@ constexpr const char* kAirportRemarks[] = {
     "ULTRALIGHT ACTIVITY ON AND INVOF APT.",
 };
 constexpr const char* kRemarkElements[] = {"A81", "A110-1", "E147", "A25", "A58", "E111", "A82", "A110-3"};
-constexpr const char* kAttendance[] = {"ALL/ALL/0800-1700", "ALL/ALL/ALL", "MAY-OCT/ALL/0700-1900",
-                                       "UNATNDD", "ALL/MON-FRI/0800-1600"};
+constexpr const char* kAttendance[] = {"ALL/ALL/0800-1700", "ALL/ALL/ALL", "MAY-OCT/ALL/0700-1900", "UNATNDD",
+                                       "ALL/MON-FRI/0800-1600"};
 
 constexpr const char* kNavAidRemarks[] = {
     "{T} UNUSABLE 030-060 BYD 25 NM BLO 4500 FT.",
@@ -155,9 +155,9 @@ public:
             // Haversine: small distances stay exact.
             const double dLat = (c->latitude - latitude) * kRad;
             const double dLon = (c->longitude - longitude) * kRad;
-            const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                             std::cos(latitude * kRad) * std::cos(c->latitude * kRad) * std::sin(dLon / 2) *
-                                 std::sin(dLon / 2);
+            const double a = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude * kRad) *
+                                                                           std::cos(c->latitude * kRad) *
+                                                                           std::sin(dLon / 2) * std::sin(dLon / 2);
             if (!best || a < bestDistance) {
                 best = c;
                 bestDistance = a;
@@ -215,15 +215,13 @@ std::string faaRunwayIdentification(std::string_view lowEnd, std::string_view hi
 
 std::string faaSurface(std::string_view source) {
     static const std::map<std::string, std::string, std::less<>> kWords = {
-        {"ASP", "ASPH"},     {"ASPH", "ASPH"},   {"ASPHALT", "ASPH"}, {"BITUMINOUS", "ASPH"},
-        {"CON", "CONC"},     {"CONC", "CONC"},   {"CONCRETE", "CONC"},
-        {"TURF", "TURF"},    {"GRS", "TURF"},    {"GRASS", "TURF"},   {"SOD", "TURF"},
-        {"TORF", "TURF"},    {"TUEF", "TURF"},   {"GRE", "TURF"},
-        {"GRVL", "GRVL"},    {"GRAVEL", "GRVL"}, {"GVL", "GRVL"},     {"GRV", "GRVL"},
-        {"CORAL", "GRVL"},   {"CINDERS", "GRVL"},
-        {"DIRT", "DIRT"},    {"SOIL", "DIRT"},   {"CALICHE", "DIRT"}, {"SAND", "SAND"},
-        {"WATER", "WATER"},  {"TRTD", "TRTD"},   {"TREATED", "TRTD"}, {"PEM", "PEM"},
-        {"MATS", "MATS"},    {"PSP", "PSP"},     {"ICE", "ICE"},      {"SNOW", "SNOW"},
+        {"ASP", "ASPH"},    {"ASPH", "ASPH"},     {"ASPHALT", "ASPH"}, {"BITUMINOUS", "ASPH"}, {"CON", "CONC"},
+        {"CONC", "CONC"},   {"CONCRETE", "CONC"}, {"TURF", "TURF"},    {"GRS", "TURF"},        {"GRASS", "TURF"},
+        {"SOD", "TURF"},    {"TORF", "TURF"},     {"TUEF", "TURF"},    {"GRE", "TURF"},        {"GRVL", "GRVL"},
+        {"GRAVEL", "GRVL"}, {"GVL", "GRVL"},      {"GRV", "GRVL"},     {"CORAL", "GRVL"},      {"CINDERS", "GRVL"},
+        {"DIRT", "DIRT"},   {"SOIL", "DIRT"},     {"CALICHE", "DIRT"}, {"SAND", "SAND"},       {"WATER", "WATER"},
+        {"TRTD", "TRTD"},   {"TREATED", "TRTD"},  {"PEM", "PEM"},      {"MATS", "MATS"},       {"PSP", "PSP"},
+        {"ICE", "ICE"},     {"SNOW", "SNOW"},
     };
     const std::string text = toUpper(source);
     std::vector<std::string> words;
@@ -373,8 +371,7 @@ FaaFileSummary writeFaaNavAidFile(const ReferenceData& data, const std::filesyst
     FaaOutput out(file);
     for (const NavAidRow& n : data.navaids) {
         const std::string type = faaNavAidType(n.type);
-        const std::string city =
-            asciiCaps(cities.nearest(n.stateCode, n.latitude, n.longitude));
+        const std::string city = asciiCaps(cities.nearest(n.stateCode, n.latitude, n.longitude));
         FixedRecord nav("NAV1", full ? kFaaRecordLength : 443);
         nav.left(9, 28, type);
         nav.left(29, 32, n.identifier);

@@ -12,26 +12,22 @@ namespace trelkin::faagen {
 
 namespace {
 
-double number(const CsvTable& t, std::size_t row, std::string_view name) {
-    return parseNumber(t.field(row, name));
-}
+double number(const CsvTable& t, std::size_t row, std::string_view name) { return parseNumber(t.field(row, name)); }
 
 const std::map<char32_t, const char*>& letterTable() {
     static const std::map<char32_t, const char*> table = {
-        {U'\u00C0', "A"}, {U'\u00C1', "A"}, {U'\u00C2', "A"}, {U'\u00C3', "A"}, {U'\u00C4', "A"},
-        {U'\u00C5', "A"}, {U'\u00C7', "C"}, {U'\u00C8', "E"}, {U'\u00C9', "E"}, {U'\u00CA', "E"},
-        {U'\u00CB', "E"}, {U'\u00CC', "I"}, {U'\u00CD', "I"}, {U'\u00CE', "I"}, {U'\u00CF', "I"},
-        {U'\u00D1', "N"}, {U'\u00D2', "O"}, {U'\u00D3', "O"}, {U'\u00D4', "O"}, {U'\u00D5', "O"},
-        {U'\u00D6', "O"}, {U'\u00D9', "U"}, {U'\u00DA', "U"}, {U'\u00DB', "U"}, {U'\u00DC', "U"},
-        {U'\u00DD', "Y"}, {U'\u00E0', "A"}, {U'\u00E1', "A"}, {U'\u00E2', "A"}, {U'\u00E3', "A"},
-        {U'\u00E4', "A"}, {U'\u00E5', "A"}, {U'\u00E7', "C"}, {U'\u00E8', "E"}, {U'\u00E9', "E"},
-        {U'\u00EA', "E"}, {U'\u00EB', "E"}, {U'\u00EC', "I"}, {U'\u00ED', "I"}, {U'\u00EE', "I"},
-        {U'\u00EF', "I"}, {U'\u00F1', "N"}, {U'\u00F2', "O"}, {U'\u00F3', "O"}, {U'\u00F4', "O"},
-        {U'\u00F5', "O"}, {U'\u00F6', "O"}, {U'\u00F9', "U"}, {U'\u00FA', "U"}, {U'\u00FB', "U"},
-        {U'\u00FC', "U"}, {U'\u00FD', "Y"}, {U'\u00FF', "Y"}, {U'\u0100', "A"}, {U'\u0101', "A"},
-        {U'\u0112', "E"}, {U'\u0113', "E"}, {U'\u0120', "G"}, {U'\u0121', "G"}, {U'\u012A', "I"},
-        {U'\u012B', "I"}, {U'\u014C', "O"}, {U'\u014D', "O"}, {U'\u016A', "U"}, {U'\u016B', "U"},
-        {U'\u2013', "-"}, {U'\u2014', "-"}, {U'\u2019', "'"}, {U'\u2018', ""}, {U'\u02BB', ""},
+        {U'\u00C0', "A"}, {U'\u00C1', "A"}, {U'\u00C2', "A"}, {U'\u00C3', "A"}, {U'\u00C4', "A"}, {U'\u00C5', "A"},
+        {U'\u00C7', "C"}, {U'\u00C8', "E"}, {U'\u00C9', "E"}, {U'\u00CA', "E"}, {U'\u00CB', "E"}, {U'\u00CC', "I"},
+        {U'\u00CD', "I"}, {U'\u00CE', "I"}, {U'\u00CF', "I"}, {U'\u00D1', "N"}, {U'\u00D2', "O"}, {U'\u00D3', "O"},
+        {U'\u00D4', "O"}, {U'\u00D5', "O"}, {U'\u00D6', "O"}, {U'\u00D9', "U"}, {U'\u00DA', "U"}, {U'\u00DB', "U"},
+        {U'\u00DC', "U"}, {U'\u00DD', "Y"}, {U'\u00E0', "A"}, {U'\u00E1', "A"}, {U'\u00E2', "A"}, {U'\u00E3', "A"},
+        {U'\u00E4', "A"}, {U'\u00E5', "A"}, {U'\u00E7', "C"}, {U'\u00E8', "E"}, {U'\u00E9', "E"}, {U'\u00EA', "E"},
+        {U'\u00EB', "E"}, {U'\u00EC', "I"}, {U'\u00ED', "I"}, {U'\u00EE', "I"}, {U'\u00EF', "I"}, {U'\u00F1', "N"},
+        {U'\u00F2', "O"}, {U'\u00F3', "O"}, {U'\u00F4', "O"}, {U'\u00F5', "O"}, {U'\u00F6', "O"}, {U'\u00F9', "U"},
+        {U'\u00FA', "U"}, {U'\u00FB', "U"}, {U'\u00FC', "U"}, {U'\u00FD', "Y"}, {U'\u00FF', "Y"}, {U'\u0100', "A"},
+        {U'\u0101', "A"}, {U'\u0112', "E"}, {U'\u0113', "E"}, {U'\u0120', "G"}, {U'\u0121', "G"}, {U'\u012A', "I"},
+        {U'\u012B', "I"}, {U'\u014C', "O"}, {U'\u014D', "O"}, {U'\u016A', "U"}, {U'\u016B', "U"}, {U'\u2013', "-"},
+        {U'\u2014', "-"}, {U'\u2019', "'"}, {U'\u2018', ""},  {U'\u02BB', ""},
     };
     return table;
 }
@@ -54,7 +50,8 @@ std::string asciiCaps(std::string_view utf8) {
         char32_t code = c & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         const auto found = letterTable().find(code);
-        if (found == letterTable().end()) throw Failure("No plain letter for a character of \"" + std::string(utf8) + "\"");
+        if (found == letterTable().end())
+            throw Failure("No plain letter for a character of \"" + std::string(utf8) + "\"");
         out += found->second;
         i += static_cast<std::size_t>(extra) + 1;
     }

@@ -20,8 +20,8 @@ struct AirportRow {
     std::string name;
     std::string stateCode;
     std::string city;
-    double latitude = 0;  // north positive
-    double longitude = 0; // east positive
+    double latitude = 0;   // north positive
+    double longitude = 0;  // east positive
     std::string elevation; // whole feet as text; empty when unknown
     double variation = 0;  // degrees, east positive
 };
@@ -52,7 +52,7 @@ struct CityRow {
     std::string name;
     std::string stateCode;
     std::string population;
-    std::string latitudeText; // as the source gives it, "40.71427"
+    std::string latitudeText;  // as the source gives it, "40.71427"
     std::string longitudeText; // "-74.00597"
     double latitude = 0;
     double longitude = 0;

@@ -85,12 +85,7 @@ std::string cityFile(const ReferenceData& data, const std::string& stateCode) {
     std::string out;
     for (const CityRow& c : data.cities) {
         if (c.stateCode != stateCode) continue;
-        out += RecordWriter()
-                   .text(asciiCaps(c.name))
-                   .bare(c.population)
-                   .bare(c.latitudeText)
-                   .bare(westText(c))
-                   .line();
+        out += RecordWriter().text(asciiCaps(c.name)).bare(c.population).bare(c.latitudeText).bare(westText(c)).line();
     }
     return out;
 }

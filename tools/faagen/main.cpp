@@ -23,9 +23,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: faagen (--ship DIR | --verify DIR | --airports FILE | --navaids FILE) "
-                 "[--full-size] [--data DIR]\n");
+    std::fprintf(stderr, "usage: faagen (--ship DIR | --verify DIR | --airports FILE | --navaids FILE) "
+                         "[--full-size] [--data DIR]\n");
     return 2;
 }
 

@@ -13,14 +13,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,8 +40,10 @@ namespace {
 void copyProgramFolder(const fs::path& from, const fs::path& to) {
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(target);
-        else if (entry.is_regular_file() && entry.path().filename() != "trelkin") fs::copy_file(entry.path(), target);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else if (entry.is_regular_file() && entry.path().filename() != "trelkin")
+            fs::copy_file(entry.path(), target);
     }
 }
 
@@ -247,8 +249,10 @@ int main(int argc, char* argv[]) {
     const QStringList skip{"Form1", "Form33", "Form13", "Trelkin"};
     for (const QString& name : windows().registeredNames()) {
         if (skip.contains(name)) continue;
-        if (name == "Form32") shooter.shoot(name, [&] { time.advance(450 * 15); }); // the bird on its way
-        else shooter.shoot(name);
+        if (name == "Form32")
+            shooter.shoot(name, [&] { time.advance(450 * 15); }); // the bird on its way
+        else
+            shooter.shoot(name);
         windows().close(name);
         settle();
     }

@@ -32,8 +32,7 @@ std::vector<std::string> navAidDetailLines(const planner::TrackNavAidListRecord&
     return lines;
 }
 
-std::optional<std::vector<std::string>> airportDetails(const std::filesystem::path& listFile,
-                                                       std::string_view line) {
+std::optional<std::vector<std::string>> airportDetails(const std::filesystem::path& listFile, std::string_view line) {
     const auto key = airportKey(line);
     if (!key) return std::nullopt;
     const auto record = firstRecord<planner::TrackAirportListRecord>(
@@ -42,8 +41,7 @@ std::optional<std::vector<std::string>> airportDetails(const std::filesystem::pa
     return airportDetailLines(*record);
 }
 
-std::optional<std::vector<std::string>> navAidDetails(const std::filesystem::path& listFile,
-                                                      std::string_view line) {
+std::optional<std::vector<std::string>> navAidDetails(const std::filesystem::path& listFile, std::string_view line) {
     const auto key = navAidKey(line);
     if (!key) return std::nullopt;
     const auto record = firstRecord<planner::TrackNavAidListRecord>(listFile, [&](const auto& r) {

@@ -56,12 +56,10 @@ std::vector<std::string> navAidDetailLines(const planner::TrackNavAidListRecord&
 // The details of the airport an enlargement line names, found in apt.srt by its whole
 // identifier (so ABC never finds XABC). None when the line names nothing or nothing
 // matches. Throws Failure for a missing or short file.
-std::optional<std::vector<std::string>> airportDetails(const std::filesystem::path& listFile,
-                                                       std::string_view line);
+std::optional<std::vector<std::string>> airportDetails(const std::filesystem::path& listFile, std::string_view line);
 
 // The same for a navigation aid in nav.srt: the whole identifier, and a facility type that
 // holds the line's type word (in its letter case).
-std::optional<std::vector<std::string>> navAidDetails(const std::filesystem::path& listFile,
-                                                      std::string_view line);
+std::optional<std::vector<std::string>> navAidDetails(const std::filesystem::path& listFile, std::string_view line);
 
 } // namespace trelkin::details

@@ -86,21 +86,21 @@ QImage departureAircraft(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
     QPainterPath plane;
-    plane.moveTo(w * 0.95, h * 0.5);                       // nose
+    plane.moveTo(w * 0.95, h * 0.5); // nose
     plane.lineTo(w * 0.75, h * 0.42);
     plane.lineTo(w * 0.55, h * 0.42);
-    plane.lineTo(w * 0.40, h * 0.05);                      // wing tip, left
+    plane.lineTo(w * 0.40, h * 0.05); // wing tip, left
     plane.lineTo(w * 0.30, h * 0.05);
     plane.lineTo(w * 0.38, h * 0.42);
     plane.lineTo(w * 0.15, h * 0.44);
-    plane.lineTo(w * 0.05, h * 0.25);                      // tail
+    plane.lineTo(w * 0.05, h * 0.25); // tail
     plane.lineTo(w * 0.02, h * 0.25);
     plane.lineTo(w * 0.06, h * 0.5);
     plane.lineTo(w * 0.02, h * 0.75);
     plane.lineTo(w * 0.05, h * 0.75);
     plane.lineTo(w * 0.15, h * 0.56);
     plane.lineTo(w * 0.38, h * 0.58);
-    plane.lineTo(w * 0.30, h * 0.95);                      // wing tip, right
+    plane.lineTo(w * 0.30, h * 0.95); // wing tip, right
     plane.lineTo(w * 0.40, h * 0.95);
     plane.lineTo(w * 0.55, h * 0.58);
     plane.lineTo(w * 0.75, h * 0.58);
@@ -129,8 +129,7 @@ void showDetailsOf(QListWidget* list, Lookup lookup, const char* listFile) {
 
 } // namespace
 
-Form58::Form58()
-    : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, FormStyle{.minimizeBox = false}) {
+Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, FormStyle{.minimizeBox = false}) {
     QWidget* c = client();
     picture1_ = new PictureBox(c, "Picture1", 60, 60, kPictureWidth, kPictureHeight);
     picture1_->setBackColor(bgrColor(kLightYellow));

@@ -24,8 +24,8 @@ public:
     static void enlargeTrackPlot(double alongTrack);
 
     void Picture1_MouseDown(double x, double y); // opens the magnifier around the point
-    void List1_Click();                           // an airport's details
-    void List2_Click();                           // a navigation aid's details
+    void List1_Click();                          // an airport's details
+    void List2_Click();                          // a navigation aid's details
 
 private:
     void enlarge(double alongTrack);

@@ -37,7 +37,7 @@ enum Column {
     kTimeColumn = 12,
 };
 
-inline constexpr std::array<const char*, kColumns> kHeaders{"Leg", "From", "To", "Tc", "Dx", "Mv", "As",
+inline constexpr std::array<const char*, kColumns> kHeaders{"Leg", "From", "To", "Tc", "Dx", "Mv",  "As",
                                                             "Wd",  "Wv",   "Gs", "Wc", "Mh", "Time"};
 
 // The plus-minus sign of the average-speed line, in UTF-8.
@@ -52,8 +52,8 @@ struct FlightLogRow {
 
     // The 13 cells of the row in column order; column 0 is the leg number.
     std::array<std::string, kColumns> cells(int leg) const {
-        return {std::to_string(leg), from,          to,        trueCourse,  distance,       variation, airspeed,
-                windDirection,       windSpeed,     groundSpeed, windCorrection, heading,     time};
+        return {std::to_string(leg), from,      to,          trueCourse,     distance, variation, airspeed,
+                windDirection,       windSpeed, groundSpeed, windCorrection, heading,  time};
     }
 };
 

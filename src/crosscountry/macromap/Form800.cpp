@@ -38,8 +38,10 @@ Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.mini
     picture1_->setFillColor(paletteColor(1));
     picture1_->setFontName("MS Sans Serif");
     picture1_->setFontSize(9.6);
-    connect(picture1_, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
-    connect(picture1_, &PictureBox::mouseMove, this, [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
+    connect(picture1_, &PictureBox::mouseDown, this,
+            [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
+    connect(picture1_, &PictureBox::mouseMove, this,
+            [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
     connect(picture1_, &PictureBox::mouseUp, this, [this](int, int, double x, double y) { Picture1_MouseUp(x, y); });
 
     picture2_ = new StatusStrip(c, "Picture2", 60, 3780, 1560, 285);

@@ -74,15 +74,13 @@ void PathListForm::handClickedLine(const char* tag, bool surfaceLines, const cha
         beepAndShow(failureMessage));
 }
 
-Form202::Form202()
-    : PathListForm("Form202", "Flight Path Airports", "Airports Along Flight Path", kAirportColour) {
+Form202::Form202() : PathListForm("Form202", "Flight Path Airports", "Airports Along Flight Path", kAirportColour) {
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
 void Form202::List1_Click() { handClickedLine(" (Apt)", true, kListSelectionMessage); }
 
-Form203::Form203()
-    : PathListForm("Form203", "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
+Form203::Form203() : PathListForm("Form203", "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 

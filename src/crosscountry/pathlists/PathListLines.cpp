@@ -3,8 +3,8 @@
 namespace trelkin::pathlists {
 
 std::string bandHeading(long long lower, DistanceUnit unit) {
-    return "Range " + std::to_string(lower) + " to " + std::to_string(lower + planner::kBandWidth) +
-           " " + distanceWord(unit);
+    return "Range " + std::to_string(lower) + " to " + std::to_string(lower + planner::kBandWidth) + " " +
+           distanceWord(unit);
 }
 
 std::string pointHandoffLine(const std::string& latitude, const std::string& longitude,

@@ -9,7 +9,6 @@
 #include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/FuelAnalysis.h"
 #include "crosscountry/planner/TrackPlotDrawing.h"
-#include "platform/SymbolReplay.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -18,6 +17,7 @@
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
+#include "platform/SymbolReplay.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
@@ -88,9 +88,9 @@ QImage outputPanelPicture(QSize size) {
     p.rotate(-12);
     p.setBrush(QColor(245, 245, 245));
     const double s = std::min(w, h) / 10;
-    p.drawRoundedRect(QRectF(-2.5 * s, -0.3 * s, 5 * s, 0.6 * s), 0.3 * s, 0.3 * s); // fuselage
+    p.drawRoundedRect(QRectF(-2.5 * s, -0.3 * s, 5 * s, 0.6 * s), 0.3 * s, 0.3 * s);              // fuselage
     p.drawRect(QRectF(-0.6 * s, -0.12 * s, 1.2 * s, 0.24 * s).adjusted(0, -2.4 * s, 0, 2.4 * s)); // wing
-    p.drawRect(QRectF(-2.5 * s, -0.9 * s, 0.4 * s, 0.8 * s)); // fin
+    p.drawRect(QRectF(-2.5 * s, -0.9 * s, 0.4 * s, 0.8 * s));                                     // fin
     p.setPen(QColor(20, 30, 60));
     QFont f = p.font();
     f.setBold(true);
@@ -215,7 +215,8 @@ void Form201::load() {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             distanceUnit_ = profile.distanceUnit();
             label9_->setText(distanceUnit_ == DistanceUnit::Statute ? "Airspeed (mph)" : "Airspeed (kph)");
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             auto number = [](const std::string& text) { return qtext(formatSingle(itemSingle(text))); };
             box(7)->setText(number(profile.fuelFlowGph));
             box(8)->setText(number(profile.totalFuel));
@@ -325,7 +326,8 @@ void Form201::calculate() {
                                                                    airport.identifier));
             });
         airportFilesCurrent_ = true;
-        if (windows().isRegistered("Form202")) fillAirportPathList(AppState::currentFolder(), route.distance, distanceUnit_);
+        if (windows().isRegistered("Form202"))
+            fillAirportPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
     if (check_[2]->isChecked()) {
@@ -347,7 +349,8 @@ void Form201::calculate() {
                                                       navAid.facilityType, navAid.frequency));
             });
         navAidFilesCurrent_ = true;
-        if (windows().isRegistered("Form203")) fillNavAidPathList(AppState::currentFolder(), route.distance, distanceUnit_);
+        if (windows().isRegistered("Form203"))
+            fillNavAidPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
     analyseFuel(route);
@@ -506,15 +509,15 @@ void Form201::redrawPlot() {
 
     const planner::TrackView view{{left, right}, w, trueCourse, static_cast<double>(minimumRunway)};
     if (check_[1]->isChecked() && airportFilesCurrent_)
-        drawTrackAirports(*picture1_,
-                          planner::readTrackFile<planner::TrackAirportPlotRecord>(
-                              AppState::file(planner::kAirportPlotFile)),
-                          view, planner::AirportLabels::TrackPlot);
+        drawTrackAirports(
+            *picture1_,
+            planner::readTrackFile<planner::TrackAirportPlotRecord>(AppState::file(planner::kAirportPlotFile)), view,
+            planner::AirportLabels::TrackPlot);
     if (check_[2]->isChecked() && navAidFilesCurrent_)
-        drawTrackNavAids(*picture1_,
-                         planner::readTrackFile<planner::TrackNavAidPlotRecord>(
-                             AppState::file(planner::kNavAidPlotFile)),
-                         view, symbols::NorthTick::StretchedAcross);
+        drawTrackNavAids(
+            *picture1_,
+            planner::readTrackFile<planner::TrackNavAidPlotRecord>(AppState::file(planner::kNavAidPlotFile)), view,
+            symbols::NorthTick::StretchedAcross);
 
     picture2_->showLine("Range Plotted");
 }
@@ -650,8 +653,8 @@ void Form53::sls_Click() {
 
 Form46::Form46() : Form("Form46", "Hint/Help", 4500, 1500, FormStyle{.background = Qt::white}) {
     auto* text = makeLabel(client(), "Label1",
-                           "NOTE:  The State Limted Search limits the search and plotting to the departure State.",
-                           120, 120, clientWidthTwips() - 240, clientHeightTwips() - 240);
+                           "NOTE:  The State Limted Search limits the search and plotting to the departure State.", 120,
+                           120, clientWidthTwips() - 240, clientHeightTwips() - 240);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     setLettering(text, "MS Sans Serif", 8.25, true);

@@ -8,7 +8,7 @@ Enroute enrouteWind(const EnrouteInputs& in) {
     Enroute out;
     // The wind is given in knots; statute profiles fly in miles per hour.
     out.windSpeed = in.distanceUnit == DistanceUnit::Statute ? static_cast<double>(in.windSpeedKnots) * 1.15
-                                          : static_cast<double>(in.windSpeedKnots);
+                                                             : static_cast<double>(in.windSpeedKnots);
     const double airspeed = static_cast<double>(in.airspeed);
     require(airspeed != 0, "division by zero");
     const double d = radians(static_cast<double>(in.windDirection) - in.course);

@@ -15,11 +15,11 @@ namespace trelkin::planner {
 
 // The planner's boxes, read in single precision; the route's course and distance.
 struct EnrouteInputs {
-    float airspeed = 0;       // mph, or knots in nautical units
+    float airspeed = 0; // mph, or knots in nautical units
     float windSpeedKnots = 0;
-    float windDirection = 0;  // degrees true, where it blows from
-    double course = 0;        // the route's true course, unrounded
-    double distance = 0;      // the route's distance, unrounded
+    float windDirection = 0; // degrees true, where it blows from
+    double course = 0;       // the route's true course, unrounded
+    double distance = 0;     // the route's distance, unrounded
     DistanceUnit distanceUnit = DistanceUnit::Statute;
 };
 

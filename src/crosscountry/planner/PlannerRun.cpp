@@ -25,8 +25,8 @@ Route makeRoute(const EndPoint& departure, const EndPoint& destination, Distance
     route.departureLongitude = parseCoordinateText(departure.longitude, 'W').decimalDegrees;
     const double destinationLatitude = parseCoordinateText(destination.latitude, 'N').decimalDegrees;
     route.destinationLongitude = parseCoordinateText(destination.longitude, 'W').decimalDegrees;
-    const CourseDistance cd = courseAndDistance(route.departureLatitude, route.departureLongitude,
-                                                destinationLatitude, route.destinationLongitude, unit);
+    const CourseDistance cd = courseAndDistance(route.departureLatitude, route.departureLongitude, destinationLatitude,
+                                                route.destinationLongitude, unit);
     route.course = cd.course;
     route.distance = cd.distance;
     return route;
@@ -58,10 +58,9 @@ std::optional<ScannedPoint> scanPoint(const Route& route, const CorridorFrame& f
     return point;
 }
 
-PassCounts airportPass(
-    const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame, const PassOptions& options,
-    const std::function<void()>& step,
-    const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot) {
+PassCounts airportPass(const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame,
+                       const PassOptions& options, const std::function<void()>& step,
+                       const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot) {
     auto reader = RecordReader<AirportRecord>::fromFile(folder / kAirportDatabase);
     PassFiles<4> files(folder, {kAirportPlotFile, kAirportListFile, kAirportTrackFile, kRefuelFile});
     PassCounts counts;
@@ -74,12 +73,9 @@ PassCounts airportPass(
         if (plot) plot(airport, point->place);
         if (!withinTrackFiles(frame, point->distance) || !hasRunwayCount(airport)) continue;
         const RunwaySummary summary = RunwaySummary::of(airport);
-        files[0] += TrackAirportPlotRecord{airport.identifier,
-                                           summary.text(),
-                                           point->place.alongTrack,
-                                           point->place.crossTrackOffset,
-                                           airport.magneticVariation,
-                                           airport.elevation}
+        files[0] += TrackAirportPlotRecord{airport.identifier,        summary.text(),
+                                           point->place.alongTrack,   point->place.crossTrackOffset,
+                                           airport.magneticVariation, airport.elevation}
                         .line();
         files[1] += lineWithCourseAndDistance(airport.line(), point->course, point->distance);
         files[2] += airport.position().line();
@@ -92,10 +88,9 @@ PassCounts airportPass(
     return counts;
 }
 
-PassCounts navAidPass(
-    const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame, const PassOptions& options,
-    const std::function<void()>& step,
-    const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot) {
+PassCounts navAidPass(const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame,
+                      const PassOptions& options, const std::function<void()>& step,
+                      const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot) {
     auto reader = RecordReader<NavAidRecord>::fromFile(folder / kNavAidDatabase);
     PassFiles<3> files(folder, {kNavAidPlotFile, kNavAidListFile, kNavAidTrackFile});
     PassCounts counts;
@@ -105,13 +100,10 @@ PassCounts navAidPass(
         const auto point = scanPoint(route, frame, options, navAid.stateName, navAid.latitude, navAid.longitude);
         if (!point || !point->place.onPlot()) continue;
         if (withinTrackFiles(frame, point->distance)) {
-            files[0] += TrackNavAidPlotRecord{navAid.identifier,
-                                              navAid.facilityType,
-                                              navAid.frequency,
-                                              point->place.alongTrack,
-                                              point->place.crossTrackOffset,
-                                              navAid.magneticVariation}
-                            .line();
+            files[0] +=
+                TrackNavAidPlotRecord{navAid.identifier,       navAid.facilityType,           navAid.frequency,
+                                      point->place.alongTrack, point->place.crossTrackOffset, navAid.magneticVariation}
+                    .line();
             files[1] += lineWithCourseAndDistance(navAid.line(), point->course, point->distance);
             files[2] += navAid.position().line();
             ++counts.kept;

@@ -125,17 +125,15 @@ struct PassCounts {
 // `step` runs before each record is read. Throws Failure for a missing or short database,
 // a coordinate that does not parse, runway lists that do not split, or files that cannot
 // be written; the track files are then left as they were.
-PassCounts airportPass(
-    const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame, const PassOptions& options,
-    const std::function<void()>& step = {},
-    const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot = {});
+PassCounts airportPass(const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame,
+                       const PassOptions& options, const std::function<void()>& step = {},
+                       const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot = {});
 
 // Navigation-aid pass over nav_1.dat into nav.tmp, nav.srt and nav.trk, as the airport
 // pass. Every navigation aid of the plot is handed to `plot`, also those beyond the
 // track files' limit.
-PassCounts navAidPass(
-    const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame, const PassOptions& options,
-    const std::function<void()>& step = {},
-    const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot = {});
+PassCounts navAidPass(const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame,
+                      const PassOptions& options, const std::function<void()>& step = {},
+                      const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot = {});
 
 } // namespace trelkin::planner

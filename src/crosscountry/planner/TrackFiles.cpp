@@ -3,8 +3,8 @@
 namespace trelkin::planner {
 
 RunwaySummary RunwaySummary::of(const AirportRecord& airport) {
-    const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
-                                                airport.runwaySurfaces);
+    const RunwayList runways =
+        splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
     RunwaySummary summary;
     for (int i = 1; i <= runways.count; ++i) {
         const std::string& surface = runways.surfaces[static_cast<size_t>(i)];

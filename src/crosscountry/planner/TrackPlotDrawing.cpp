@@ -10,14 +10,12 @@ namespace {
 
 constexpr double kLetteringSize = 7;
 
-double plotVariation(const std::string& text) {
-    return parseMagneticVariation(text, VariationSign::Plot).degrees;
-}
+double plotVariation(const std::string& text) { return parseMagneticVariation(text, VariationSign::Plot).degrees; }
 
 } // namespace
 
-void drawTrackAirports(PictureBox& picture, const std::vector<TrackAirportPlotRecord>& airports,
-                       const TrackView& view, AirportLabels labels) {
+void drawTrackAirports(PictureBox& picture, const std::vector<TrackAirportPlotRecord>& airports, const TrackView& view,
+                       AirportLabels labels) {
     picture.setLineStyle(LineStyle::Solid);
     picture.setFontSize(kLetteringSize);
     for (const auto& airport : airports) {

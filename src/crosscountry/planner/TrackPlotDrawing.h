@@ -21,8 +21,8 @@ enum class AirportLabels { TrackPlot, Magnifier };
 // The airports of the view's stretch whose longest runway reaches the view's minimum,
 // with their labels, in file order, after setting solid lines and lettering of size 7.
 // Throws Failure for a runway summary that does not read.
-void drawTrackAirports(PictureBox& picture, const std::vector<TrackAirportPlotRecord>& airports,
-                       const TrackView& view, AirportLabels labels);
+void drawTrackAirports(PictureBox& picture, const std::vector<TrackAirportPlotRecord>& airports, const TrackView& view,
+                       AirportLabels labels);
 
 // The navigation aids of the view's stretch, in file order, after setting a pen one pixel
 // wide and lettering of size 7.

@@ -63,7 +63,7 @@ Form43::Form43() : Form("Form43", " Regular Routes", 9180, 6360) {
     setLettering(heading, "MS Sans Serif", 9.75, true);
 
     constexpr int kTop = 540, kPitch = 400, kBoxHeight = 315;
-    const BoxPlace inputs[] = {{1, "From"},      {2, "To"},         {3, "Distance"},  {4, "True Course"},
+    const BoxPlace inputs[] = {{1, "From"},         {2, "To"},        {3, "Distance"},   {4, "True Course"},
                                {5, "Magnetic Var"}, {6, "Air Speed"}, {7, "Wind Speed"}, {8, "Wind Direction"},
                                {12, "Leg No."}};
     int top = kTop;
@@ -157,7 +157,8 @@ void Form43::load() {
 
     guarded(
         [&] {
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
             if (distanceUnit_ == DistanceUnit::Statute) {
@@ -257,7 +258,8 @@ void Form43::Command4_Click() {
             result.correction = intFloor(wind.correctionAngle + 0.5);
             result.minutes = intFloor(wind.legMinutes + 0.5);
 
-            box(9)->setText(qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) + (distanceUnit_ == DistanceUnit::Statute ? " mph" : " kph")));
+            box(9)->setText(qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) +
+                                  (distanceUnit_ == DistanceUnit::Statute ? " mph" : " kph")));
             box(10)->setText(qtext("Heading = " + result.heading));
             box(11)->setText(qtext(std::to_string(result.minutes) + " Minutes"));
             last_ = result;

@@ -28,7 +28,6 @@ public:
     void epfpgeoo_Click(); // Enroute Planning Form
     void fpfppp_Click();   // Flight Planning Form
 
-
 private:
     QLineEdit* box(int number) const { return text_[number]; }
     std::vector<std::string> listLines() const;

@@ -29,9 +29,9 @@ inline constexpr std::array<std::string_view, 5> kKeys{"Fm = ", "To = ", "Dx = "
 
 // The text of a route: each key followed by its value, the pairs two blanks apart.
 inline std::string routeText(const RegularRoute& route) {
-    return std::string(kKeys[0]) + route.from + "  " + std::string(kKeys[1]) + route.to + "  " +
-           std::string(kKeys[2]) + route.distance + "  " + std::string(kKeys[3]) + route.trueCourse + "  " +
-           std::string(kKeys[4]) + route.magneticVariation;
+    return std::string(kKeys[0]) + route.from + "  " + std::string(kKeys[1]) + route.to + "  " + std::string(kKeys[2]) +
+           route.distance + "  " + std::string(kKeys[3]) + route.trueCourse + "  " + std::string(kKeys[4]) +
+           route.magneticVariation;
 }
 
 // The five values of a listed route: the text between each key (its first occurrence)

@@ -35,8 +35,7 @@ constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Inpu
 
 } // namespace
 
-Form14::Form14()
-    : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
+Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
     QWidget* c = client();
     // One point's row: its name box, then its latitude and longitude boxes, named by the
     // numbers `lat` and `lon` list.
@@ -140,7 +139,8 @@ void Form14::load() {
             airspeedLabel_->setText(qtext(routeplan::airspeedLabel(distanceUnit_)));
             airspeedBox_->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
 
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             departureNameBox_->setText(qtext(home.departureIdentifier));
             windDirectionBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
             windSpeedBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindSpeed))));
@@ -185,7 +185,7 @@ void Form14::Command3_Click() {
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
             for (const auto& m : matches)
                 pickList->addItem(qtext(m.identifier + " Lat = " + m.latitude + " Lon = " + m.longitude +
-                                    " Mv = " + m.magneticVariation));
+                                        " Mv = " + m.magneticVariation));
             if (!matches.empty()) {
                 const auto& last = matches.back();
                 routeplan::setArrival(last.identifier + " (Nav Aid)", last.magneticVariation, last.latitude,
@@ -205,8 +205,9 @@ routeplan::LegInputs Form14::inputs() const {
     routeplan::LegInputs in;
     auto text = [](const QLineEdit* box) { return stdtext(box->text()); };
     auto boxed = [&](const PositionBoxes& p) {
-        return routeplan::BoxedPosition{text(p.latitudeDegrees),  text(p.latitudeMinutes),  text(p.latitudeHundredths),
-                                        text(p.longitudeDegrees), text(p.longitudeMinutes), text(p.longitudeHundredths)};
+        return routeplan::BoxedPosition{text(p.latitudeDegrees),    text(p.latitudeMinutes),
+                                        text(p.latitudeHundredths), text(p.longitudeDegrees),
+                                        text(p.longitudeMinutes),   text(p.longitudeHundredths)};
     };
     in.departure = boxed(departure_);
     in.arrival = boxed(arrival_);

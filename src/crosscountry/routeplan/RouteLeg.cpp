@@ -32,7 +32,8 @@ CourseStep courseStep(const LegInputs& in) {
     step.lines = {
         in.departureName + " to " + in.arrivalName,
         "     True Course = " + whole(step.course),
-        std::string("     ") + (in.distanceUnit == DistanceUnit::Statute ? "Distance (Staute Miles) = " : "Distance (Nautical Miles) = ") +
+        std::string("     ") +
+            (in.distanceUnit == DistanceUnit::Statute ? "Distance (Staute Miles) = " : "Distance (Nautical Miles) = ") +
             whole(step.distance),
         "     Magnetic Variation = " + variation,
     };
@@ -44,11 +45,12 @@ WindStep windStep(const LegInputs& in, const CourseStep& course) {
     const float windKnots = parseSingle(in.windSpeed);
     const float windDirection = parseSingle(in.windDirection);
     // In statute mode the wind, always typed in knots, becomes mph, unrounded.
-    const double windSpeed = in.distanceUnit == DistanceUnit::Statute ? windKnots * 1.15 : static_cast<double>(windKnots);
+    const double windSpeed =
+        in.distanceUnit == DistanceUnit::Statute ? windKnots * 1.15 : static_cast<double>(windKnots);
     const std::string variation = trim(in.variation);
 
-    const WindSolution wind = windTriangle(airspeed, course.course, windSpeed, windDirection, course.distance,
-                                           exactPi());
+    const WindSolution wind =
+        windTriangle(airspeed, course.course, windSpeed, windDirection, course.distance, exactPi());
     WindStep step;
     LegResult& r = step.result;
     r.course = whole(course.course);

@@ -76,7 +76,8 @@ void Form40::load() {
 }
 
 double Form40::density() const {
-    return airDensity(parseSingle(stdtext(altitudeBox_)), parseSingle(stdtext(altimeterBox_)), parseSingle(stdtext(temperatureBox_)));
+    return airDensity(parseSingle(stdtext(altitudeBox_)), parseSingle(stdtext(altimeterBox_)),
+                      parseSingle(stdtext(temperatureBox_)));
 }
 
 void Form40::Command1_Click() {

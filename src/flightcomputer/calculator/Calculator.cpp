@@ -33,11 +33,8 @@ void showMessage(CalculatorMessage message) {
     case CalculatorMessage::DivideByZero:
         Services::messages().show("Can't divide by zero", MessageStyle{.title = "Calculator", .exclamation = true});
         break;
-    case CalculatorMessage::SquareRoot:
-        Services::messages().show(kRootMessage);
-        break;
-    case CalculatorMessage::None:
-        break;
+    case CalculatorMessage::SquareRoot: Services::messages().show(kRootMessage); break;
+    case CalculatorMessage::None: break;
     }
 }
 
@@ -61,7 +58,8 @@ Calculator::Calculator() : Form("Calculator", "Calculator", 3885, 3600) {
     const int digitColumn[] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
     const int digitRow[] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
     for (int d = 0; d <= 9; ++d) {
-        auto* button = key(QString("Number(%1)").arg(d), QString::number(d), digitColumn[d], digitRow[d], d == 0 ? 2 : 1);
+        auto* button =
+            key(QString("Number(%1)").arg(d), QString::number(d), digitColumn[d], digitRow[d], d == 0 ? 2 : 1);
         connect(button, &QPushButton::clicked, this, [this, d] { Number_Click(d); });
     }
 

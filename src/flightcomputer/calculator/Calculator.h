@@ -19,8 +19,8 @@ public:
     void Number_Click(int index);   // digit keys, index = the digit
     void Operator_Click(int index); // "/", "+", "X", "-", "=" by index 0 to 4
     void Decimal_Click();
-    void Percent_Click(); // "Sqr"
-    void Cancel_Click();  // "C"
+    void Percent_Click();     // "Sqr"
+    void Cancel_Click();      // "C"
     void CancelEntry_Click(); // "CE"
 
 private:

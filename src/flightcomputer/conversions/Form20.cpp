@@ -143,8 +143,8 @@ void Form20::Command7_Click() {
 void Form20::Command8_Click() {
     guarded(
         [&] {
-            box(4)->setText(qtext(
-                hmsToHoursText(stdtext(box(5)->text()), stdtext(box(6)->text()), stdtext(box(7)->text()))));
+            box(4)->setText(
+                qtext(hmsToHoursText(stdtext(box(5)->text()), stdtext(box(6)->text()), stdtext(box(7)->text()))));
         },
         [&](const std::exception&) { timeFailed(); });
 }

@@ -28,8 +28,8 @@ Form8::Form8() : Form("Form8", "Additional Aviation Conversions", 9210, 2895) {
         makeLabel(c, QString("Label%1").arg(i + 1), captions[i], left, 1020, 1680, 255)->setAlignment(Qt::AlignHCenter);
         button(i + 6, lower[i], left, 1380);
     }
-    makeLabel(c, "Label6",
-              "Input  the Values Without Units of Measure.  The calculated values are rounded.", 120, 1980, 8880, 255);
+    makeLabel(c, "Label6", "Input  the Values Without Units of Measure.  The calculated values are rounded.", 120, 1980,
+              8880, 255);
 }
 
 void Form8::load() {

@@ -19,8 +19,8 @@ struct Scene {
     double sunRadius; // fraction of the height
     QColor mountains;
     QColor ground;
-    int hazeLines;    // shimmering lines over the runway
-    int hazeAlpha;    // a veil over the far mountains
+    int hazeLines; // shimmering lines over the runway
+    int hazeAlpha; // a veil over the far mountains
 };
 
 void paintScene(QImage& image, const Scene& scene) {
@@ -39,12 +39,12 @@ void paintScene(QImage& image, const Scene& scene) {
     p.drawEllipse(QPointF(w * 0.78, h * 0.2), r, r);
 
     // Two ridges of mountains, the far one paler.
-    QPolygonF far{{0, h * 0.62}, {w * 0.18, h * 0.34}, {w * 0.34, h * 0.5}, {w * 0.52, h * 0.28},
-                  {w * 0.74, h * 0.52}, {w * 0.9, h * 0.38}, {w, h * 0.48}, {w, h * 0.62}};
+    QPolygonF far{{0, h * 0.62},        {w * 0.18, h * 0.34}, {w * 0.34, h * 0.5}, {w * 0.52, h * 0.28},
+                  {w * 0.74, h * 0.52}, {w * 0.9, h * 0.38},  {w, h * 0.48},       {w, h * 0.62}};
     p.setBrush(scene.mountains.lighter(130));
     p.drawPolygon(far);
-    QPolygonF near{{0, h * 0.66}, {w * 0.12, h * 0.5}, {w * 0.28, h * 0.62}, {w * 0.46, h * 0.44},
-                   {w * 0.66, h * 0.64}, {w, h * 0.56}, {w, h * 0.68}, {0, h * 0.68}};
+    QPolygonF near{{0, h * 0.66},        {w * 0.12, h * 0.5}, {w * 0.28, h * 0.62}, {w * 0.46, h * 0.44},
+                   {w * 0.66, h * 0.64}, {w, h * 0.56},       {w, h * 0.68},        {0, h * 0.68}};
     p.setBrush(scene.mountains);
     p.drawPolygon(near);
 
@@ -94,8 +94,8 @@ QImage blank(QSize size) {
 
 QImage waitingPicture(QSize size) {
     QImage image = blank(size);
-    paintScene(image, {QColor(40, 50, 110), QColor(250, 170, 120), QColor(255, 200, 120), 0.07,
-                       QColor(60, 60, 90), QColor(60, 90, 60), 0, 0});
+    paintScene(image, {QColor(40, 50, 110), QColor(250, 170, 120), QColor(255, 200, 120), 0.07, QColor(60, 60, 90),
+                       QColor(60, 90, 60), 0, 0});
     return image;
 }
 

@@ -35,9 +35,7 @@ constexpr int kPictureTop = 1980;
 constexpr int kPictureWidth = 3600;
 constexpr int kPictureHeight = 2600;
 
-QString starred(double feet) {
-    return QString::fromStdString(" * " + std::to_string(intFloor(feet + 0.5)) + " * ");
-}
+QString starred(double feet) { return QString::fromStdString(" * " + std::to_string(intFloor(feet + 0.5)) + " * "); }
 
 } // namespace
 
@@ -78,7 +76,7 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
 
     drift_ = {kDriftStartX, kDriftStartY};
     driftingAeroplane_ = makeImage(client(), "Image2", densitypictures::driftingPicture(twipsSize(600, 300)),
-                        static_cast<int>(drift_.x()), static_cast<int>(drift_.y()), 600, 300);
+                                   static_cast<int>(drift_.x()), static_cast<int>(drift_.y()), 600, 300);
     driftingAeroplane_->raise();
 
     driftTimer_ = new Timer(this, "Timer1", 100, true);

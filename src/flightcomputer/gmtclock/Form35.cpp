@@ -80,9 +80,7 @@ void Form35::load() {
             hoursBox_->setText("0");
             minutesBox_->setText("0");
         },
-        [](const std::exception&) {
-            Services::messages().show("Possible Input Error; Check Time Zone Preferences ");
-        });
+        [](const std::exception&) { Services::messages().show("Possible Input Error; Check Time Zone Preferences "); });
 }
 
 void Form35::Timer1_Timer() {

@@ -37,24 +37,20 @@ constexpr const char* kCloudText =
 constexpr KeyLine kMetarKeys[] = {
     {"KPIT", "ICAO location indicator"},
     {"091955Z", "Issuance time: ALL times in UTC 'Z', 2-digit date, 4-digit time"},
-    {"COR",
-     "CORrected observation; or AUTOmated observation for automated report with no human intervention; "
-     "omitted when observer logs on"},
+    {"COR", "CORrected observation; or AUTOmated observation for automated report with no human intervention; "
+            "omitted when observer logs on"},
     {"22015GT25KT", kWindText},
     {"3/4SM", "Prevailing visibility in Statute Miles and fractions"},
-    {"R28L/2600FT",
-     "Runway Visual Range: R; 2-digit runway designator Left, Center, or Right as needed; '/', Minus or "
-     "Plus 4 digit value FeeT; 4 digit value Variability, 4-digit value (and tendency Down, Up or No "
-     "change"},
+    {"R28L/2600FT", "Runway Visual Range: R; 2-digit runway designator Left, Center, or Right as needed; '/', Minus or "
+                    "Plus 4 digit value FeeT; 4 digit value Variability, 4-digit value (and tendency Down, Up or No "
+                    "change"},
     {"TSRA", "Significant observations present, forecast, and recent weather"},
     {"OVC010CB", kCloudText},
-    {"18/16",
-     "Temperature: degrees Celsius; first 2-digits, temperature '/' last 2-digits, dew point temperature; "
-     "Minus for below zero, e.g. M06"},
+    {"18/16", "Temperature: degrees Celsius; first 2-digits, temperature '/' last 2-digits, dew point temperature; "
+              "Minus for below zero, e.g. M06"},
     {"A2992", "Altimeter setting; indicator and 4 digits; A-inches and hundreths; Q-hectopascals"},
-    {"RMK",
-     "ReMarK indicator and remarks.  For example: Sea Level Pressure in hectoPascals and tenths as shown; "
-     "1004.5 hPa; Temp/dew point in tenths as shown in C; temp 18.2, dew point 15.9"},
+    {"RMK", "ReMarK indicator and remarks.  For example: Sea Level Pressure in hectoPascals and tenths as shown; "
+            "1004.5 hPa; Temp/dew point in tenths as shown in C; temp 18.2, dew point 15.9"},
 };
 
 constexpr KeyLine kTafKeys[] = {
@@ -65,34 +61,25 @@ constexpr KeyLine kTafKeys[] = {
     {"5SM", "Prevailing visibility in Statute Miles and fractions"},
     {"HZ", "Significant observations present, forecast, and recent weather"},
     {"FEW020", kCloudText},
-    {"WS010/31022KT",
-     "Non convective low-level (<2,000 ft) Wind Shear; 3-digit height (hundreds of feet) '/', 3-digit "
-     "wind direction and 2-3 digit wind speed above the indicated height, and unit, KT"},
-    {"FM1930",
-     "FroM and 2-digit hour and 2 digit minute beginning time; indicates significant change.  Unlike this "
-     "example, each FM starts on a new line, idented 5 spaces"},
+    {"WS010/31022KT", "Non convective low-level (<2,000 ft) Wind Shear; 3-digit height (hundreds of feet) '/', 3-digit "
+                      "wind direction and 2-3 digit wind speed above the indicated height, and unit, KT"},
+    {"FM1930", "FroM and 2-digit hour and 2 digit minute beginning time; indicates significant change.  Unlike this "
+               "example, each FM starts on a new line, idented 5 spaces"},
     {"TEMPO 2022",
      "TEMPorary: change expected < 1 hour and in total, < half of 2-digit hour beginning and 2-digit hour "
      "ending time period"},
-    {"PROB40 0407",
-     "PROBability and 2-digit percent (30 or 40); probable condition during 2-digit hour begining and "
-     "2-digit hour ending time period"},
+    {"PROB40 0407", "PROBability and 2-digit percent (30 or 40); probable condition during 2-digit hour begining and "
+                    "2-digit hour ending time period"},
     {"BECMG 1315", "BECoMinG: change expected during 2-digit hour beginning and 2-digit hour ending time period"},
 };
 
 constexpr KeyLine kQualifiers[] = {
-    {"-", "Light"},
-    {"'No Sign'", "Medium"},
-    {"+", "Heavy"},
-    {"VC", "Vicinity; but not at airport, within 5 to 10 SM"},
-    {"MI", "Shallow"},
-    {"BC", "Patches"},
-    {"PR", "Partial"},
-    {"TS", "Thunderstorm"},
-    {"BL", "Blowing"},
-    {"SH", "Showers"},
-    {"DR", "Drifting"},
-    {"FZ", "Freezing"},
+    {"-", "Light"},     {"'No Sign'", "Medium"},
+    {"+", "Heavy"},     {"VC", "Vicinity; but not at airport, within 5 to 10 SM"},
+    {"MI", "Shallow"},  {"BC", "Patches"},
+    {"PR", "Partial"},  {"TS", "Thunderstorm"},
+    {"BL", "Blowing"},  {"SH", "Showers"},
+    {"DR", "Drifting"}, {"FZ", "Freezing"},
 };
 
 constexpr KeyLine kWeatherCodes[] = {

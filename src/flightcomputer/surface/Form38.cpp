@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kTitle = "Trelkin+";
 
-
 QString starred(double feet) { return qtext(" * " + std::to_string(intFloor(feet + 0.5)) + " * "); }
 
 struct BoxPlace {
@@ -102,7 +101,8 @@ void Form38::Command2_Click() {
     guarded(
         [&] {
             const CrosswindBoxes shown =
-                crosswindComponent(stdtext(boxes_[kRunwayBox]), stdtext(boxes_[kWindDirectionBox]), stdtext(boxes_[kWindVelocityBox]), crosswindShown_);
+                crosswindComponent(stdtext(boxes_[kRunwayBox]), stdtext(boxes_[kWindDirectionBox]),
+                                   stdtext(boxes_[kWindVelocityBox]), crosswindShown_);
             show(shown);
             crosswindShown_ = shown;
         },

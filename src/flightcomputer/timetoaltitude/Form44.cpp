@@ -77,8 +77,8 @@ void Form44::Command2_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            climbTableList_->addItem(qtext(climbTableLine(stdtext(altitudeBox_), stdtext(rateOfClimbBox_),
-                                                 stdtext(airspeedBox_))));
+            climbTableList_->addItem(
+                qtext(climbTableLine(stdtext(altitudeBox_), stdtext(rateOfClimbBox_), stdtext(airspeedBox_))));
         },
         beepAndShow("An Unexpected Error Occured"));
 }
@@ -87,7 +87,8 @@ void Form44::Command3_Click() {
     guarded(
         [&] {
             const int row = climbTableList_->currentRow();
-            require(row >= 0 && climbTableList_->currentItem() && climbTableList_->currentItem()->isSelected(), "no line selected");
+            require(row >= 0 && climbTableList_->currentItem() && climbTableList_->currentItem()->isSelected(),
+                    "no line selected");
             delete climbTableList_->takeItem(row);
         },
         beepAndShow("Am Unanticipated Error Occured"));

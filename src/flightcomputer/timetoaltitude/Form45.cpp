@@ -139,8 +139,7 @@ void Form45::Command1_Click() {
                 timeBox_->setText(kNoResult);
                 rateBox_->setText(kNoResult);
                 return;
-            case ClimbEstimate::Outcome::Done:
-                break;
+            case ClimbEstimate::Outcome::Done: break;
             }
             // Both are rounded before either box changes, so a failure leaves both as they were.
             const QString rate = QString::number(intFloor(estimate.rateOfClimb + 0.5)) + " fpm";

@@ -11,9 +11,9 @@
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
-#include "platform/QtText.h"
 
 #include <string>
 
@@ -28,7 +28,6 @@ constexpr const char* kFlightLogMessage = "An Error Occured";
 // Speeds in statute mode are miles per hour; the home wind is stored in knots.
 constexpr double kMphPerKnot = 1.15;
 
-
 struct BoxPlace {
     int number;
     const char* caption;
@@ -40,8 +39,8 @@ Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4200) {
     QWidget* c = client();
     constexpr int kTop = 120, kPitch = 420, kBoxHeight = 315;
 
-    const BoxPlace inputs[] = {{4, "True Air Speed"}, {5, "True Course"},    {6, "Variation"}, {7, "Wind Speed"},
-                               {8, "Wind Direction"}, {10, "Distance"},      {11, "Leg No."}};
+    const BoxPlace inputs[] = {{4, "True Air Speed"}, {5, "True Course"}, {6, "Variation"}, {7, "Wind Speed"},
+                               {8, "Wind Direction"}, {10, "Distance"},   {11, "Leg No."}};
     int top = kTop;
     for (const BoxPlace& b : inputs) {
         const QString name = QString("Text%1").arg(b.number);
@@ -50,7 +49,8 @@ Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4200) {
         top += kPitch;
     }
 
-    const BoxPlace outputs[] = {{1, "Wind Correction Angle"}, {2, "Magnetic Heading"}, {3, "Ground Speed"}, {9, "Time"}};
+    const BoxPlace outputs[] = {
+        {1, "Wind Correction Angle"}, {2, "Magnetic Heading"}, {3, "Ground Speed"}, {9, "Time"}};
     top = kTop;
     for (const BoxPlace& b : outputs) {
         const QString name = QString("Text%1").arg(b.number);

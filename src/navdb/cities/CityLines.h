@@ -60,8 +60,7 @@ inline CityChoice splitCityLine(std::string_view line) {
         throw Failure("city line without its population or position: \"" + std::string(line) + "\"");
     const size_t slash = line.find('/', plus + 1);
     const size_t star = slash == std::string_view::npos ? slash : line.find('*', slash + 1);
-    if (star == std::string_view::npos)
-        throw Failure("city line without its position: \"" + std::string(line) + "\"");
+    if (star == std::string_view::npos) throw Failure("city line without its position: \"" + std::string(line) + "\"");
     CityChoice city;
     city.cityName = trim(line.substr(0, population));
     city.latitude = parseNumber(line.substr(plus + 1, slash - plus - 1));

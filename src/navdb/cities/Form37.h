@@ -24,7 +24,6 @@ public:
     double distanceUnits() const { return distanceUnits_; }
 
 private:
-
     // Item 14 of crft.dat as read at load, kept for the life of the window; left at 0
     // (statute) when the profile cannot be read.
     double distanceUnits_ = 0;

@@ -158,13 +158,13 @@ std::string pass(const std::filesystem::path& database, const DataMapSearch& sea
 
 } // namespace
 
-std::string airportPass(const std::filesystem::path& airportDatabase, const DataMapSearch& search,
-                        const ScanStep& step, const Found<AirportRecord>& found) {
+std::string airportPass(const std::filesystem::path& airportDatabase, const DataMapSearch& search, const ScanStep& step,
+                        const Found<AirportRecord>& found) {
     return pass<AirportRecord>(airportDatabase, search, step, found, airportHeaderLine());
 }
 
-std::string navAidPass(const std::filesystem::path& navAidDatabase, const DataMapSearch& search,
-                       const ScanStep& step, const Found<NavAidRecord>& found) {
+std::string navAidPass(const std::filesystem::path& navAidDatabase, const DataMapSearch& search, const ScanStep& step,
+                       const Found<NavAidRecord>& found) {
     return pass<NavAidRecord>(navAidDatabase, search, step, found, navAidHeaderLine());
 }
 

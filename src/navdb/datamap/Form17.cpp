@@ -234,7 +234,8 @@ void Form17::Picture1_MouseDown(double x, double y) {
 void Form17::Picture1_MouseMove(double x, double y) {
     // A distance box that holds no number leaves the read-out as it was.
     silently([&] {
-        phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_->text()), x, y, distanceUnits_.value_or(0) != 0)));
+        phaseStrip_->showLine(
+            qtext(pointerReadout(stdtext(distanceBox_->text()), x, y, distanceUnits_.value_or(0) != 0)));
     });
 }
 

@@ -20,8 +20,8 @@ bool isHeader(const LocalAirportRecord& r) {
 
 LocalNavAidRecord LocalNavAidRecord::read(ItemReader& items) {
     LocalNavAidRecord r;
-    for (std::string* item : {&r.identifier, &r.cityName, &r.stateName, &r.facilityName, &r.facilityType,
-                              &r.frequency, &r.trueCourse, &r.distance})
+    for (std::string* item : {&r.identifier, &r.cityName, &r.stateName, &r.facilityName, &r.facilityType, &r.frequency,
+                              &r.trueCourse, &r.distance})
         *item = items.readText();
     const Item units = items.next();
     if (!trim(units.text).empty()) r.distanceUnits = parseNumber(units.text);
@@ -33,8 +33,10 @@ std::string LocalNavAidRecord::line() const {
     RecordWriter out;
     out.text(identifier).text(cityName).text(stateName).text(facilityName).text(facilityType).text(frequency);
     out.text(trueCourse).text(distance);
-    if (distanceUnits) out.number(*distanceUnits);
-    else out.unset();
+    if (distanceUnits)
+        out.number(*distanceUnits);
+    else
+        out.unset();
     out.single(searchDistance);
     return out.line();
 }

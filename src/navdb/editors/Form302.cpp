@@ -125,11 +125,13 @@ void Form302::Command2_Click() {
     const std::string key = searchKey();
     editors::RecordEdit<NavAidRecord> edit(rewriteNavAids, AppState::programFolder(),
                                            editProgress({}, "Writing New Data Files", FirstPassExtent::Whole));
-    runEdit(qtext("Modifying Nav Data For " + key), edit, [&] { return edit.update(key, fromBoxes()); },
-            "Possible Data File Error Check File Nav_1.Dat", [this, &key] {
-                Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
-                showStatus(qtext("Nav ID " + key + " Not Found"));
-            });
+    runEdit(
+        qtext("Modifying Nav Data For " + key), edit, [&] { return edit.update(key, fromBoxes()); },
+        "Possible Data File Error Check File Nav_1.Dat",
+        [this, &key] {
+            Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
+            showStatus(qtext("Nav ID " + key + " Not Found"));
+        });
 }
 
 // The boxes as a new record right after the first navigation aid of the state in the
@@ -157,11 +159,12 @@ void Form302::Command4_Click() {
     editors::RecordEdit<NavAidRecord> edit(
         rewriteNavAids, AppState::programFolder(),
         editProgress([this, key] { showStatus(qtext("Deleted Nav Aid " + key)); }, "Writing New Nav Data Files"));
-    runEdit("Modifying Nav Data", edit, [&] { return edit.remove(key); }, "Possible Data Error Check File NAV_1.Dat",
-            [this, &key] {
-                Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
-                showStatus(qtext("Nav Aid ID " + key + " Not Found"));
-            });
+    runEdit(
+        "Modifying Nav Data", edit, [&] { return edit.remove(key); }, "Possible Data Error Check File NAV_1.Dat",
+        [this, &key] {
+            Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
+            showStatus(qtext("Nav Aid ID " + key + " Not Found"));
+        });
 }
 
 Form57::Form57() : Form("Form57", "Multiple Nav IDs Found", 9600, 3300) {
@@ -174,10 +177,9 @@ Form57::Form57() : Form("Form57", "Multiple Nav IDs Found", 9600, 3300) {
 }
 
 QString Form57::lineOf(const NavAidRecord& aid) {
-    const std::string* values[kPickValues] = {&aid.identifier, &aid.stateName,         &aid.cityName,
-                                              &aid.facilityName, &aid.latitude,        &aid.longitude,
-                                              &aid.magneticVariation, &aid.facilityType, &aid.frequency,
-                                              &aid.elevation};
+    const std::string* values[kPickValues] = {
+        &aid.identifier, &aid.stateName,         &aid.cityName,     &aid.facilityName, &aid.latitude,
+        &aid.longitude,  &aid.magneticVariation, &aid.facilityType, &aid.frequency,    &aid.elevation};
     QStringList parts;
     for (const std::string* value : values) parts << qtext(*value);
     return parts.join(kPickSeparator);

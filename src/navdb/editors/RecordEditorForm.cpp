@@ -5,8 +5,8 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
-#include "platform/Services.h"
 #include "platform/QtText.h"
+#include "platform/Services.h"
 #include "platform/StatusStrip.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
         for (int i = 0; i < count; ++i) {
             const int number = row.boxes[i];
             boxes_[number] = makeTextBox(c, QString("Text%1").arg(number), "", kMargin + i * (boxWidth + kBoxGap),
-                                        top + kCaptionHeight + 30, boxWidth, kBoxHeight);
+                                         top + kCaptionHeight + 30, boxWidth, kBoxHeight);
         }
         top += kRowPitch;
     }
@@ -78,8 +78,8 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
     const int buttonWidth = (inner - (buttonCount - 1) * kBoxGap) / buttonCount;
     for (int i = 0; i < buttonCount; ++i) {
         const EditorLayout::Button& b = layout.buttons[i];
-        auto* pushButton = makeButton(c, b.name, b.caption, kMargin + i * (buttonWidth + kBoxGap), top, buttonWidth,
-                                      kButtonHeight);
+        auto* pushButton =
+            makeButton(c, b.name, b.caption, kMargin + i * (buttonWidth + kBoxGap), top, buttonWidth, kButtonHeight);
         if (b.red) setTextColor(pushButton, paletteColor(12));
     }
 

@@ -43,8 +43,7 @@ bool isVariationText(std::string_view typed) {
     return at + 1 == text.size() && (text[at] == 'E' || text[at] == 'W');
 }
 
-std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude,
-                                   std::string_view variation) {
+std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude, std::string_view variation) {
     if (!isVariationText(variation)) return kVariationRefused;
     const auto coordinate = [](std::string_view text, char letter, const char* general,
                                const char* letterMissing) -> std::optional<std::string> {

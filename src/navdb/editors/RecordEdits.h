@@ -51,9 +51,7 @@ bool readerRefuses(Read&& read) {
     try {
         read();
         return false;
-    } catch (const Failure&) {
-        return true;
-    }
+    } catch (const Failure&) { return true; }
 }
 
 // True when the `count` values the reader took from `list` are all it holds after its
@@ -87,8 +85,7 @@ bool isVariationText(std::string_view typed);
 // when the record may be written. The checks go variation, latitude, longitude; a text
 // that lacks its "-" or its letter gets the message that names what is missing, any
 // other text that is not a coordinate the general one of its box.
-std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude,
-                                   std::string_view variation);
+std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude, std::string_view variation);
 
 // The message of the first runway list of `airport` that the readers would not take back
 // as typed, or nothing. The identifications give the count and how many characters the
@@ -245,8 +242,10 @@ public:
         const std::string typed(key);
         RewriteOperation<Record> op = operation();
         op.eachRecord = [&](const Record& record, ScratchCopy<Record>& scratch) {
-            if (identifierMatch(record.identifier, typed)) count();
-            else scratch.write(record);
+            if (identifierMatch(record.identifier, typed))
+                count();
+            else
+                scratch.write(record);
             return true;
         };
         op.goOn = [&] { return changed_ > 0; };

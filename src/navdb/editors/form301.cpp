@@ -126,11 +126,13 @@ void form301::Command5_Click() {
     editors::RecordEdit<AirportRecord> edit(
         rewriteAirports, AppState::programFolder(),
         editProgress([this, key] { showStatus(qtext("Updated Data for ID = " + key)); }, "Writing New Airport Data"));
-    runEdit("Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(BoxText::AsTyped)); },
-            kDataMessage, [this, &key] {
-                Services::messages().show("Identifier Not Found Change Not Made");
-                showNote(qtext("Airport Identifier Not Found  " + key));
-            });
+    runEdit(
+        "Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(BoxText::AsTyped)); },
+        kDataMessage,
+        [this, &key] {
+            Services::messages().show("Identifier Not Found Change Not Made");
+            showNote(qtext("Airport Identifier Not Found  " + key));
+        });
 }
 
 // The boxes, each trimmed, as a new record right after the first airport of the state in
@@ -159,11 +161,13 @@ void form301::Command3_Click() {
     editors::RecordEdit<AirportRecord> edit(
         rewriteAirports, AppState::programFolder(),
         editProgress([this, key] { showStatus(qtext("Deleted Airport " + key)); }, "Writing New Data Files"));
-    runEdit("Modifying Airport Data", edit, [&] { return edit.remove(key); }, kDataMessage, [this] {
-        Services::messages().show("Identifier Not Found Change Not Made");
-        showNote("Airport Identifier Not Found");
-        showStatus("No Changes");
-    });
+    runEdit(
+        "Modifying Airport Data", edit, [&] { return edit.remove(key); }, kDataMessage,
+        [this] {
+            Services::messages().show("Identifier Not Found Change Not Made");
+            showNote("Airport Identifier Not Found");
+            showStatus("No Changes");
+        });
 }
 
 Form50::Form50() : Form("Form50", "Help Runway Data Input", 6000, 2100, FormStyle{.background = Qt::white}) {

@@ -16,8 +16,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLinearGradient>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -240,8 +240,9 @@ void Form7::Command1_Click() {
             auto secondPass = RecordReader<AirportRecord>::fromFile(database);
             ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
             phaseStrip_->showLine("Airports");
-            scanAirports(secondPass, search, [&] { progress.step(); },
-                         [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundAirport); });
+            scanAirports(
+                secondPass, search, [&] { progress.step(); },
+                [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundAirport); });
             writing = true;
             commitScratch(*tally);
             showOutcome(*tally, "Closest airport found is called ", NearestStatus::Describe);
@@ -276,8 +277,9 @@ void Form7::Command2_Click() {
             search.centre = parsePosition(stdtext(latitudeBox_->text()), stdtext(longitudeBox_->text()));
             auto airports = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
             phaseStrip_->showLine("Airports");
-            scanAirports(airports, search, [&] { progress.step(); },
-                         [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundPosition); });
+            scanAirports(
+                airports, search, [&] { progress.step(); },
+                [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundPosition); });
             writing = true;
             commitScratch(*tally);
             showOutcome(*tally, "Nearest airport found is called", NearestStatus::Describe);

@@ -49,8 +49,8 @@ std::optional<LocalAirportRecord> takeAirport(const AirportRecord& airport, cons
     if (latitude.find('N') == std::string::npos || longitude.find('W') == std::string::npos) return std::nullopt;
 
     const Position at = parsePosition(airport.latitude, airport.longitude);
-    const CourseDistance cd =
-        courseAndDistance(s.centre.latitude, s.centre.longitude, at.latitude, at.longitude, courseUnits(s.distanceUnits));
+    const CourseDistance cd = courseAndDistance(s.centre.latitude, s.centre.longitude, at.latitude, at.longitude,
+                                                courseUnits(s.distanceUnits));
     const long long distance = intFloor(cd.distance + 0.5);
     if (!(static_cast<double>(distance) < static_cast<double>(s.searchDistance))) return std::nullopt;
 

@@ -22,9 +22,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace trelkin::landingsites {
@@ -66,8 +66,8 @@ struct LocalAirportRecord {
     // Throws Failure for a short record or a number item that does not read.
     static LocalAirportRecord read(ItemReader& items) {
         LocalAirportRecord r;
-        for (std::string* text : {&r.identifier, &r.stateName, &r.cityName, &r.facilityName, &r.elevation,
-                                  &r.trueCourse, &r.distance})
+        for (std::string* text :
+             {&r.identifier, &r.stateName, &r.cityName, &r.facilityName, &r.elevation, &r.trueCourse, &r.distance})
             *text = items.readText();
         const Item units = items.next();
         if (!trim(units.text).empty()) r.distanceUnits = parseNumber(units.text);
@@ -82,8 +82,10 @@ struct LocalAirportRecord {
         for (const std::string* text :
              {&identifier, &stateName, &cityName, &facilityName, &elevation, &trueCourse, &distance})
             w.text(*text);
-        if (distanceUnits) w.number(*distanceUnits);
-        else w.unset();
+        if (distanceUnits)
+            w.number(*distanceUnits);
+        else
+            w.unset();
         for (const std::string* text : {&runwayIds, &runwayLengths, &runwayWidths, &runwaySurfaces}) w.text(*text);
         w.single(searchDistance);
         return w.line();
@@ -159,8 +161,7 @@ private:
 // matches the one typed) are counted and kept but never named the nearest.
 class SearchTally {
 public:
-    explicit SearchTally(Search kind, std::string centreKey = {})
-        : kind_(kind), centreKey_(std::move(centreKey)) {}
+    explicit SearchTally(Search kind, std::string centreKey = {}) : kind_(kind), centreKey_(std::move(centreKey)) {}
 
     // Returns whether `r` is the centre airport.
     bool add(const LocalAirportRecord& r) {

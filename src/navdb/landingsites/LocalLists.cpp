@@ -69,7 +69,7 @@ void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
 Form51::Form51()
     : Form("Form51", "Hint/Help City and Airport Search Function", 6600, 3600,
            FormStyle{.hasMenu = true, .background = Qt::white}) {
-    addOpeningCommand("aqws", "&Lat/Long", "Form49");  // the coordinate format
+    addOpeningCommand("aqws", "&Lat/Long", "Form49"); // the coordinate format
     addOpeningCommand("lpkm", "List &Box", "Form52"); // what a click on a list line does
 
     auto* text = makeLabel(

@@ -13,10 +13,10 @@
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
-#include "platform/QtText.h"
 
 #include <QAction>
 
@@ -164,12 +164,12 @@ void Form2::showAirport(const AirportRecord& airport) {
     const bool runwayShown = !holdsNoRunway(airport.runwayIds);
     const size_t separator = airport.runwayIds.find(';');
     if (separator != std::string::npos && separator > 0) {
-        const RunwayList runways = splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths,
-                                                    airport.runwaySurfaces);
+        const RunwayList runways =
+            splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
         for (int i = 1; i <= runways.count; ++i) {
             const auto r = static_cast<size_t>(i);
-            runwayList_->addItem(qtext("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] + "  Width = " +
-                              runways.widths[r] + "  " + runways.surfaces[r]));
+            runwayList_->addItem(qtext("Rwy = " + runways.ids[r] + "  Length = " + runways.lengths[r] +
+                                       "  Width = " + runways.widths[r] + "  " + runways.surfaces[r]));
         }
         const auto longest = static_cast<size_t>(longestRunway(runways));
         // Only a runway with some length is named; otherwise the labels stay blank.

@@ -6,9 +6,9 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
+#include "platform/QtText.h"
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
-#include "platform/QtText.h"
 
 #include <QAction>
 
@@ -69,10 +69,11 @@ Form5::Form5() : Form("Form5", "Navigation Aids", 9720, 6000, FormStyle{.hasMenu
 void Form5::load() { identifierBox_->setText("???"); }
 
 void Form5::showMatch(const NavAidRecord& aid) {
-    matchList_->addItem(qtext("ID = " + aid.identifier + "    Type = " + aid.facilityType + "    State = " + aid.stateName));
+    matchList_->addItem(
+        qtext("ID = " + aid.identifier + "    Type = " + aid.facilityType + "    State = " + aid.stateName));
     matchList_->addItem(qtext("  City = " + aid.cityName + "    Name = " + aid.facilityName));
     matchList_->addItem(qtext("  Latitude = " + aid.latitude + "    Longitude = " + aid.longitude +
-                      "    Magnetic Var = " + aid.magneticVariation));
+                              "    Magnetic Var = " + aid.magneticVariation));
     matchList_->addItem(qtext("  Elevation = " + aid.elevation + "    Frequency = " + aid.frequency));
     matchList_->addItem("  ");
     stateBox_->setText(qtext(aid.stateName));

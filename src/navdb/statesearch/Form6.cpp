@@ -35,9 +35,9 @@ void Form6::List2_Click() {
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
             QListWidgetItem* state = stateList_->currentItem();
             require(state != nullptr, "no state selected");
-            listPickedState(reader, trim(stdtext(state->text())), kNavAidScan,
-                            [](const NavAidRecord& aid) { return std::optional(statesearch::navAidBlock(aid)); },
-                            kNoNavAids);
+            listPickedState(
+                reader, trim(stdtext(state->text())), kNavAidScan,
+                [](const NavAidRecord& aid) { return std::optional(statesearch::navAidBlock(aid)); }, kNoNavAids);
         },
         beepAndShow(kNavAidMessage));
 }

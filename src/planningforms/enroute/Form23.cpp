@@ -62,7 +62,8 @@ Form23::Form23()
 
     const char* const headings[] = {"Leg", "From", "To", "MH", "DS", "GS", "Time", "Fuel Gals"};
     for (int col = 0; col < 8; ++col) {
-        auto* heading = label(headings[col], kColumns[col] + 30, kTableTop + 20, kColumns[col + 1] - kColumns[col] - 60);
+        auto* heading =
+            label(headings[col], kColumns[col] + 30, kTableTop + 20, kColumns[col + 1] - kColumns[col] - 60);
         heading->setAlignment(Qt::AlignCenter);
     }
 

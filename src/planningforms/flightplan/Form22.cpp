@@ -90,8 +90,7 @@ private:
 
 } // namespace
 
-Form22::Form22()
-    : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.hasMenu = true, .background = Qt::white}) {
+Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.hasMenu = true, .background = Qt::white}) {
     Sheet s(client());
 
     // Top band: the briefing checks, the form's name and the cells kept for the FSS.
@@ -112,8 +111,8 @@ Form22::Form22()
     // Items 1 to 7.
     for (int x : {900, 2000, 3400, 4400, 5700, 7300}) s.line(x, 600, x, 1500);
     s.heading("1. Type", 40, 620, 840);
-    for (auto [name, caption, top] : {std::tuple{"Check4", "VFR", 830}, {"Check5", "IFR", 1030},
-                                      {"Check6", "DVFR", 1230}}) {
+    for (auto [name, caption, top] :
+         {std::tuple{"Check4", "VFR", 830}, {"Check5", "IFR", 1030}, {"Check6", "DVFR", 1230}}) {
         auto* check = makeCheck(client(), name, caption, 60, top, 820, 200);
         smallType(check);
     }
@@ -235,10 +234,14 @@ Form25::Form25() : Form("Form25", "Special Equipment Suffix", 5520, 3600) {
     setLettering(title, "MS Sans Serif", 9.75, true);
     title->setAlignment(Qt::AlignCenter);
     const char* const rows[][2] = {
-        {"A", "DME, transponder with altitude encoding"},    {"B", "DME, transponder with no altitude encoding"},
-        {"C", "RNAV, transponder with no altitude encoding"}, {"D", "DME, no transponder"},
-        {"R", "RNAV, transponder with altitude encoding"},   {"T", "Transponder with no altitude encoding"},
-        {"U", "Transponder with altitude encoding"},         {"W", "RNAV, no transponder"},
+        {"A", "DME, transponder with altitude encoding"},
+        {"B", "DME, transponder with no altitude encoding"},
+        {"C", "RNAV, transponder with no altitude encoding"},
+        {"D", "DME, no transponder"},
+        {"R", "RNAV, transponder with altitude encoding"},
+        {"T", "Transponder with no altitude encoding"},
+        {"U", "Transponder with altitude encoding"},
+        {"W", "RNAV, no transponder"},
         {"X", "No transponder"},
     };
     int top = 540;

@@ -16,9 +16,9 @@ class Form22 : public Form {
 public:
     Form22();
 
-    void pf_Click();     // "&Print Form"
-    void sdata_Click();  // "&Save Data"
-    void odata_Click();  // "&Open Data"
+    void pf_Click();    // "&Print Form"
+    void sdata_Click(); // "&Save Data"
+    void odata_Click(); // "&Open Data"
 
     // The texts of Text1 to Text20, in order.
     flightplan::FlightPlanTexts texts() const;

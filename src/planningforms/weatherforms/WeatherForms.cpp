@@ -47,9 +47,9 @@ Form26::Form26() : Form("Form26", "Weather Checklist", 7800, 2700, whiteSheet())
     QWidget* c = client();
     title(c, "WEATHER GO OR NO GO CHECKLIST", 7460);
     const char* const captions[] = {
-        "Synopsis Area Wx",     "Adverse Wx",           "Current Enroute Wx",      "Forecast Enroute Wx",
-        "Destination Forecast", "Winds Aloft Forecast", "PIREPS",                  "Freezing Levels",
-        "Temp Dew Pt. Spread",  "Better Wx Area Forecast", "Alternate Apt Forecasts", "NOTAMS",
+        "Synopsis Area Wx",        "Adverse Wx", "Current Enroute Wx", "Forecast Enroute Wx", "Destination Forecast",
+        "Winds Aloft Forecast",    "PIREPS",     "Freezing Levels",    "Temp Dew Pt. Spread", "Better Wx Area Forecast",
+        "Alternate Apt Forecasts", "NOTAMS",
     };
     const int columns[] = {60, 2590, 5120, 7650};
     for (int i = 0; i < 12; ++i) {

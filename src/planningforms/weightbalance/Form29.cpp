@@ -28,8 +28,13 @@ struct Row {
     int armBox;
 };
 constexpr Row kRows[weightbalance::kComponents] = {
-    {"Aircraft", 1, 2},           {"Fuel", 3, 4},       {"Oil", 5, 6}, {"Pilot/CoPilot", 7, 8},
-    {"Passenger 1 and 2", 9, 10}, {"Passenger 3 and 4", 11, 12}, {"Baggage", 13, 14},
+    {"Aircraft", 1, 2},
+    {"Fuel", 3, 4},
+    {"Oil", 5, 6},
+    {"Pilot/CoPilot", 7, 8},
+    {"Passenger 1 and 2", 9, 10},
+    {"Passenger 3 and 4", 11, 12},
+    {"Baggage", 13, 14},
 };
 constexpr int kFuelGallons = 15;
 constexpr int kOilQuarts = 16;
@@ -62,7 +67,8 @@ Form29::Form29()
 
     const char* const headings[] = {"Component", "Weight", "Arm"};
     for (int col = 0; col < 3; ++col) {
-        auto* heading = label(c, headings[col], kColumns[col] + 60, kTableTop + 30, kColumns[col + 1] - kColumns[col] - 120);
+        auto* heading =
+            label(c, headings[col], kColumns[col] + 60, kTableTop + 30, kColumns[col + 1] - kColumns[col] - 120);
         heading->setAlignment(Qt::AlignCenter);
     }
     const QColor magenta = paletteColor(13);
@@ -113,8 +119,8 @@ void Form29::load() {
             // The gross weight is kept as read; it is converted when a load is checked.
             grossWeight_ = profile.grossWeight;
             const std::pair<int, const std::string*> filled[] = {
-                {1, &profile.emptyWeight}, {2, &profile.armAircraft},     {kFuelGallons, &profile.totalFuel},
-                {4, &profile.armFuel},     {6, &profile.armOil},          {8, &profile.armPilotCopilot},
+                {1, &profile.emptyWeight},      {2, &profile.armAircraft},      {kFuelGallons, &profile.totalFuel},
+                {4, &profile.armFuel},          {6, &profile.armOil},           {8, &profile.armPilotCopilot},
                 {10, &profile.armPassengers12}, {12, &profile.armPassengers34}, {14, &profile.armBaggage},
             };
             // An empty item reads as 0, as every record's items do; it never stops the load.

@@ -51,8 +51,8 @@ QImage aircraftSheet(QSize size, QColor sheet) {
     p.setBrush(QColor(0, 0, 128));
     const qreal cx = w / 2, top = h * 0.18, bottom = h * 0.82;
     p.drawRoundedRect(QRectF(cx - w * 0.04, top, w * 0.08, bottom - top), w * 0.04, w * 0.04); // fuselage
-    p.drawRect(QRectF(w * 0.2, top + (bottom - top) * 0.3, w * 0.6, h * 0.08));              // wing
-    p.drawRect(QRectF(w * 0.36, bottom - h * 0.1, w * 0.28, h * 0.06));                     // tail
+    p.drawRect(QRectF(w * 0.2, top + (bottom - top) * 0.3, w * 0.6, h * 0.08));                // wing
+    p.drawRect(QRectF(w * 0.36, bottom - h * 0.1, w * 0.28, h * 0.06));                        // tail
     return image;
 }
 

@@ -110,10 +110,8 @@ void Form10::load() { text_->setText(kUnitConversions); }
 Form12::Form12()
     : InfoWindow("Form12", "Trelkin Functions", 8208, 2412, "Label1", "Trelkin Functions",
                  artwork::InfoTopic::FlightComputer),
-      summary_(addText("Label5", kLeft, kTextTop, 600)),
-      windTriangle_(addText("Label2", kLeft, 1000, 400)),
-      airspeeds_(addText("Label3", kLeft, 1440, 240)),
-      densityAltitude_(addText("Label4", kLeft, 1710, 240)) {}
+      summary_(addText("Label5", kLeft, kTextTop, 600)), windTriangle_(addText("Label2", kLeft, 1000, 400)),
+      airspeeds_(addText("Label3", kLeft, 1440, 240)), densityAltitude_(addText("Label4", kLeft, 1710, 240)) {}
 void Form12::load() {
     summary_->setText(kFlightComputer);
     windTriangle_->setText(kWindTriangle);

@@ -29,7 +29,8 @@ struct Menu {
 };
 
 const Menu kMenus[] = {
-    {"trelkinf", "&Trelkin Functions",
+    {"trelkinf",
+     "&Trelkin Functions",
      {{"wc", "Wind Correction", "Form100"},
       {"dapge", "Density Altitude", "Form30"},
       {"apge", "Airspeed", "Form40"},
@@ -37,7 +38,8 @@ const Menu kMenus[] = {
       {"cpge", "Calculator", "Calculator"},
       {"hi2", nullptr, nullptr},
       {"exit01", "Exit", "Form32"}}},
-    {"ccpge", "&Cross Country",
+    {"ccpge",
+     "&Cross Country",
      {{"rppge", "Route Plan", "Form14"},
       {"ftpge", "Flight Track", "Form201"},
       {"macmap", "Macro Map", "Form800"},
@@ -45,19 +47,23 @@ const Menu kMenus[] = {
       {"uscpge", "U.S. Cities", "Form37"},
       {"regroutes", "Regular Routes", "Form43"},
       {"ttagft", "Time to Altitude", "Form45"}}},
-    {"ndpge", "&Navigational Data",
+    {"ndpge",
+     "&Navigational Data",
      {{"aptpge", "Airport Data", "Form2"}, {"nadpge", "Nav Aid Data", "Form5"}, {"dmpge", "Data Map", "Form17"}}},
-    {"cccpge", "C&onversions",
+    {"cccpge",
+     "C&onversions",
      {{"ac1", "Aviation Conversions # 1", "Form20"},
       {"ac2", "Aviation Conversions # 2", "Form8"},
       {"kj1", nullptr, nullptr},
       {"wcconv", "Wx Conversions", "Form64"},
       {"lgmt", "Time (Local/GMT)", "Form35"}}},
-    {"schpge", "&Search",
+    {"schpge",
+     "&Search",
      {{"sfapge", "States for Airports", "Form3"},
       {"scnpeg", "States for Nav Aids", "Form6"},
       {"aptscna", "Airports Near a City", "Form7"}}},
-    {"pfpgh", "&Planning Forms",
+    {"pfpgh",
+     "&Planning Forms",
      {{"fpform", "Flight Plan", "Form22"},
       {"kp1", nullptr, nullptr},
       {"enrouteplan", "Enroute Plan", "Form23"},
@@ -69,7 +75,8 @@ const Menu kMenus[] = {
       {"weight", "Weight/Balance", "Form29"},
       {"kp4", nullptr, nullptr},
       {"opcst", "Operating Costs", "Form700"}}},
-    {"options", "Op&tions",
+    {"options",
+     "Op&tions",
      {{"preferences", "Preferences", "Form501"},
       {"kl1", nullptr, nullptr},
       {"madpge", "Modify Airport Data", "form301"},
@@ -77,7 +84,8 @@ const Menu kMenus[] = {
       {"kl2", nullptr, nullptr},
       {"updateaptdata", "Up Date Airport Data", "Form620"},
       {"upnavdata", "Up Date Nav Data", "Form601"}}},
-    {"hlppge", "&General Information",
+    {"hlppge",
+     "&General Information",
      {{"intropge", "Introduction", "Form4"},
       {"trelkinfunc", "Trelkin Functions", "Form12"},
       {"routepge", "Route Plan", "Form34"},
@@ -97,12 +105,12 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {"Command1", "Wind", "Form100", false},         {"Command2", "DenAlt", "Form30", false},
-    {"Command3", "Airspeed", "Form40", false},      {"Command4", "Airports", "Form2", true},
-    {"Command6", "Nav Aids", "Form5", true},        {"Command12", "Search", "Form7", true},
-    {"Command10", "Cities", "Form37", true},        {"Command7", "Flight Track", "Form201", true},
-    {"Command8", "Route Plan", "Form14", true},     {"Command11", "Data Map", "Form17", true},
-    {"Command9", "Conversions", "Form20", false},   {"Command5", "Exit", "Form32", false},
+    {"Command1", "Wind", "Form100", false},       {"Command2", "DenAlt", "Form30", false},
+    {"Command3", "Airspeed", "Form40", false},    {"Command4", "Airports", "Form2", true},
+    {"Command6", "Nav Aids", "Form5", true},      {"Command12", "Search", "Form7", true},
+    {"Command10", "Cities", "Form37", true},      {"Command7", "Flight Track", "Form201", true},
+    {"Command8", "Route Plan", "Form14", true},   {"Command11", "Data Map", "Form17", true},
+    {"Command9", "Conversions", "Form20", false}, {"Command5", "Exit", "Form32", false},
 };
 
 struct FeatureLabel {
@@ -112,9 +120,12 @@ struct FeatureLabel {
 };
 
 const FeatureLabel kFeatureLabels[] = {
-    {"Label3", "Trelkin", "Form12"},          {"Label4", "Cross Country", "Form31"},
-    {"Label5", "Navigational Data", "Form15"}, {"Label6", "Conversions", "Form10"},
-    {"Label7", "Search", "Form16"},            {"Label8", "Planning Forms", "Form24"},
+    {"Label3", "Trelkin", "Form12"},
+    {"Label4", "Cross Country", "Form31"},
+    {"Label5", "Navigational Data", "Form15"},
+    {"Label6", "Conversions", "Form10"},
+    {"Label7", "Search", "Form16"},
+    {"Label8", "Planning Forms", "Form24"},
     {"Label9", "General Information", "Form4"},
 };
 
@@ -135,7 +146,7 @@ constexpr int kButtonPitch = 360;
 constexpr int kButtonHeight = 330;
 constexpr int kFrameHeight = kButtonTop + 11 * kButtonPitch + kButtonHeight + 90;
 constexpr int kStripHeight = 420;
-constexpr int kSmallImageSize = 600;   // Image1 and Image2, square
+constexpr int kSmallImageSize = 600;    // Image1 and Image2, square
 constexpr int kLowerRightHeight = 1452; // Picture2 and Image3
 
 } // namespace
@@ -245,7 +256,8 @@ bool Trelkin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Trelkin::paintArtwork() {
-    for (const auto& [name, paint] : {std::pair{"Picture1", &artwork::mainBackdrop}, {"Picture3", &artwork::mainBottomStrip}}) {
+    for (const auto& [name, paint] :
+         {std::pair{"Picture1", &artwork::mainBackdrop}, {"Picture3", &artwork::mainBottomStrip}}) {
         auto* picture = findChild<ImageBox*>(name);
         picture->setPicture(paint(picture->size()));
     }

@@ -24,9 +24,9 @@ public:
 
     // One entry of the menus, the buttons or the feature labels.
     struct Entry {
-        const char* control;  // the control's name
+        const char* control; // the control's name
         const char* caption;
-        const char* opens;    // the window it shows
+        const char* opens; // the window it shows
     };
 
     void Timer1_Timer();

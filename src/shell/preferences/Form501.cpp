@@ -17,25 +17,35 @@ namespace trelkin {
 namespace {
 
 struct Box {
-    int number;          // TextN
-    const char* label;   // the caption beside it
+    int number;        // TextN
+    const char* label; // the caption beside it
     const char* labelName;
-    int column;          // 0 aircraft, 1 moment arms, 2 home location
+    int column; // 0 aircraft, 1 moment arms, 2 home location
     int row;
 };
 
 // Each box with the caption shown beside it.
 const Box kBoxes[] = {
-    {1, "Cruise Speed", "Label1", 0, 0},         {2, "Fuel gph", "Label2", 0, 1},
-    {3, "Gross Wght", "Label3", 0, 2},           {4, "Empty Wght", "Label4", 0, 3},
-    {12, "Total Fuel", "Label12", 0, 4},         {13, "Mag Var", "Label13", 0, 5},
-    {5, "Aircraft", "Label5", 1, 0},             {6, "Pilot/Copilot", "Label6", 1, 1},
-    {7, "Pass 1 and 2", "Label7", 1, 2},         {8, "Pass 3 and 4", "Label8", 1, 3},
-    {9, "Fuel", "Label9", 1, 4},                 {10, "Oil", "Label10", 1, 5},
-    {11, "Baggage", "Label11", 1, 6},            {14, "Departure Identifier", "Label14", 2, 0},
-    {15, "Latitude", "Label15", 2, 1},           {16, "Longitude", "Label16", 2, 2},
-    {17, "Wind Speed Kts", "Label17", 2, 3},     {18, "Wind Dir (True)", "Label18", 2, 4},
-    {19, "Prefered Time Zone", "Label19", 2, 5}, {20, "Aircraft ID", "Label20", 2, 6},
+    {1, "Cruise Speed", "Label1", 0, 0},
+    {2, "Fuel gph", "Label2", 0, 1},
+    {3, "Gross Wght", "Label3", 0, 2},
+    {4, "Empty Wght", "Label4", 0, 3},
+    {12, "Total Fuel", "Label12", 0, 4},
+    {13, "Mag Var", "Label13", 0, 5},
+    {5, "Aircraft", "Label5", 1, 0},
+    {6, "Pilot/Copilot", "Label6", 1, 1},
+    {7, "Pass 1 and 2", "Label7", 1, 2},
+    {8, "Pass 3 and 4", "Label8", 1, 3},
+    {9, "Fuel", "Label9", 1, 4},
+    {10, "Oil", "Label10", 1, 5},
+    {11, "Baggage", "Label11", 1, 6},
+    {14, "Departure Identifier", "Label14", 2, 0},
+    {15, "Latitude", "Label15", 2, 1},
+    {16, "Longitude", "Label16", 2, 2},
+    {17, "Wind Speed Kts", "Label17", 2, 3},
+    {18, "Wind Dir (True)", "Label18", 2, 4},
+    {19, "Prefered Time Zone", "Label19", 2, 5},
+    {20, "Aircraft ID", "Label20", 2, 6},
 };
 
 // The boxes that other windows read as numbers: the aircraft's figures, weights, arms
@@ -236,8 +246,7 @@ void Form501::Command3_Click() {
             AppState::makeProgramFolderCurrent();
             const std::string key = trim(boxText(text(14)));
             ScanProgress progress(*picture1_, kSearchStep, kSearchExpected);
-            const auto found =
-                findAirportPosition(AppState::file(kAirportPositionFile), key, [&] { progress.step(); });
+            const auto found = findAirportPosition(AppState::file(kAirportPositionFile), key, [&] { progress.step(); });
             picture1_->cls();
             if (!found) {
                 picture1_->showLine(qtext("No Airport Data Found for " + key));

@@ -26,8 +26,8 @@ const FormStyle kLoadingStyle{.background = QColor(0, 0, 128)};
 
 Form1::Form1() : Form("Form1", "USA FAA Data  Base", kStartupWidth, kStartupHeight, kStartupStyle) {
     const int w = clientWidthTwips();
-    auto* picture = makeImage(client(), "Image1", {}, 60, 60, kStartupPictureWidth,
-                              startupPictureHeight(clientHeightTwips()));
+    auto* picture =
+        makeImage(client(), "Image1", {}, 60, 60, kStartupPictureWidth, startupPictureHeight(clientHeightTwips()));
     artwork::showPaintedAhead(picture, artwork::startupPicture);
     auto* label = makeLabel(client(), "Label1", "Trelkin+ Navigation", 1140, 300, w - 1200, 360);
     label->setAlignment(Qt::AlignCenter);

@@ -43,9 +43,7 @@ protected:
         start();
     }
 
-    QStringList lines(const char* form, const char* list) {
-        return listLines(control<QListWidget>(form, list));
-    }
+    QStringList lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)); }
     void pick(const char* form, const char* list, const QString& start) {
         auto* l = control<QListWidget>(form, list);
         for (int i = 0; i < l->count(); ++i)
@@ -152,8 +150,7 @@ TEST_F(EnlargementShippedDataTest, BoiseToSaltLakeCityThroughTheEnlargementToThe
     const double referenceDistance = centralAngle(boise, twinFallsAt) * kEarthRadius;
     EXPECT_NEAR(course[2].toDouble(), referenceCourse, 1);
     EXPECT_NEAR(course[5].toDouble(), referenceDistance, referenceDistance * 0.003);
-    EXPECT_EQ(details[6],
-              "Lat =42-28-54.4800N Lon =114-29-16.796W                     Var =12E Id =TWF (Apt)");
+    EXPECT_EQ(details[6], "Lat =42-28-54.4800N Lon =114-29-16.796W                     Var =12E Id =TWF (Apt)");
 
     // The hand-off, then the route plan's leg from Boise to that point.
     pick("Form63", "List1", "Lat =");

@@ -107,9 +107,7 @@ protected:
     }
     void clickPlot(double x, double y = 25) { emit picture("Form201")->mouseDown(1, 0, x, y); }
     void clickEnlargement(double x, double y) { emit picture("Form58")->mouseDown(1, 0, x, y); }
-    QStringList lines(QListWidget* l) {
-        return listLines(l);
-    }
+    QStringList lines(QListWidget* l) { return listLines(l); }
     // Picks the first line of the list that starts with `start`, as a pilot clicks it.
     void pick(QListWidget* l, const QString& start) {
         for (int i = 0; i < l->count(); ++i)

@@ -39,8 +39,18 @@ protected:
                      TotalsStyle style = TotalsStyle::TotalDistance) {
         legBox.setText(legNo);
         flightlog::sendLegToFlightLog(&legBox, style, [&](int n) {
-            return FlightLogRow{"Pt " + std::to_string(n), "Pt " + std::to_string(n + 1), "270", distance, "16E",
-                                "120", "90", "10", "110", "-5", "259", time};
+            return FlightLogRow{"Pt " + std::to_string(n),
+                                "Pt " + std::to_string(n + 1),
+                                "270",
+                                distance,
+                                "16E",
+                                "120",
+                                "90",
+                                "10",
+                                "110",
+                                "-5",
+                                "259",
+                                time};
         });
     }
     Grid* grid() { return control<Grid>("Form630", "Grid1"); }
@@ -84,8 +94,8 @@ TEST_F(FlightLogTest, LoadSetsTheTitleHeadersAndColumns) {
 TEST_F(FlightLogTest, AProducerWritesItsLegAndTheTotalsAndAdvancesItsLegBox) {
     sendWindLeg("1", "20", "30");
     EXPECT_TRUE(windows().find("Form630")->isVisible());
-    EXPECT_EQ(row(1), QStringList({"1", "Pt 1", "Pt 2", "270", "20", "16E", "120", "90", "10", "110", "-5", "259",
-                                   "30"}));
+    EXPECT_EQ(row(1),
+              QStringList({"1", "Pt 1", "Pt 2", "270", "20", "16E", "120", "90", "10", "110", "-5", "259", "30"}));
     EXPECT_EQ(legBox.text(), "2");
     sendWindLeg(legBox.text(), "30", "36");
     EXPECT_EQ(label("Label1"), "Total Distance = 50");

@@ -65,7 +65,8 @@ protected:
     }
     // The pixel of a map point under the picture's present scale.
     static QPointF pixel(PictureBox* p, double x, double y) {
-        return {(x - p->scaleLeft()) * p->width() / p->scaleWidth(), (y - p->scaleTop()) * p->height() / p->scaleHeight()};
+        return {(x - p->scaleLeft()) * p->width() / p->scaleWidth(),
+                (y - p->scaleTop()) * p->height() / p->scaleHeight()};
     }
     static void sendMouse(PictureBox* p, QEvent::Type type, QPointF at, Qt::MouseButton button,
                           Qt::MouseButtons buttons) {
@@ -195,7 +196,7 @@ TEST_F(MacroMapTest, AnOutlineThatCannotBeDrawnBeepsWithoutAMessage) {
         EXPECT_TRUE(messages->texts().isEmpty());
         EXPECT_EQ(static_cast<int>(callsOfKind(picture(1), DrawCall::Kind::Print).size()), c.dotsKept);
         EXPECT_TRUE(filledToTheEnd(picture(4))); // the end of the drawing is shown all the same
-        drag(-100, 40, -99, 40); // and the map still takes legs
+        drag(-100, 40, -99, 40);                 // and the map still takes legs
         EXPECT_EQ(messages->beeps, 1);
     }
 }
@@ -296,8 +297,8 @@ TEST_F(MacroMapTest, ALegDraggedWithTheMouseIsDrawnAndMeasured) {
     open();
     mapBackground();
     PictureBox* p = picture(1);
-    const QPointF from = pixel(p, -116.2, 43.6); // Boise
-    const QPointF to = pixel(p, -111.9, 40.8);   // Salt Lake City
+    const QPointF from = pixel(p, -116.2, 43.6);                                    // Boise
+    const QPointF to = pixel(p, -111.9, 40.8);                                      // Salt Lake City
     sendMouse(p, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton); // any button
     sendMouse(p, QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton);
     sendMouse(p, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);

@@ -31,12 +31,11 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         savePlannerSettings(folder());
-        writeFile("data.dat",
-                  airport("DEP", 100, "1;09/27", "1;5000", "1;ASPH") +
-                      airport("R1", 99.5, "4;09R/27L;27L/09R;18C/36C;H1", "4;5000;5000;4000;100",
-                              "4;ASPH;ASPH;CONC;TURF") +
-                      airport("LONGID7", 99, "1;18/36", "1;9000", "1;CONC") +
-                      airport("DST", 95, "1;09/27", "1;6000", "1;ASPH"));
+        writeFile("data.dat", airport("DEP", 100, "1;09/27", "1;5000", "1;ASPH") +
+                                  airport("R1", 99.5, "4;09R/27L;27L/09R;18C/36C;H1", "4;5000;5000;4000;100",
+                                          "4;ASPH;ASPH;CONC;TURF") +
+                                  airport("LONGID7", 99, "1;18/36", "1;9000", "1;CONC") +
+                                  airport("DST", 95, "1;09/27", "1;6000", "1;ASPH"));
         writeFile("nav_1.dat", "\"NDB1\",\"NDB\",\"KANSAS\",\"CITY\",\"NAME\",\"40-00-00N\",\"" +
                                    formatCoordinateText(99.5, 'W') + "\",\"1500\",\"8E\",\"365\"\r\n");
         start();
@@ -51,17 +50,17 @@ protected:
         box(2)->setText("DST");
         control<QPushButton>("Form201", "Command1")->click();
     }
-    QStringList lines(const char* form) {
-        return listLines(control<QListWidget>(form, "List1"));
-    }
+    QStringList lines(const char* form) { return listLines(control<QListWidget>(form, "List1")); }
     // Clicks the first line of the list that starts with `start`.
     void click(const char* form, const QString& start) {
         auto* list = control<QListWidget>(form, "List1");
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->text().startsWith(start)) {
                 list->setCurrentRow(i);
-                if (auto* f = windows().form<Form202>(form)) f->List1_Click();
-                else windows().form<Form203>(form)->List1_Click();
+                if (auto* f = windows().form<Form202>(form))
+                    f->List1_Click();
+                else
+                    windows().form<Form203>(form)->List1_Click();
                 return;
             }
         ADD_FAILURE() << "no line starting with " << start.toStdString();
@@ -145,9 +144,11 @@ TEST_F(PathListTest, ElevationAndRunwayLinesFillTheSurfaceCalculations) {
         bool shown;
     };
     const Case cases[] = {
-        {"  Rwy = 09R/27L", "", "09", true},  {"  Rwy = 27L/09R", "", "27", true},
+        {"  Rwy = 09R/27L", "", "09", true},
+        {"  Rwy = 27L/09R", "", "27", true},
         // The centre parallel's side goes too, as in every list, so the number reads.
-        {"  Rwy = 18C/36C", "", "18", true}, {"  Elevation = 1500", "1500", "18", true},
+        {"  Rwy = 18C/36C", "", "18", true},
+        {"  Elevation = 1500", "1500", "18", true},
         {"  Rwy = H1", "1500", "18", false}, // a single end: only the strips change
     };
     // The boxes keep what earlier clicks wrote, so the cases run in order on one window.

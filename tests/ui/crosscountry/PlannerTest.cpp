@@ -54,16 +54,16 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         savePreferences();
-        writeFile("data.dat", airport("DEP", 100, "09/27", "5000", "ASPH") +          // 0
-                                  airport("A1", 99, "18/36", "9000", "CONC") +        // 53
-                                  airport("ALL", 98.7, "ALL/WAY", "3000", "ASPH") +   // 69
-                                  airport("SHORT", 98.6, "09/27", "2499", "TURF") +   // 74
-                                  airport("GAS", 97.2, "09/27", "4000", "ASPH") +     // 148
-                                  airport("DST", 95, "09/27", "6000", "ASPH"));       // 265
-        writeFile("nav_1.dat", navAid("NDB1", "NDB", "365", 99.5) +                   // 26
-                                   navAid("VOT1", "VOT", "108.2", 98.5) +             // 79
-                                   navAid("VTC1", "VORTAC", "113.1", 98.3) +          // 90
-                                   navAid("FAN1", "FAN", "", 98.2));                  // 95
+        writeFile("data.dat", airport("DEP", 100, "09/27", "5000", "ASPH") +        // 0
+                                  airport("A1", 99, "18/36", "9000", "CONC") +      // 53
+                                  airport("ALL", 98.7, "ALL/WAY", "3000", "ASPH") + // 69
+                                  airport("SHORT", 98.6, "09/27", "2499", "TURF") + // 74
+                                  airport("GAS", 97.2, "09/27", "4000", "ASPH") +   // 148
+                                  airport("DST", 95, "09/27", "6000", "ASPH"));     // 265
+        writeFile("nav_1.dat", navAid("NDB1", "NDB", "365", 99.5) +                 // 26
+                                   navAid("VOT1", "VOT", "108.2", 98.5) +           // 79
+                                   navAid("VTC1", "VORTAC", "113.1", 98.3) +        // 90
+                                   navAid("FAN1", "FAN", "", 98.2));                // 95
         start();
         windows().show("Form201");
     }
@@ -83,15 +83,12 @@ protected:
         box(2)->setText(to);
         control<QPushButton>("Form201", "Command1")->click();
     }
-    QStringList lines(const char* form) {
-        return listLines(control<QListWidget>(form, "List1"));
-    }
+    QStringList lines(const char* form) { return listLines(control<QListWidget>(form, "List1")); }
 };
 
 TEST_F(PlannerTest, LoadStepTakesThePreferences) {
-    const std::vector<std::pair<int, const char*>> expected = {{1, "DEP"}, {2, "???"}, {3, "25"}, {4, "0"},
-                                                               {5, "270"}, {6, "120"}, {7, "8"}, {8, "40"},
-                                                               {9, "2500"}};
+    const std::vector<std::pair<int, const char*>> expected = {
+        {1, "DEP"}, {2, "???"}, {3, "25"}, {4, "0"}, {5, "270"}, {6, "120"}, {7, "8"}, {8, "40"}, {9, "2500"}};
     for (auto [n, text] : expected) EXPECT_EQ(box(n)->text(), text) << n;
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(check(n)->isChecked()) << n;
     EXPECT_EQ(label(9), "Airspeed (mph)");
@@ -127,8 +124,8 @@ TEST_F(PlannerTest, CalculationFindsTheCorridorAndAnalysesTheFuel) {
     EXPECT_FALSE(control<ImageBox>("Form201", "Image1")->isVisible());
     QStringList phases;
     for (const DrawCall& c : callsOfKind(picture(2), DrawCall::Kind::Print)) phases << c.text;
-    EXPECT_EQ(phases, QStringList({"Identifier", "Airports", "Nav Aids", "Wind Correction Calculation",
-                                   "Fuel Analysis", "Done"}));
+    EXPECT_EQ(phases, QStringList({"Identifier", "Airports", "Nav Aids", "Wind Correction Calculation", "Fuel Analysis",
+                                   "Done"}));
 
     // Every airport, the one with a runway below the minimum too, is in the track files.
     EXPECT_EQ(readFile("apt.trk").substr(0, 6), "\"DEP\",");
@@ -200,8 +197,8 @@ TEST_F(PlannerTest, GaugeShowsTheFuelLeftOnArrival) {
         std::vector<double> barFrom; // none: the gauge stays empty
     };
     const Case cases[] = {
-        {"A1", "100", {5}},  // 3.5 % of the tank: the bar stops at 95 % of the height
-        {"DST", "10", {}},   // 17.7 gallons from a 10-gallon tank
+        {"A1", "100", {5}}, // 3.5 % of the tank: the bar stops at 95 % of the height
+        {"DST", "10", {}},  // 17.7 gallons from a 10-gallon tank
         {"A1", "40", {100 * (kMilesPerDegree / 120 * 8 / 40)}},
     };
     for (const Case& c : cases) {
@@ -211,9 +208,7 @@ TEST_F(PlannerTest, GaugeShowsTheFuelLeftOnArrival) {
         std::vector<double> bar;
         for (const DrawCall& call : callsSinceClear(picture(1, "Form204"))) bar.push_back(call.y1);
         ASSERT_EQ(bar.size(), c.barFrom.size());
-        if (!bar.empty()) {
-            EXPECT_NEAR(bar[0], c.barFrom[0], 1e-9);
-        }
+        if (!bar.empty()) { EXPECT_NEAR(bar[0], c.barFrom[0], 1e-9); }
     }
 }
 

@@ -60,9 +60,7 @@ protected:
         list()->setCurrentRow(row);
         emit list()->itemClicked(list()->item(row));
     }
-    QStringList lines() {
-        return listLines(list());
-    }
+    QStringList lines() { return listLines(list()); }
     void enter(const QStringList& values, int first = 1) {
         for (int i = 0; i < values.size(); ++i) box(first + i)->setText(values[i]);
     }
@@ -86,8 +84,8 @@ TEST_F(RegularRoutesTest, LoadListsTheStoredRoutesAndTakesTheWindFromTheSettings
         const char* windBox;
     };
     const Case cases[] = {
-        {0, "10", "12"},    // 10 kts x 1.15 = 11.5 mph, rounded up
-        {1, "10", "10"},    // knots stay as stored
+        {0, "10", "12"},     // 10 kts x 1.15 = 11.5 mph, rounded up
+        {1, "10", "10"},     // knots stay as stored
         {1, "7.60", "7.60"}, // not even rounded
         {0, "7.6", "9"},     // 8.74 mph
     };
@@ -300,7 +298,8 @@ TEST_F(RegularRoutesTest, ALegGoesToTheFlightLogWithTheLastCalculation) {
     // Another route chosen without recalculating keeps the calculation's columns.
     enter({"X", "Y"});
     click("Command1");
-    EXPECT_EQ(logRow(2), QStringList({"2", "X", "Y", "270", "100", "16E", "100", "360", "20", "98", "12", "266", "61"}));
+    EXPECT_EQ(logRow(2),
+              QStringList({"2", "X", "Y", "270", "100", "16E", "100", "360", "20", "98", "12", "266", "61"}));
     EXPECT_EQ(control<QLabel>("Form630", "Label1")->text(), "Total Distance = 204");
     EXPECT_EQ(control<QLabel>("Form630", "Label2")->text(), "Enroute Time = 61");
     EXPECT_EQ(box(12)->text(), "3");

@@ -78,11 +78,12 @@ TEST_F(RoutePlanTest, ALegFromTheHomeAirportToARealAirportGoesToTheFlightLog) {
     // wind triangle (wind 10 knots = 11.5 mph from 270).
     const double lat1 = radians(43 + 33 / 60.0 + 51.84 / 3600), lon1 = radians(116 + 13 / 60.0 + 22.8 / 3600);
     const double lat2 = radians(43 + 30 / 60.0 + 15.8328 / 3600), lon2 = radians(114 + 17 / 60.0 + 45.593 / 3600);
-    const double central = std::acos(std::sin(lat1) * std::sin(lat2) +
-                                     std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2));
+    const double central =
+        std::acos(std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2));
     EXPECT_NEAR(distance, 3963 * central, 1.0);
-    const double bearing = std::atan2(std::sin(lon1 - lon2) * std::cos(lat2),
-                                      std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(lon1 - lon2));
+    const double bearing =
+        std::atan2(std::sin(lon1 - lon2) * std::cos(lat2),
+                   std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(lon1 - lon2));
     EXPECT_NEAR(course, std::fmod(bearing * 180 / std::numbers::pi + 360, 360), 1.0);
     const double angle = radians(270 - course);
     const double wca = std::asin(11.5 * std::sin(angle) / 120);
@@ -109,20 +110,20 @@ TEST_F(RoutePlanTest, ALegFromTheHomeAirportToARealAirportGoesToTheFlightLog) {
     windows().find("Form630")->findChild<QAction*>("pd")->trigger();
     const QStringList printed = simplifiedLines(pdfText(pdfFile("log.pdf")));
     EXPECT_TRUE(printed.contains("1 BOI To SUN (Apt)")) << printed.join("\n").toStdString();
-    const QString values = QStringList({QString::number(course), QString::number(distance),
-                                        QString::number(groundSpeed), QString::number(heading),
-                                        QString::number(minutes)}).join(' ');
+    const QString values =
+        QStringList({QString::number(course), QString::number(distance), QString::number(groundSpeed),
+                     QString::number(heading), QString::number(minutes)})
+            .join(' ');
     EXPECT_TRUE(printed.contains(values)) << values.toStdString();
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(RoutePlanTest, ANavAidSharedByThreeStationsListsAllAndShowsTheLast) {
     savePreferences();
-    writeFile("nav_2.dat",
-              "\"ABC\",\"40-00-00.000N\",\"100-00-00.000W\",\"10E\"\r\n"
-              "\"XYZ\",\"41-00-00.000N\",\"101-00-00.000W\",\"11E\"\r\n"
-              "\"ABC\",\"42-00-00.000N\",\"102-00-00.000W\",\"12E\"\r\n"
-              "\"ABC\",\"43-30-00.000N\",\"103-00-00.000W\",\"13W\"\r\n");
+    writeFile("nav_2.dat", "\"ABC\",\"40-00-00.000N\",\"100-00-00.000W\",\"10E\"\r\n"
+                           "\"XYZ\",\"41-00-00.000N\",\"101-00-00.000W\",\"11E\"\r\n"
+                           "\"ABC\",\"42-00-00.000N\",\"102-00-00.000W\",\"12E\"\r\n"
+                           "\"ABC\",\"43-30-00.000N\",\"103-00-00.000W\",\"13W\"\r\n");
     start();
     windows().show("Form14");
     box(13)->setText("abc");

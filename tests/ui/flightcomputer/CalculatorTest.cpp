@@ -84,10 +84,9 @@ TEST_F(CalculatorTest, ARootIsACompletedResultAndClearEntryKeepsTheFirstOperand)
     start();
     windows().show("Calculator");
     const std::pair<const char*, const char*> cases[] = {
-        {"9 Sqr - 4 =", "-1"},     // the minus after a root subtracts, as after "="
-        {"9 Sqr - 4 X 2 =", "-2"},
-        {"9 Sqr X - 4 =", "-12"},  // after an operator it is still a sign
-        {"5 + 3 CE + 2 =", "7"},   // only the entry 3 was cleared
+        {"9 Sqr - 4 =", "-1"},                               // the minus after a root subtracts, as after "="
+        {"9 Sqr - 4 X 2 =", "-2"}, {"9 Sqr X - 4 =", "-12"}, // after an operator it is still a sign
+        {"5 + 3 CE + 2 =", "7"},                             // only the entry 3 was cleared
         {"5 + 3 CE - 2 =", "3"},
     };
     for (const auto& [keys, display] : cases) {

@@ -17,9 +17,7 @@ protected:
         ProgramFixture::SetUp();
         start();
     }
-    QLineEdit* box(const char* form, int number) {
-        return control<QLineEdit>(form, QString("Text%1").arg(number));
-    }
+    QLineEdit* box(const char* form, int number) { return control<QLineEdit>(form, QString("Text%1").arg(number)); }
     std::string text(const char* form, int number) { return box(form, number)->text().toStdString(); }
     void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void clearMessages() {
@@ -29,9 +27,7 @@ protected:
     // The one message of a failed press, shown after a beep in a box without a title.
     void expectFailure(const QString& message) {
         EXPECT_EQ(messages->texts(), QStringList{message});
-        if (!messages->messages.empty()) {
-            EXPECT_TRUE(messages->messages[0].style.title.isEmpty());
-        }
+        if (!messages->messages.empty()) { EXPECT_TRUE(messages->messages[0].style.title.isEmpty()); }
         EXPECT_EQ(messages->beeps, 1);
         clearMessages();
     }
@@ -40,7 +36,7 @@ protected:
 TEST_F(ConversionsTest, Form20OpensWithItsDefaultsAndOpensThemAgainAfterClosing) {
     windows().show("Form20");
     EXPECT_EQ(windows().find("Form20")->windowTitle(), "Aviation Conversions");
-    const std::vector<const char*> defaults = {"59", "100", "29.92", "2.75", "2", "13", "8",
+    const std::vector<const char*> defaults = {"59", "100", "29.92", "2.75", "2",  "13", "8",
                                                "60", "?",   "?",     "20",   "18", "15", "?"};
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(text("Form20", n), defaults[n - 1]) << "Text" << n;
 
@@ -60,8 +56,8 @@ TEST_F(ConversionsTest, Form20ConvertersWorkInPlaceAndBack) {
     };
     // Each press reads what the press before it left, unit word and all.
     const std::vector<Press> presses = {
-        {"Command2", 1, "138.2 F"},      {"Command1", 1, "59 C"},          {"Command3", 2, "115 sM"},
-        {"Command4", 2, "100 nM"},       {"Command5", 3, "1013.25 mbar"},  {"Command6", 3, "29.92 in Hg"},
+        {"Command2", 1, "138.2 F"}, {"Command1", 1, "59 C"},         {"Command3", 2, "115 sM"},
+        {"Command4", 2, "100 nM"},  {"Command5", 3, "1013.25 mbar"}, {"Command6", 3, "29.92 in Hg"},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.button);
@@ -134,10 +130,8 @@ TEST_F(ConversionsTest, LoadFactorAndStallSpeedIncrease) {
         bool fails;
     };
     const std::vector<Case> cases = {
-        {"60", {"60 deg", "2 g", "41 %"}, false},
-        {"45 degrees", {"45 deg", "1.41 g", "18 %"}, false},
-        {"90", {"* * *", "* * * *", "* * * *"}, true},
-        {"-100", {"* * *", "* * * *", "* * * *"}, true},
+        {"60", {"60 deg", "2 g", "41 %"}, false},         {"45 degrees", {"45 deg", "1.41 g", "18 %"}, false},
+        {"90", {"* * *", "* * * *", "* * * *"}, true},    {"-100", {"* * *", "* * * *", "* * * *"}, true},
         {"steep", {"* * *", "* * * *", "* * * *"}, true},
     };
     for (const Case& c : cases) {

@@ -123,7 +123,10 @@ TEST_F(DensityAltitudeTest, ExactlyFiveThousandFeetShowsTheLowestBand) {
 TEST_F(DensityAltitudeTest, InputThatDoesNotComputeKeepsTheLastResult) {
     calculate();
     ASSERT_EQ(result(), " * 6479 * ");
-    for (auto [name, text] : {std::pair{"Text1", "6500 ft"}, {"Text1", ""}, {"Text2", "x"}, {"Text4", "30%"},
+    for (auto [name, text] : {std::pair{"Text1", "6500 ft"},
+                              {"Text1", ""},
+                              {"Text2", "x"},
+                              {"Text4", "30%"},
                               {"Text1", "200000"}}) { // the last one lies above the standard atmosphere
         box("Text1")->setText("6500");
         box("Text2")->setText("29.92");

@@ -21,7 +21,9 @@ protected:
         start();
         windows().show("Form35");
     }
-    void setTime(int hour, int minute, int second) { clock->set(QDateTime(QDate(2026, 7, 4), QTime(hour, minute, second))); }
+    void setTime(int hour, int minute, int second) {
+        clock->set(QDateTime(QDate(2026, 7, 4), QTime(hour, minute, second)));
+    }
     QLineEdit* box(const char* name) { return control<QLineEdit>("Form35", name); }
     QRadioButton* option(int n) { return control<QRadioButton>("Form35", QString("Option%1").arg(n)); }
     QString gmt() { return control<QLabel>("Form35", "Label4")->text(); }
@@ -40,8 +42,8 @@ TEST_F(GmtClockTest, ThePreferredZoneIsPreselectedByItsExactName) {
         const char* zone;
         int option;
     };
-    const Case cases[] = {{"Pacific Savings", 9}, {"Eastern Standard", 1}, {"Alaskan Savings", 10},
-                          {"pacific savings", 8}, {"", 8}};
+    const Case cases[] = {
+        {"Pacific Savings", 9}, {"Eastern Standard", 1}, {"Alaskan Savings", 10}, {"pacific savings", 8}, {"", 8}};
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
@@ -59,7 +61,8 @@ TEST_F(GmtClockTest, ThePreferredZoneIsPreselectedByItsExactName) {
 
 TEST_F(GmtClockTest, WithoutAHomeLocationItSaysSoAndRunsInMountainDaylightTime) {
     start();
-    for (const std::string& content : {std::string(), std::string("\"BOI\",\"10\",\"270\",\"43-33-51N\",\"116-13-22W\"\r\n")}) {
+    for (const std::string& content :
+         {std::string(), std::string("\"BOI\",\"10\",\"270\",\"43-33-51N\",\"116-13-22W\"\r\n")}) {
         SCOPED_TRACE(content.empty() ? "no loc.dat" : "five items");
         if (!content.empty()) writeFile(kHomeLocationFile, content);
         messages->messages.clear();
@@ -98,14 +101,10 @@ TEST_F(GmtClockTest, EachTickReadsTheClockTheZoneAndTheDeparture) {
     };
     // In this order: each step starts from the boxes and the zone the previous one left.
     const Step steps[] = {
-        {10, 4, 7, 8, "0", "0", "16:04:07 Zulu"},
-        {10, 50, 0, 8, "0", "15", "17:05:00 Zulu"},
-        {23, 30, 5, 1, "0", "0", "4:30:05 Zulu"},
-        {23, 30, 5, 1, "", "0", "Departure Time ?"},
-        {23, 30, 5, 1, "1.5", "0", "5:30:05 Zulu"},
-        {23, 30, 5, 6, "48", "x", "Departure Time ?"},
-        {23, 30, 5, 6, "48", "29.9", "3:59:05 Zulu"},
-        {9, 5, 0, 6, "-1", "-10", "11:55:00 Zulu"},
+        {10, 4, 7, 8, "0", "0", "16:04:07 Zulu"},     {10, 50, 0, 8, "0", "15", "17:05:00 Zulu"},
+        {23, 30, 5, 1, "0", "0", "4:30:05 Zulu"},     {23, 30, 5, 1, "", "0", "Departure Time ?"},
+        {23, 30, 5, 1, "1.5", "0", "5:30:05 Zulu"},   {23, 30, 5, 6, "48", "x", "Departure Time ?"},
+        {23, 30, 5, 6, "48", "29.9", "3:59:05 Zulu"}, {9, 5, 0, 6, "-1", "-10", "11:55:00 Zulu"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.shown);

@@ -55,8 +55,8 @@ TEST_F(TimeToAltitudeTest, DefaultsFileListAndTheTimeToClimb) {
     ASSERT_TRUE(windows().isOpen("Form45"));
     EXPECT_EQ(windows().find("Form45")->windowTitle(), "Time to Altitude");
     EXPECT_EQ(AppState::currentFolder(), AppState::programFolder());
-    for (auto [name, text] : {std::pair{"Text1", "0"}, {"Text2", "59"}, {"Text3", "3000"}, {"Text4", "50"},
-                              {"Text5", "29.92"}})
+    for (auto [name, text] :
+         {std::pair{"Text1", "0"}, {"Text2", "59"}, {"Text3", "3000"}, {"Text4", "50"}, {"Text5", "29.92"}})
         EXPECT_EQ(result(name), text) << name;
     EXPECT_EQ(label("Label14"), "<----- Select Data File");
     // The pattern is matched without regard to case.
@@ -113,11 +113,8 @@ TEST_F(TimeToAltitudeTest, CalculationOutcomes) {
         box("Form45", "Text1")->setText(c.from);
         box("Form45", "Text3")->setText(c.to);
         press("Form45", "Command1");
-        EXPECT_EQ(messages->texts(), std::string(c.message).empty() ? QStringList() : QStringList({c.message}))
-            << c.to;
-        if (!messages->messages.empty()) {
-            EXPECT_TRUE(messages->messages.back().style.title.isEmpty());
-        }
+        EXPECT_EQ(messages->texts(), std::string(c.message).empty() ? QStringList() : QStringList({c.message})) << c.to;
+        if (!messages->messages.empty()) { EXPECT_TRUE(messages->messages.back().style.title.isEmpty()); }
         EXPECT_EQ(result("Text6"), c.time) << c.to;
         EXPECT_EQ(result("Text7"), c.rate) << c.to;
         EXPECT_EQ(label("Label11"), c.density2) << c.to;

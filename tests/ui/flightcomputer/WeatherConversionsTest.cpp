@@ -40,7 +40,7 @@ TEST_F(WeatherConversionsTest, TheThreeConversionsWithWhatTheyRead) {
         {"59", "32", "20", "Command5", "Culumus Base | 5994 feet AGL"},
         {"59", "32", "20", "Command2", "Relative Humidity | 36 %"},
         {"59", "32", "20", "Command3", "Dew Point (F) | 18 F"},
-        {"50", "50", "x", "Command5", "Culumus Base | 0 feet AGL"},     // the humidity box is not read
+        {"50", "50", "x", "Command5", "Culumus Base | 0 feet AGL"}, // the humidity box is not read
         {"50", "50", "x", "Command2", "Relative Humidity | 100 %"},
         {"59", "70", "100", "Command2", "Relative Humidity | 147 %"}, // shown as it comes out
         {" 59", "x", "100", "Command3", "Dew Point (F) | 59 F"},      // nor is the dew point box here
@@ -65,7 +65,7 @@ TEST_F(WeatherConversionsTest, InputThatDoesNotConvertKeepsTheLastResult) {
         const char* button;
     };
     const Case cases[] = {
-        {"Text2", "60", "Command5"},   // a dew point above the temperature
+        {"Text2", "60", "Command5"}, // a dew point above the temperature
         {"Text3", "101", "Command3"},  {"Text3", "-1", "Command3"},
         {"Text3", "0", "Command3"},    // bone-dry air has no dew point
         {"Text1", "59 F", "Command2"}, // no unit word here
@@ -122,8 +122,8 @@ TEST_F(WeatherConversionsTest, WindChillAndItsDangerBand) {
         const char* wind;
         const char* chill;
         const char* band;
-        int color;       // palette colour of the band's text
-        bool opaque;     // white background
+        int color;   // palette colour of the band's text
+        bool opaque; // white background
     };
     // In this order: each band follows one that coloured the label differently.
     const Case cases[] = {

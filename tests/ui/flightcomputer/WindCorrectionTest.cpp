@@ -122,7 +122,9 @@ TEST_F(WindCorrectionTest, ASettingsFileThatCannotBeReadLeavesTheRestOfTheBoxesE
         {"no loc.dat", goodCrft, nullptr, {"", "", "", "", "", ""}},
         {"short loc.dat", goodCrft, "\"BOI\",\"10\",\"270\"\r\n", {"", "", "", "", "", ""}},
         // The boxes are written in order: those before the bad value keep theirs.
-        {"wind not a number", goodCrft, "\"BOI\",\"calm\",\"270\",\"43-33-51.8400N\",\"116-13-22.800W\"\r\n",
+        {"wind not a number",
+         goodCrft,
+         "\"BOI\",\"calm\",\"270\",\"43-33-51.8400N\",\"116-13-22.800W\"\r\n",
          {"120", "270", "13E", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -186,11 +188,9 @@ TEST_F(WindCorrectionTest, HeadingsAreShownWithinOneTo360) {
         const char* variation;
         const char* heading;
     } cases[] = {
-        {"5", "5E", "360"},   // due magnetic north is 360, not 0
-        {"360", "0E", "360"},
-        {"4.6", "5E", "360"}, // -0.4 comes round to 359.6
-        {"6", "5E", "1"},
-        {"355", "10W", "5"},  // a turn and 5
+        {"5", "5E", "360"},                          // due magnetic north is 360, not 0
+        {"360", "0E", "360"},  {"4.6", "5E", "360"}, // -0.4 comes round to 359.6
+        {"6", "5E", "1"},      {"355", "10W", "5"},  // a turn and 5
         {"350", "10W", "360"},
     };
     savePreferences(0, "120", "0");

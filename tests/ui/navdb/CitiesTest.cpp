@@ -42,9 +42,7 @@ protected:
     }
 
     QListWidget* list(const char* form, const char* name) { return control<QListWidget>(form, name); }
-    static QStringList lines(QListWidget* list) {
-        return listLines(list);
-    }
+    static QStringList lines(QListWidget* list) { return listLines(list); }
     void click(const char* form, const char* name, const QString& startOfLine) {
         QListWidget* l = list(form, name);
         for (int i = 0; i < l->count(); ++i)

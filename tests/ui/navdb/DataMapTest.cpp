@@ -89,9 +89,7 @@ protected:
         list->setCurrentRow(row);
         emit list->itemClicked(list->item(row));
     }
-    static QStringList lines(QListWidget* list) {
-        return listLines(list);
-    }
+    static QStringList lines(QListWidget* list) { return listLines(list); }
     bool shown(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
     static QStringList printed(PictureBox* p) {
         QStringList out;
@@ -177,10 +175,10 @@ TEST_F(DataMapTest, PlotListsDrawsAndWritesTheNeighbourhood) {
     // The centre airport in its place in the file, at distance 0; 49.4 miles in, 49.6
     // out, ARKANSAS out of a KANSAS search.
     const QStringList airports = lines(list("Form18"));
-    EXPECT_EQ(airports.mid(0, 8), QStringList({"Always Check Latest Data", " ", "CITY N2 KANSAS (N2)  ", "  FIELD N2",
-                                                "  Elevation = 2858", "  Rwy = 09/27 Rwy - L = 5000 ASPH",
-                                                "  Rwy = 18/36 Rwy - L = 3200 TURF",
-                                                "  TC = 360  Dist = 2 Miles  Var = 8E"}));
+    EXPECT_EQ(airports.mid(0, 8),
+              QStringList({"Always Check Latest Data", " ", "CITY N2 KANSAS (N2)  ", "  FIELD N2", "  Elevation = 2858",
+                           "  Rwy = 09/27 Rwy - L = 5000 ASPH", "  Rwy = 18/36 Rwy - L = 3200 TURF",
+                           "  TC = 360  Dist = 2 Miles  Var = 8E"}));
     EXPECT_NE(airports.indexOf("  TC = 0  Dist = 0 Miles  Var = 8E"), -1);
     EXPECT_EQ(scratchIdentifiers("tdr2.tmp"), QStringList({"N2", "DEP", "IN", "N30"}));
     EXPECT_EQ(lines(list("Form19")).mid(0, 6),
@@ -188,8 +186,9 @@ TEST_F(DataMapTest, PlotListsDrawsAndWritesTheNeighbourhood) {
                            "  Type = NDB  Frequency = 365", "  TC = 360  Dist = 5 Miles  Var = 8E"}));
     EXPECT_EQ(scratchIdentifiers("tdr3.tmp"), QStringList({"NDB1", "FAN1", "NDB2", "VOR1", "NDB3"}));
     EXPECT_EQ(readFile("tdr2.tmp").substr(0, std::string(kAirportHeader).size()), kAirportHeader);
-    EXPECT_NE(readFile("tdr3.tmp").find("\"NDB1\",\"TOWN\",\"KANSAS\",\"NAME NDB1\",\"NDB\",\"365\",\"360\",\"5\",0,50\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        readFile("tdr3.tmp").find("\"NDB1\",\"TOWN\",\"KANSAS\",\"NAME NDB1\",\"NDB\",\"365\",\"360\",\"5\",0,50\r\n"),
+        std::string::npos);
 
     // The map: 110 units square, the centre disc once, a small circle for each of the
     // other three airports, north up.
@@ -384,8 +383,11 @@ TEST_F(DataMapTest, AClickListsThePointsUnderIt) {
 
     // The centre: DEP and N2 (two miles north), in file order, then NDB1 is too far.
     clickMap(55, 55);
-    const QStringList dep = {"(DEP) - KANSAS - CITY DEP", "    FIELD DEP", "    Elevation = 2858",
-                             "    True Course = 0  Distance = 0 Miles", "    Rwy = 09/27  Rwy - L = 5000  ASPH",
+    const QStringList dep = {"(DEP) - KANSAS - CITY DEP",
+                             "    FIELD DEP",
+                             "    Elevation = 2858",
+                             "    True Course = 0  Distance = 0 Miles",
+                             "    Rwy = 09/27  Rwy - L = 5000  ASPH",
                              "    Rwy = 18/36  Rwy - L = 3200  TURF"};
     ASSERT_TRUE(shown("Form61"));
     EXPECT_EQ(windows().find("Form61")->windowTitle(), "Local Airports");
@@ -427,8 +429,8 @@ TEST_F(DataMapTest, AClickReadsTheFilesOfAPlotFromAnEarlierRun) {
     writeFile("tdr3.tmp", kNavAidHeader);
     startMap();
     clickMap(35, 25); // course 90, 10 miles, on a map of 20
-    EXPECT_EQ(lines(list("Form61")),
-              QStringList({"(OLD) - KANSAS - C", "    F", "    Elevation = 100", "    True Course = 90  Distance = 10 Miles"}));
+    EXPECT_EQ(lines(list("Form61")), QStringList({"(OLD) - KANSAS - C", "    F", "    Elevation = 100",
+                                                  "    True Course = 90  Distance = 10 Miles"}));
 }
 
 TEST_F(DataMapTest, AMapClickThatCannotReadItsFilesOnlyBeeps) {
@@ -441,9 +443,10 @@ TEST_F(DataMapTest, AMapClickThatCannotReadItsFilesOnlyBeeps) {
     EXPECT_FALSE(windows().isOpen("Form61"));
 
     // A record that cannot be split after one that was hit: the first one's lines stay.
-    writeFile("tdr2.tmp", std::string(kAirportHeader) +
-                              "\"A\",\"KANSAS\",\"C\",\"F\",\"100\",\"0\",\"0\",0,\"0\",\"0\",\"0\",\"0\",50\r\n"
-                              "\"B\",\"KANSAS\",\"C\",\"F\",\"100\",\"0\",\"0\",0,\"26;09/27\",\"0\",\"0\",\"0\",50\r\n");
+    writeFile("tdr2.tmp",
+              std::string(kAirportHeader) +
+                  "\"A\",\"KANSAS\",\"C\",\"F\",\"100\",\"0\",\"0\",0,\"0\",\"0\",\"0\",\"0\",50\r\n"
+                  "\"B\",\"KANSAS\",\"C\",\"F\",\"100\",\"0\",\"0\",0,\"26;09/27\",\"0\",\"0\",\"0\",50\r\n");
     clickMap(55, 55);
     EXPECT_EQ(messages->beeps, 2);
     EXPECT_TRUE(messages->messages.empty());

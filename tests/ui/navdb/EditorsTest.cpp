@@ -26,8 +26,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,8 +41,9 @@ namespace {
 const std::string kBoi =
     "\"BOI\",\"IDAHO\",\"BOISE\",\"BOISE AIR TERMINAL\",\"43-33-51.8400N\",\"116-13-22.800W\",\"2871\",\"13E\","
     "\"2;10L/28R;10R/28L\",\"2;10000;9763\",\"2;150;150\",\"2;ASPH;ASPH\"\r\n";
-const std::string kSmiley = "\"ID01\",\"IDAHO\",\"SMILEY CREEK\",\"SMILEY CREEK\",\"43-54-43.0000N\",\"114-47-45.000W\","
-                            "\"7160\",\"15E\",0,0,0,0\r\n";
+const std::string kSmiley =
+    "\"ID01\",\"IDAHO\",\"SMILEY CREEK\",\"SMILEY CREEK\",\"43-54-43.0000N\",\"114-47-45.000W\","
+    "\"7160\",\"15E\",0,0,0,0\r\n";
 const std::string kBurns = "\"TWO\",\"OREGON\",\"BURNS\",\"BURNS MUNI\",\"43-35-29.0000N\",\"118-57-18.000W\",\"4148\","
                            "\"16E\",\"1;12/30\",\"1;5100\",\"1;100\",\"1;ASPH\"\r\n";
 const std::string kMurphy = "\"U86\",\"IDAHO\",\"MURPHY\",\"MURPHY\",\"43-13-00.0000N\",\"116-33-00.000W\",\"2855\","
@@ -253,8 +254,8 @@ TEST_F(EditorsTest, AnUpdateReplacesEveryRecordOfTheKeyWithTheBoxes) {
 TEST_F(EditorsTest, AnAddGoesRightAfterTheFirstRecordOfItsState) {
     startWithDatabase();
     windows().show("form301");
-    fill("form301", {" S78 ", " IDAHO ", "EMMETT", "EMMETT \"MUNI\", WEST", "43-50-59.0000N", "116-32-35.000W",
-                     "2350", "15E", "1;11/29", "1;2700", "1;60", "1;ASPH"});
+    fill("form301", {" S78 ", " IDAHO ", "EMMETT", "EMMETT \"MUNI\", WEST", "43-50-59.0000N", "116-32-35.000W", "2350",
+                     "15E", "1;11/29", "1;2700", "1;60", "1;ASPH"});
     phases("form301");
     click("form301", "Command4");
     const std::string emmett = "\"S78\",\"IDAHO\",\"EMMETT\",\"EMMETT 'MUNI', WEST\",\"43-50-59.0000N\","
@@ -269,10 +270,10 @@ TEST_F(EditorsTest, AnAddGoesRightAfterTheFirstRecordOfItsState) {
     box("Form302", 2)->setText("BOI ");
     phases("Form302");
     click("Form302", "Command3");
-    EXPECT_EQ(readFile("nav_1.dat"),
-              kBoiVortac + "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE TWO\",\"43-33-10.0764N\","
-                           "\"116-11-31.204W\",\"2876\",\"15E\",\"113.30\"\r\n" +
-                  kMkMichigan + kMkMissouri + kMkWisconsin + kDonnelly);
+    EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac +
+                                         "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE TWO\",\"43-33-10.0764N\","
+                                         "\"116-11-31.204W\",\"2876\",\"15E\",\"113.30\"\r\n" +
+                                         kMkMichigan + kMkMissouri + kMkWisconsin + kDonnelly);
     EXPECT_EQ(phases("Form302"),
               QStringList({"Adding Nav Aid Data", "Added Data for BOI ", "Writing New Nav Data Files", "Done"}));
     expectPositionsFollow();
@@ -335,7 +336,8 @@ TEST_F(EditorsTest, AnUpdateOrDeleteOfAnIdentifierNotThere) {
         {"form301", "Command5", "Identifier Not Found Change Not Made", "Done", "Airport Identifier Not Found  ???"},
         {"form301", "Command3", "Identifier Not Found Change Not Made", "No Changes", "Airport Identifier Not Found"},
         {"Form302", "Command2", "Navigational Aid Identifier Not Found Change Not Made", "Nav ID ??? Not Found", ""},
-        {"Form302", "Command4", "Navigational Aid Identifier Not Found Change Not Made", "Nav Aid ID ??? Not Found", ""},
+        {"Form302", "Command4", "Navigational Aid Identifier Not Found Change Not Made", "Nav Aid ID ??? Not Found",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
@@ -444,10 +446,12 @@ TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
         {"form301", "Command4", {"Possible Data Error Check File Data.Dat", "Change Not Made State Not Identified"}},
         {"form301", "Command3", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}},
         {"Form302", "Command1", {"Possible Data Error Check File Nav_1.Dat"}},
-        {"Form302", "Command2",
+        {"Form302",
+         "Command2",
          {"Possible Data File Error Check File Nav_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}},
         {"Form302", "Command3", {"Possible Data Error Check File Nav_1.Dat", "Change Not Made State Not Identified"}},
-        {"Form302", "Command4",
+        {"Form302",
+         "Command4",
          {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}},
     };
     writeFile("state.dat", kStates);
@@ -543,8 +547,8 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     box("form301", 1)->setText("U86");
     click("form301", "Command3");
     search("Form302", "DNJ");
-    fill("Form302", {"EMT", "IDAHO", "EMMETT", "EMMETT", "43-51-00.0000N", "116-30-00.000W", "15E", "NDB", "385",
-                     "2300"});
+    fill("Form302",
+         {"EMT", "IDAHO", "EMMETT", "EMMETT", "43-51-00.0000N", "116-30-00.000W", "15E", "NDB", "385", "2300"});
     click("Form302", "Command3");
     box("Form302", 1)->setText("DNJ");
     click("Form302", "Command4");
@@ -612,9 +616,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     control<QCheckBox>("Form17", "Check1")->setChecked(false);
     click("Form17", "Command1");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
-    auto listed = [&](const char* form) {
-        return listLines(control<QListWidget>(form, "List1")).join("\n");
-    };
+    auto listed = [&](const char* form) { return listLines(control<QListWidget>(form, "List1")).join("\n"); };
     EXPECT_TRUE(listed("Form18").contains("EMMETT IDAHO (S78)")) << listed("Form18").toStdString();
     EXPECT_TRUE(listed("Form18").contains("  BOISE NEW TERMINAL")) << listed("Form18").toStdString();
     EXPECT_FALSE(listed("Form18").contains("U86")) << listed("Form18").toStdString();

@@ -1,5 +1,5 @@
-#include "common/FileText.h"
 #include "navdb/FaaReductionWindow.h"
+#include "common/FileText.h"
 #include "platform/AppState.h"
 #include "platform/FileLists.h"
 #include "platform/StatusStrip.h"
@@ -17,11 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAirportFile = apt("04508.*A", "LZU", "AIRPORT", "PU", "BRISCOE FIELD", "LAWRENCEVILLE") +
-                                 rwy("04508.*A", "07/25") +
-                                 apt("04509.*A", "ATL", "AIRPORT", "PU", "HARTSFIELD", "ATLANTA") +
-                                 rwy("04509.*A", "08L/26R") + rwy("04509.*A", "09R/27L") +
-                                 apt("04510.*H", "GA01", "HELIPORT", "PR", "BAPTIST HOSPITAL", "MACON");
+const std::string kAirportFile =
+    apt("04508.*A", "LZU", "AIRPORT", "PU", "BRISCOE FIELD", "LAWRENCEVILLE") + rwy("04508.*A", "07/25") +
+    apt("04509.*A", "ATL", "AIRPORT", "PU", "HARTSFIELD", "ATLANTA") + rwy("04509.*A", "08L/26R") +
+    rwy("04509.*A", "09R/27L") + apt("04510.*H", "GA01", "HELIPORT", "PR", "BAPTIST HOSPITAL", "MACON");
 
 class FaaReductionWindowTest : public ProgramFixture {
 protected:

@@ -5,7 +5,8 @@
 //   "Possible Error: Please State.dat File"                  LoadFailuresKeepTheBoxDefaults
 //   "Possible Data Input Error: Please Check City Data Files" EveryTrapShowsItsMessage (city file missing)
 //   "Possible Input Error In City Lat/Long List: Please Check Values"
-//                                                            EveryTrapShowsItsMessage (a city name holding a list line's marks)
+//                                                            EveryTrapShowsItsMessage (a city name holding a list
+//                                                            line's marks)
 //   "Possible Input Error: Please Check Input Values"        EveryTrapShowsItsMessage (both searches),
 //                                                            AFailedScanKeepsWhatItTookForTheClick
 //   "Identifier Not Found"                                   AnIdentifierNotFoundLeavesAnEmptyPlotThatListsNothing
@@ -134,8 +135,10 @@ protected:
     std::vector<DrawCall> drawnSinceClear(DrawCall::Kind kind) {
         std::vector<DrawCall> found;
         for (const DrawCall& c : plot()->calls()) {
-            if (c.kind == DrawCall::Kind::Cls) found.clear();
-            else if (c.kind == kind) found.push_back(c);
+            if (c.kind == DrawCall::Kind::Cls)
+                found.clear();
+            else if (c.kind == kind)
+                found.push_back(c);
         }
         return found;
     }
@@ -153,9 +156,12 @@ protected:
     // The lines of one fixture airport in the search around an airport.
     QStringList aroundAirportBlock(const std::string& id, const char* unit = " Miles") {
         const auto [course, distance] = courseAndDistanceTo(fixture(id));
-        return {qtext("(" + id + ") - KANSAS - TOWN " + id), qtext("    FIELD " + id), "    Elevation = 1400",
+        return {qtext("(" + id + ") - KANSAS - TOWN " + id),
+                qtext("    FIELD " + id),
+                "    Elevation = 1400",
                 qtext("    True Course = " + course + "  Distance = " + distance + unit),
-                "    Rwy = 17L/35R  Rwy - L = 6000  ASPH", "    Rwy = N/S  Rwy - L = 2500  TURF"};
+                "    Rwy = 17L/35R  Rwy - L = 6000  ASPH",
+                "    Rwy = N/S  Rwy - L = 2500  TURF"};
     }
 };
 
@@ -181,10 +187,14 @@ TEST_F(LandingSitesTest, AroundAnAirportListsDrawsKeepsAndNamesTheNearest) {
     // Arkansas airport left out by the state limit, the one without its N and the far one
     // not taken; the runways of the airport without any not listed.
     const auto [eastCourse, eastDistance] = courseAndDistanceTo(fixture("K2"));
-    QStringList expected{"Always Check Latest Data", "  ", "(K2) - KANSAS - TOWN K2", "    FIELD K2",
+    QStringList expected{"Always Check Latest Data",
+                         "  ",
+                         "(K2) - KANSAS - TOWN K2",
+                         "    FIELD K2",
                          "    Elevation = 1400",
                          qtext("    True Course = " + eastCourse + "  Distance = " + eastDistance + " Miles"),
-                         "    Rwy = 17L/35R  Rwy - L = 6000  ASPH", "    Rwy = N/S  Rwy - L = 2500  TURF"};
+                         "    Rwy = 17L/35R  Rwy - L = 6000  ASPH",
+                         "    Rwy = N/S  Rwy - L = 2500  TURF"};
     expected << aroundAirportBlock("K1") << aroundAirportBlock("K3") << aroundAirportBlock("K6");
     EXPECT_TRUE(windows().find("Form48")->isVisible());
     EXPECT_EQ(lines(list("Form48")), expected);
@@ -265,10 +275,10 @@ TEST_F(LandingSitesTest, AroundACityPickedFromTheLists) {
     const QStringList all = lines(list("Form48"));
     const int k1 = static_cast<int>(all.indexOf("(K1) - KANSAS - TOWN K1"));
     ASSERT_GE(k1, 0);
-    EXPECT_EQ(all.mid(k1, 6), QStringList({"(K1) - KANSAS - TOWN K1", "    FIELD K1",
-                                           "    True Course = 0  Distance = 0 Miles", "    Elevation = 1400",
-                                           "    Rwy = 17L/35R  Rwy - L = 6000    ASPH",
-                                           "    Rwy = N/S  Rwy - L = 2500    TURF"}));
+    EXPECT_EQ(all.mid(k1, 6),
+              QStringList({"(K1) - KANSAS - TOWN K1", "    FIELD K1", "    True Course = 0  Distance = 0 Miles",
+                           "    Elevation = 1400", "    Rwy = 17L/35R  Rwy - L = 6000    ASPH",
+                           "    Rwy = N/S  Rwy - L = 2500    TURF"}));
     EXPECT_EQ(nearest(), QStringList({"4", "K1", "0", "0"}));
     EXPECT_EQ(strip("Picture3"), "Nearest airport found is called");
     EXPECT_EQ(strip("Picture1"), "FIELD K1 in TOWN K1, KANSAS");
@@ -373,7 +383,8 @@ TEST_F(LandingSitesTest, ThePointerReadsItsDistanceFromTheCentre) {
         double x, y;
         const char* shown;
     };
-    const Case cases[] = {{55, 55, "0 Knots   "}, {0, 0, "78 Knots   "}, {75, 55, "20 Knots   "}, {55, 44.6, "10 Knots   "}};
+    const Case cases[] = {
+        {55, 55, "0 Knots   "}, {0, 0, "78 Knots   "}, {75, 55, "20 Knots   "}, {55, 44.6, "10 Knots   "}};
     for (const Case& c : cases) {
         movePointer(c.x, c.y);
         EXPECT_EQ(strip("Picture3"), c.shown);
@@ -406,9 +417,7 @@ TEST_F(LandingSitesTest, ResultLinesOpenTheSurfaceCalculations) {
         EXPECT_EQ(strip("Picture3"), "");
         ASSERT_TRUE(windows().isOpen(kSurfaceForm));
         EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text1")->text(), c.elevation);
-        if (c.runway) {
-            EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text5")->text(), c.runway);
-        }
+        if (c.runway) { EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text5")->text(), c.runway); }
         EXPECT_EQ(control<QLabel>(kSurfaceForm, "Label3")->text(), kSurfaceTitle);
     }
     EXPECT_TRUE(messages->texts().isEmpty());

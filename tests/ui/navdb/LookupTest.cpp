@@ -50,9 +50,7 @@ protected:
     QLineEdit* box(int n, const char* form = "Form2") { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     QLabel* label(const char* name) { return control<QLabel>("Form2", name); }
     QListWidget* list(const char* form = "Form2") { return control<QListWidget>(form, "List1"); }
-    QStringList listLines(const char* form = "Form2") {
-        return ProgramFixture::listLines(list(form));
-    }
+    QStringList listLines(const char* form = "Form2") { return ProgramFixture::listLines(list(form)); }
     void find(const QString& identifier) {
         windows().show("Form2");
         box(1)->setText(identifier);
@@ -104,8 +102,8 @@ TEST_F(LookupTest, EachWayOfStoringRunwaysIsListedNamedAndDrawn) {
          "Runway Width 60", "CONC", 0},
         {"wes", "WEST FIELD", 2, "9/27 - Direction of Longest Runway", "Longest Runway of 2 Runways Shown",
          "Runway Length 2500", "Runway Width 60", "GRVL", 90},
-        {"NOL", "NO LENGTH", 2, " - Direction of Longest Runway", "Longest Runway of 2 Runways Shown",
-         "Runway Length ", "Runway Width ", "", 0},
+        {"NOL", "NO LENGTH", 2, " - Direction of Longest Runway", "Longest Runway of 2 Runways Shown", "Runway Length ",
+         "Runway Width ", "", 0},
     };
     startWith();
     for (const Case& c : cases) {
@@ -170,10 +168,10 @@ TEST_F(LookupTest, TheFoundAirportFillsTheBoxesAndListsItsRunways) {
     EXPECT_EQ(box(7)->text(), "116-00-00.000W");
     EXPECT_EQ(box(8)->text(), "2871");
     EXPECT_EQ(box(9)->text(), "13E");
-    EXPECT_EQ(listLines(), QStringList({"Rwy = 18R/36L  Length = 5000  Width = 100  ASPH",
-                                        "Rwy = 09/27  Length = 6000  Width = 150  CONC",
-                                        "Rwy = NE/SW  Length = 6000  Width = 75  TURF",
-                                        "Rwy = 17C/35C  Length = 4000  Width = 100  ASPH"}));
+    EXPECT_EQ(listLines(),
+              QStringList(
+                  {"Rwy = 18R/36L  Length = 5000  Width = 100  ASPH", "Rwy = 09/27  Length = 6000  Width = 150  CONC",
+                   "Rwy = NE/SW  Length = 6000  Width = 75  TURF", "Rwy = 17C/35C  Length = 4000  Width = 100  ASPH"}));
 }
 
 TEST_F(LookupTest, AnAirportNotFoundLeavesNothingOfThePreviousOneShowing) {
@@ -206,8 +204,8 @@ TEST_F(LookupTest, LookupFailuresShowTheirMessage) {
     const Case cases[] = {
         {"no data.dat", nullptr, "AAA"},
         {"short record", "\"AAA\",\"IDAHO\",\"ALPHA\"\r\n", "AAA"},
-        {"length not a number", "\"LEN\",\"S\",\"C\",\"F\",\"N\",\"W\",\"1\",\"1E\",\"1;09/27\",\"1;long\",\"1;1\",\"1;A\"\r\n",
-         "LEN"},
+        {"length not a number",
+         "\"LEN\",\"S\",\"C\",\"F\",\"N\",\"W\",\"1\",\"1E\",\"1;09/27\",\"1;long\",\"1;1\",\"1;A\"\r\n", "LEN"},
         {"first end neither a word nor a number", kAirports, "BAD"},
     };
     writeFile("loc.dat", kHome);
@@ -244,10 +242,8 @@ TEST_F(LookupTest, ARunwayLineHandsTheAirportToTheSurfaceCalculations) {
         const char* elevation;
     };
     const Case cases[] = {
-        {"AAA", 0, "18", "ALPHA FIELD", "2871"},
-        {"AAA", 2, "NE", "ALPHA FIELD", "2871"},
-        {"AAA", 3, "17", "ALPHA FIELD", "2871"},
-        {"WES", 1, "9", "WEST FIELD", "800"},
+        {"AAA", 0, "18", "ALPHA FIELD", "2871"},    {"AAA", 2, "NE", "ALPHA FIELD", "2871"},
+        {"AAA", 3, "17", "ALPHA FIELD", "2871"},    {"WES", 1, "9", "WEST FIELD", "800"},
         {"HEL", 0, "", "HILL HELIPORT", "  4740 "}, // a helipad: no runway number
     };
     startWith();
@@ -334,9 +330,13 @@ TEST_F(LookupTest, TheMenusOpenTheirWindows) {
     menu("Form2", "khelp")->trigger();
     ASSERT_TRUE(windows().isOpen("Form55"));
     EXPECT_EQ(windows().find("Form55")->windowTitle(), "Help - Public Airports");
-    EXPECT_TRUE(control<QLabel>("Form55", "Label1")->text().startsWith(
-        "This function searches the data base and lists information for a given airport identifier.  "));
-    EXPECT_TRUE(control<QLabel>("Form55", "Label1")->text().endsWith("Runways that begin with an H e.g. H1 are Helipads."));
+    EXPECT_TRUE(
+        control<QLabel>("Form55", "Label1")
+            ->text()
+            .startsWith(
+                "This function searches the data base and lists information for a given airport identifier.  "));
+    EXPECT_TRUE(
+        control<QLabel>("Form55", "Label1")->text().endsWith("Runways that begin with an H e.g. H1 are Helipads."));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -358,10 +358,12 @@ TEST_F(LookupTest, TheShippedDatabaseFindsBoise) {
 
 // nav_1.dat: ABC is shared by three stations, with another between them.
 const char* kNavAids =
-    "\"ABC\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"ALPHA\",\"43-00-00.0000N\",\"116-00-00.000W\",\"2800\",\"13E\",\"113.3\"\r\n"
+    "\"ABC\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"ALPHA\",\"43-00-00.0000N\",\"116-00-00.000W\",\"2800\",\"13E\",\"113."
+    "3\"\r\n"
     "\"XYZ\",\"NDB\",\"OHIO\",\"DAYTON\",\"XRAY\",\"40-00-00.0000N\",\"084-00-00.000W\",\"900\",\"06W\",\"365\"\r\n"
     "\"ABC\",\"NDB\",\"IOWA\",\"AMES\",\"BRAVO\",\"42-00-00.0000N\",\"093-00-00.000W\",\"950\",\"01E\",\"341\"\r\n"
-    "\"abc\",\"TACAN\",\"TEXAS\",\"WACO\",\"CHARLIE\",\"31-00-00.0000N\",\"097-00-00.000W\",\"500\",\"04E\",\"CH 87\"\r\n";
+    "\"abc\",\"TACAN\",\"TEXAS\",\"WACO\",\"CHARLIE\",\"31-00-00.0000N\",\"097-00-00.000W\",\"500\",\"04E\",\"CH "
+    "87\"\r\n";
 
 TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
     writeFile("nav_1.dat", kNavAids);
@@ -372,17 +374,17 @@ TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
     control<QPushButton>("Form5", "Command1")->click();
     const QStringList lines = listLines("Form5");
     ASSERT_EQ(lines.size(), 15);
-    EXPECT_EQ(lines.mid(0, 5), QStringList({"ID = ABC    Type = VORTAC    State = IDAHO",
-                                            "  City = BOISE    Name = ALPHA",
-                                            "  Latitude = 43-00-00.0000N    Longitude = 116-00-00.000W    Magnetic Var = 13E",
-                                            "  Elevation = 2800    Frequency = 113.3", "  "}));
+    EXPECT_EQ(lines.mid(0, 5),
+              QStringList({"ID = ABC    Type = VORTAC    State = IDAHO", "  City = BOISE    Name = ALPHA",
+                           "  Latitude = 43-00-00.0000N    Longitude = 116-00-00.000W    Magnetic Var = 13E",
+                           "  Elevation = 2800    Frequency = 113.3", "  "}));
     EXPECT_EQ(lines[5], "ID = ABC    Type = NDB    State = IOWA");
     EXPECT_EQ(lines[10], "ID = abc    Type = TACAN    State = TEXAS");
     // The boxes show the last of them.
     QStringList boxes;
     for (int n = 2; n <= 10; ++n) boxes << box(n, "Form5")->text();
-    EXPECT_EQ(boxes, QStringList({"TEXAS", "WACO", "CHARLIE", "31-00-00.0000N", "097-00-00.000W", "500", "04E",
-                                  "TACAN", "CH 87"}));
+    EXPECT_EQ(boxes, QStringList({"TEXAS", "WACO", "CHARLIE", "31-00-00.0000N", "097-00-00.000W", "500", "04E", "TACAN",
+                                  "CH 87"}));
     auto* status = control<PictureBox>("Form5", "Picture1");
     EXPECT_EQ(statusText(status), "Search Completed");
 

@@ -48,9 +48,7 @@ protected:
     }
 
     QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
-    static QStringList lines(QListWidget* list) {
-        return listLines(list);
-    }
+    static QStringList lines(QListWidget* list) { return listLines(list); }
     static void click(QListWidget* list, int row) {
         list->setCurrentRow(row);
         emit list->itemClicked(list->item(row));
@@ -80,15 +78,19 @@ TEST_F(StateSearchTest, EachStateListsOnlyItsOwnAirports) {
         QStringList lines;
     };
     const Case cases[] = {
-        {"KANSAS", "3",
+        {"KANSAS",
+         "3",
          {"WICHITA      RnWy (E-1333 L-10301 D-01L/19R)", "    WICHITA MID-CONTINENT   (K1)",
           "    Surface Condition = CONC", "FORT RILEY (JUNCTION CITY)      RnWy (E-1063 L-60 D-H1)",
           "    MARSHALL AAF   (K3)", "    Surface Condition = CONC"}},
-        {"ARKANSAS", "1",
+        {"ARKANSAS",
+         "1",
          {"LITTLE ROCK      RnWy (E-266 L-8273 D-04R/22L)", "    ADAMS FIELD   (A1)", "    Surface Condition = ASPH"}},
-        {"VIRGINIA", "1",
+        {"VIRGINIA",
+         "1",
          {"RICHMOND      RnWy (E-167 L-9003 D-02/20)", "    RICHMOND INTL   (V1)", "    Surface Condition = ASPH"}},
-        {"WEST VIRGINIA", "1",
+        {"WEST VIRGINIA",
+         "1",
          {"CHARLESTON      RnWy (E-981 L-6715 D-05/23)", "    YEAGER   (W1)", "    Surface Condition = ASPH"}},
         {"DELAWARE", "0", {"NO AIRPORT DATA FOUND"}},
     };
@@ -172,9 +174,8 @@ TEST_F(StateSearchTest, EachStateListsOnlyItsOwnNavAids) {
               QStringList({"KANSAS", "ARKANSAS", "VIRGINIA", "WEST VIRGINIA", "DELAWARE"}));
 
     chooseState("Form6", "VIRGINIA");
-    EXPECT_EQ(lines(list("Form6")),
-              QStringList({"RICHMOND  (VVA)", "    FLAT ROCK  VORTAC", "    Frequency = 113.3", "NORFOLK  (VVB)",
-                           "    OCEANA  TACAN", "    Frequency = CH 87"}));
+    EXPECT_EQ(lines(list("Form6")), QStringList({"RICHMOND  (VVA)", "    FLAT ROCK  VORTAC", "    Frequency = 113.3",
+                                                 "NORFOLK  (VVB)", "    OCEANA  TACAN", "    Frequency = CH 87"}));
     EXPECT_EQ(count("Form6"), "2");
     EXPECT_EQ(status("Form6"), "Search Completed");
 
@@ -251,9 +252,7 @@ TEST_F(StateSearchTest, ADatabaseFileThatCannotBeReadSaysSoAndKeepsTheLinesBefor
         chooseState(c.form, "KANSAS");
         EXPECT_EQ(messages->texts(), QStringList({c.message}));
         EXPECT_EQ(messages->beeps, 1);
-        if (c.linesKept > 0) {
-            EXPECT_EQ(list(c.form)->count(), c.linesKept);
-        }
+        if (c.linesKept > 0) { EXPECT_EQ(list(c.form)->count(), c.linesKept); }
         EXPECT_NE(status(c.form), "Search Completed");
     }
 }

@@ -45,7 +45,6 @@ protected:
         for (int n = 36; n <= 39; ++n) texts << box(n)->text();
         return texts;
     }
-
 };
 
 TEST_F(EnrouteTest, OpensWithTheProfileFuelBurnAndEmptyLegs) {
@@ -132,9 +131,9 @@ TEST_F(EnrouteTest, CalculateFillsEachLegAndTheTotals) {
     open();
     typeLeg(1, "BOI", "100", "100");
     typeLeg(2, "MYL", "65", "130");
-    typeLeg(4, "", "500", "50"); // no place: left out of every total
-    box(27)->setText("stale");                // leg 4's Time is still rewritten
-    typeLeg(5, "SUN", "40", "0");             // flown, but going nowhere
+    typeLeg(4, "", "500", "50");  // no place: left out of every total
+    box(27)->setText("stale");    // leg 4's Time is still rewritten
+    typeLeg(5, "SUN", "40", "0"); // flown, but going nowhere
     calculate();
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(results(), QStringList({"60", "8", "30", "4", "0", "0", "0", "0", "0", "0", "205", "110", "90", "12"}));

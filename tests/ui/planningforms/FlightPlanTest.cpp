@@ -35,8 +35,10 @@ protected:
     }
     void setBox(int n, const QString& text) {
         QWidget* w = windows().get("Form22")->findChild<QWidget*>(QString("Text%1").arg(n));
-        if (auto* one = qobject_cast<QLineEdit*>(w)) one->setText(text);
-        else qobject_cast<QPlainTextEdit*>(w)->setPlainText(text);
+        if (auto* one = qobject_cast<QLineEdit*>(w))
+            one->setText(text);
+        else
+            qobject_cast<QPlainTextEdit*>(w)->setPlainText(text);
     }
     QStringList allBoxes() {
         QStringList texts;
@@ -121,9 +123,8 @@ TEST_F(FlightPlanTest, AnOpenThatFailsShowsItsMessageAndChangesNoBox) {
     };
     const Case cases[] = {
         {"no saved plan yet", nullptr},
-        {"a record of nineteen items",
-         "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\","
-         "\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"q\",\"r\",\"s\"\r\n"},
+        {"a record of nineteen items", "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\","
+                                       "\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"q\",\"r\",\"s\"\r\n"},
         {"an empty file", ""},
     };
     fillEveryBox("typed ");

@@ -71,8 +71,8 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(viewport, &release);
     }
     QStringList column(int col) {
@@ -250,11 +250,15 @@ TEST_F(OperatingCostsTest, TheLogIsSavedAndOpenedAgainWithCommasAndQuotes) {
     EXPECT_EQ(messages->texts(), QStringList({kSaveQuestion}));
     EXPECT_EQ(messages->messages.front().style.title, "Trelkin+");
     const std::string date = today().toStdString();
-    EXPECT_EQ(readFile("cost.dat"),
-              "4\r\n"
-              "\"1\",\"" + date + "\",\"1000\",\"20\",\"1\",\"oil change, filter\",\"150\"\r\n"
-              "\"2\",\"" + date + "\",\"1002.5\",\"18\",\"0\",\"5' hose clamp\",\"120\"\r\n"
-              "\"3\",\"" + date + "\",\"1005\",\"6\",\"0\",\"\",\"40\"\r\n");
+    EXPECT_EQ(readFile("cost.dat"), "4\r\n"
+                                    "\"1\",\"" +
+                                        date +
+                                        "\",\"1000\",\"20\",\"1\",\"oil change, filter\",\"150\"\r\n"
+                                        "\"2\",\"" +
+                                        date +
+                                        "\",\"1002.5\",\"18\",\"0\",\"5' hose clamp\",\"120\"\r\n"
+                                        "\"3\",\"" +
+                                        date + "\",\"1005\",\"6\",\"0\",\"\",\"40\"\r\n");
 
     windows().close("Form700");
     settle();

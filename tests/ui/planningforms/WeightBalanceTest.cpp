@@ -55,7 +55,6 @@ protected:
         messages->messages.clear();
         messages->beeps = 0;
     }
-
 };
 
 TEST_F(WeightBalanceTest, OpensWithTheProfileWeightArmsAndFuel) {
@@ -149,8 +148,8 @@ TEST_F(WeightBalanceTest, EmptyItemsOfTheProfileReadAsZeroAndTheRestStillLoads) 
     const struct {
         const char* what;
         std::string AircraftProfile::*item;
-        const char* rearArm;  // what the rear-seat arm box shows
-        bool aboveGross;      // 1500 lb against the gross weight read
+        const char* rearArm; // what the rear-seat arm box shows
+        bool aboveGross;     // 1500 lb against the gross weight read
     } cases[] = {
         {"an empty rear-seat arm", &AircraftProfile::armPassengers34, "0", false},
         {"an empty gross weight", &AircraftProfile::grossWeight, "142", true},

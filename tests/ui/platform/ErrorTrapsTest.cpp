@@ -166,26 +166,29 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 // that reaches it through the window ("ErrorTrapsTest" is this file).
 //
 // Form501 preferences
-//   "Possible Input Error" (load)                 MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
-//   "Possible Input Error" (Up Date Preferences)  PreferencesTest.APositionThatDoesNotReadStoresNothingAndKeepsTheOldFiles
-//   "Unanticipated Error; Check Airport Data File"        PreferencesTest.SearchFindsTheHomeAirportByItsWholeIdentifierInAnyCase
-//   "Possible Data Error Check Input File aircrft.dat"    PreferencesTest.ACatalogueWithABlankLastLineFailsOnTheEntryItCountsLast
-//   "An Unanticipated Error Occured" (catalogue click)    PreferencesTest.ClickingACatalogueLineCopiesItsValueInTheChosenUnits
+//   "Possible Input Error" (load) MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen "Possible
+//   Input Error" (Up Date Preferences)  PreferencesTest.APositionThatDoesNotReadStoresNothingAndKeepsTheOldFiles
+//   "Unanticipated Error; Check Airport Data File"
+//   PreferencesTest.SearchFindsTheHomeAirportByItsWholeIdentifierInAnyCase "Possible Data Error Check Input File
+//   aircrft.dat"    PreferencesTest.ACatalogueWithABlankLastLineFailsOnTheEntryItCountsLast "An Unanticipated Error
+//   Occured" (catalogue click)    PreferencesTest.ClickingACatalogueLineCopiesItsValueInTheChosenUnits
 // Form41 / Form42 aircraft data files
-//   "Possible File Name Error or an Error on Preference Form ..."  AircraftDataFileTest.FailedSaveReportsAndClosesAndWritesNothingOutside
-//   "Possible Error in Data File Name"                   AircraftDataFileTest.DeleteRemovesTheFileButLeavesItListed
-//   "Unanticipated Error with File Delete"               AircraftDataFileTest.DeleteRemovesTheFileButLeavesItListed
+//   "Possible File Name Error or an Error on Preference Form ..."
+//   AircraftDataFileTest.FailedSaveReportsAndClosesAndWritesNothingOutside "Possible Error in Data File Name"
+//   AircraftDataFileTest.DeleteRemovesTheFileButLeavesItListed "Unanticipated Error with File Delete"
+//   AircraftDataFileTest.DeleteRemovesTheFileButLeavesItListed
 // Form43 regular routes
-//   "Possible data file error.  Check file crft.dat" (profile)   MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
-//   "Possible data file error.  Check file crft.dat" (home)      ErrorTrapsTest.RegularRoutesTrapsOfTheLoadAndTheAdd
-//   "Possible File Error; Creating Flight Plan Data File"        RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed
-//   "Some Kind of Error Occured; Possibly File Related" (load, add)  ErrorTrapsTest.RegularRoutesTrapsOfTheLoadAndTheAdd
-//   "Unexpected error" (list click)                               RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed
-//   "Error; Possible No List Item Selected for Delete"            RegularRoutesTest.DeletingTheSelectedRouteRewritesTheFile
-//   "Unanticipated Error Please Check Input Values"               RegularRoutesTest.ACalculationThatFailsKeepsThePreviousResults
-//   "An Error Occured" (to flight log)                            RegularRoutesTest.ALegGoesToTheFlightLogWithTheLastCalculation
+//   "Possible data file error.  Check file crft.dat" (profile)
+//   MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen "Possible data file error.  Check file
+//   crft.dat" (home)      ErrorTrapsTest.RegularRoutesTrapsOfTheLoadAndTheAdd "Possible File Error; Creating Flight
+//   Plan Data File"        RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed "Some Kind of
+//   Error Occured; Possibly File Related" (load, add)  ErrorTrapsTest.RegularRoutesTrapsOfTheLoadAndTheAdd "Unexpected
+//   error" (list click) RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed "Error; Possible
+//   No List Item Selected for Delete"            RegularRoutesTest.DeletingTheSelectedRouteRewritesTheFile
+//   "Unanticipated Error Please Check Input Values" RegularRoutesTest.ACalculationThatFailsKeepsThePreviousResults "An
+//   Error Occured" (to flight log) RegularRoutesTest.ALegGoesToTheFlightLogWithTheLastCalculation
 // Form201 planner
-//   "Unexpected error; Check crft.dat file"                MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
+//   "Unexpected error; Check crft.dat file" MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
 //   "Possible Input Error: Please Check Input Values", "Track Width Must Be Greater Than Zero",
 //   "Ground Speed Zero or Less: Head Wind Exceeds Airspeed", "Total Fuel Must Exceed One Hour of Fuel Flow"
 //                                                           PlannerTest.InputsThatStopTheCalculation
@@ -197,26 +200,29 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 // Form630 flight log
 //   "A Printing Error Occured", "A Printier Error Occured"  FlightLogTest.PrintingFailuresShowTheirOwnMessages
 //   "Some Kind of Error Occured; Possibly File Related"     FlightLogTest.AnAppendThatCannotWriteSaysSo
-//   "Flight Log Limited to 20 Legs"                         FlightLogTest.TheLogHoldsTwentyLegsAndSaysSoWhenTheBoxAsksForMore
+//   "Flight Log Limited to 20 Legs" FlightLogTest.TheLogHoldsTwentyLegsAndSaysSoWhenTheBoxAsksForMore
 // Form14 / Form47 route plan
 //   "Possible data file problem; check files form14.dat and crft.dat for problems"
 //                                                      MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
-//   "Unanticipated Error Please Check Input Apt_2.Dat File ...", "... Nav_2 File ..."  RoutePlanTest.LookupFailuresShowTheirMessages
-//   "Unanticipated Error Please Check Input Lat/Lon Coordinate Values"  RoutePlanTest.AFailedCalculationKeepsThePreviousLegWhole
-//   "No List Item Selected"                              RoutePlanTest.MenuCommandsTransferDeleteAndHelp
-//   "An Error Occured" (to flight log), "An Unanticipated Error Occured" (Form47)
+//   "Unanticipated Error Please Check Input Apt_2.Dat File ...", "... Nav_2 File ..."
+//   RoutePlanTest.LookupFailuresShowTheirMessages "Unanticipated Error Please Check Input Lat/Lon Coordinate Values"
+//   RoutePlanTest.AFailedCalculationKeepsThePreviousLegWhole "No List Item Selected"
+//   RoutePlanTest.MenuCommandsTransferDeleteAndHelp "An Error Occured" (to flight log), "An Unanticipated Error
+//   Occured" (Form47)
 //                                                        ErrorTrapsTest.RoutePlanTrapsOfTheFlightLogAndTheStationPick
 // Form100 wind correction
-//   "Possible data file error.  Check file crft.dat"   MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
-//   "Unanticipated Error Please Check Input Values"    WindCorrectionTest.InputThatHasNoSolutionKeepsThePreviousResultsAndDrawsNothing
-//   "An Error Occured"                                 WindCorrectionTest.TheLegGoesToTheFlightLogWithItsBoxesAsShown
+//   "Possible data file error.  Check file crft.dat"
+//   MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen "Unanticipated Error Please Check Input
+//   Values"    WindCorrectionTest.InputThatHasNoSolutionKeepsThePreviousResultsAndDrawsNothing "An Error Occured"
+//   WindCorrectionTest.TheLegGoesToTheFlightLogWithItsBoxesAsShown
 // Form20 / Form8 conversions
 //   "Unanticipated Error Please Check Input Values" (time)  ConversionsTest.HoursAgainstHoursMinutesAndSeconds
 //   "Possible Input Error; Check Time Zone Preferences "    ConversionsTest.Form20Menu
 //   "Possible Input Error Check Input Bank Angle"      ConversionsTest.LoadFactorAndStallSpeedIncrease
 //   "Possible Input Error Ceck Input Values"           ConversionsTest.RunwayCrosswindBeepsAndHasItsOwnMessage
 //   "Possible input error check weight" / "length" / "gallons" / "quarts"  ConversionsTest.Form8ConvertsEachBoxBothWays
-//   "Unanticipated Error, Please Check Input Values"   ConversionsTest.AFailedConverterStarsItsBoxAndFailsAgainUntilRetyped
+//   "Unanticipated Error, Please Check Input Values"
+//   ConversionsTest.AFailedConverterStarsItsBoxAndFailsAgainUntilRetyped
 // Form35 GMT clock:  "Possible Input Error; Check Time Zone Preferences "
 //                             GmtClockTest.WithoutAHomeLocationItSaysSoAndRunsInMountainDaylightTime
 // Form40 airspeeds
@@ -227,7 +233,7 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "Iterative Solution Refinement Did Not Converge"   ErrorTrapsTest.DensityAltitudeThatCannotBeRefined
 // Form38 surface calculations
 //   "Unanticipated Error Check Input Numbers"          SurfaceCalculationsTest.DensityAltitude
-//   "Possible Input Error Check Input Values"          SurfaceCalculationsTest.CrosswindInputErrorsFillEveryBoxWithStars
+//   "Possible Input Error Check Input Values" SurfaceCalculationsTest.CrosswindInputErrorsFillEveryBoxWithStars
 //   "Iterative Solution Refinement Did Not Converge"   ErrorTrapsTest.DensityAltitudeThatCannotBeRefined
 // Form64 / Form65 weather:  "Possible Input Error"    WeatherConversionsTest.InputThatDoesNotConvertKeepsTheLastResult
 // Calculator:  "Can't divide by zero", "Square Root of Zero or Negative Number. ..."
@@ -251,18 +257,19 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "Calculated Total Enroute Time is Zero Minutes"    EnrouteTest.OpensWithTheProfileFuelBurnAndEmptyLegs
 // Form22 flight plan (and the printing of Form22, Form23, Form25 to Form29, Form36)
 //   "An Error Occured; Possible related to Data File faa.flt"  FlightPlanTest.ASaveThatFailsShowsItsMessage
-//   "An error occured; Possibly related to file faa.flt"       FlightPlanTest.AnOpenThatFailsShowsItsMessageAndChangesNoBox
+//   "An error occured; Possibly related to file faa.flt" FlightPlanTest.AnOpenThatFailsShowsItsMessageAndChangesNoBox
 //   "Possible Printer Error"   PlanningFormsTest.EachFormPrintsItsImageAndAFailedPrintSaysSoWithoutABeep
 // Form37 / Form39 / Form54 cities
 //   "Possible Error: Please State.dat File"            CitiesTest.LoadWithoutProfileKeepsTheStatesAndCountsInMiles
 //   "Possible Error: Please Check State.dat File", "Possible Data Input Error: Please Check City Data Files"
 //                                                      CitiesTest.CityDataReportsItsFilesWithoutBeeping
 //   "Possible Input Error In City Lat/Long List: Please Check Values"
-//                                  CitiesTest.CityDataReportsItsFilesWithoutBeeping (Form39), ErrorTrapsTest.CityLineThatCannotBeTakenApart (Form37)
+//                                  CitiesTest.CityDataReportsItsFilesWithoutBeeping (Form39),
+//                                  ErrorTrapsTest.CityLineThatCannotBeTakenApart (Form37)
 //   "Unanticipated Error Please Check Input Lat/Lon Coordinate Values"
 //                                                      CitiesTest.CalculateRightAfterAStateClickFailsAndKeepsTheLastResult
 // Form3 / Form6 state searches
-//   "Possible Error: Please State.dat File"            StateSearchTest.AStateFileThatCannotBeReadKeepsTheStatesBeforeTheFault
+//   "Possible Error: Please State.dat File" StateSearchTest.AStateFileThatCannotBeReadKeepsTheStatesBeforeTheFault
 //   "Unexpected Error Check Airport Data File", "Unexpected error Please Check Input Data"
 //                             StateSearchTest.ADatabaseFileThatCannotBeReadSaysSoAndKeepsTheLinesBeforeTheFault
 // Form2 / Form5 / Form55 lookups
@@ -279,7 +286,8 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "Identifier Not Found"                  LandingSitesTest.AnIdentifierNotFoundLeavesAnEmptyPlotThatListsNothing
 //   "Possible List Selection Error"         LandingSitesTest.ResultLinesOpenTheSurfaceCalculations
 // Form620 / Form601 FAA reductions
-//   "An Unanticipated Error Occured" (reduction)       FaaReductionWindowTest.AFailedReductionReportsAndLeavesThePreviousFiles
+//   "An Unanticipated Error Occured" (reduction)
+//   FaaReductionWindowTest.AFailedReductionReportsAndLeavesThePreviousFiles
 // form301 / Form302 record editors (their checks and not-found messages too): the index at
 //   the head of tests/ui/navdb/EditorsTest.cpp; the Form57 pick is silent
 //   (EditorsTest.SearchesFillTheBoxesAndTheNavAidPickerListsEveryMatch)

@@ -1,5 +1,5 @@
-#include "common/Failure.h"
 #include "platform/Grid.h"
+#include "common/Failure.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,11 +25,11 @@ QStringList column(const Grid& grid, int col) {
 
 void click(Grid& grid, int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPointF at = grid.cellRect(row, col).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, modifiers);
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
     QApplication::sendEvent(grid.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, modifiers);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        modifiers);
     QApplication::sendEvent(grid.viewport(), &release);
 }
 
@@ -84,10 +84,14 @@ TEST(Grid, CodeWritesThroughTheCurrentCellAndResizingKeepsTheTexts) {
 TEST(Grid, RefusesCellsAndShapesOutsideTheGrid) {
     auto grid = numberedGrid(3, 3);
     const std::vector<std::function<void()>> refused = {
-        [&] { grid->setRow(3); },          [&] { grid->setCol(-1); },
-        [&] { grid->textMatrix(0, 3); },   [&] { grid->setTextMatrix(-1, 0, "x"); },
-        [&] { grid->setRows(1); },         [&] { grid->setCols(1); }, // a body row and column stay
-        [&] { grid->setFixedRows(3); },    [&] { grid->setColWidth(0, -1); },
+        [&] { grid->setRow(3); },
+        [&] { grid->setCol(-1); },
+        [&] { grid->textMatrix(0, 3); },
+        [&] { grid->setTextMatrix(-1, 0, "x"); },
+        [&] { grid->setRows(1); },
+        [&] { grid->setCols(1); }, // a body row and column stay
+        [&] { grid->setFixedRows(3); },
+        [&] { grid->setColWidth(0, -1); },
         [&] { grid->setColAlignment(5, GridAlign::Center); },
     };
     for (size_t i = 0; i < refused.size(); ++i) EXPECT_THROW(refused[i](), Failure) << "case " << i;
@@ -151,8 +155,8 @@ TEST(Grid, HeaderAndBodyCellsFollowTheirOwnColumnAlignment) {
         double from, to; // expected range of the ink's centre
     };
     const std::vector<Case> cases = {
-        {0, 1, GridAlign::Center, GridAlign::Left, 0.35, 0.65},  {1, 1, GridAlign::Center, GridAlign::Left, 0, 0.35},
-        {0, 2, GridAlign::Left, GridAlign::Right, 0, 0.35},      {1, 2, GridAlign::Left, GridAlign::Right, 0.65, 1},
+        {0, 1, GridAlign::Center, GridAlign::Left, 0.35, 0.65}, {1, 1, GridAlign::Center, GridAlign::Left, 0, 0.35},
+        {0, 2, GridAlign::Left, GridAlign::Right, 0, 0.35},     {1, 2, GridAlign::Left, GridAlign::Right, 0.65, 1},
         {1, 0, GridAlign::Left, GridAlign::Center, 0.35, 0.65}, // the leading column's body cells
     };
     for (const Case& c : cases) {
@@ -231,7 +235,7 @@ TEST(Grid, TheHeaderStaysInViewWhileTheBodyScrolls) {
     EXPECT_EQ(grid->selStartRow(), 30);
     EXPECT_FALSE(grid->cellRect(30, 1).isEmpty());
     EXPECT_TRUE(grid->cellRect(1, 1).isEmpty());
-    EXPECT_EQ(grid->cellRect(0, 1).top(), 0);  // the header row
+    EXPECT_EQ(grid->cellRect(0, 1).top(), 0);   // the header row
     EXPECT_EQ(grid->cellRect(30, 0).left(), 0); // the leading column
     press(*grid, Qt::Key_Up);
     EXPECT_EQ(grid->row(), 29);

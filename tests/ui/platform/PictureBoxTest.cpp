@@ -1,6 +1,6 @@
+#include "platform/PictureBox.h"
 #include "common/Failure.h"
 #include "platform/Palette.h"
-#include "platform/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@
 namespace trelkin::testing {
 namespace {
 
-constexpr int kWidth = 200;  // pixels
+constexpr int kWidth = 200; // pixels
 constexpr int kHeight = 100;
 
 const QColor kBack(255, 255, 192);
@@ -206,9 +206,7 @@ TEST_F(PictureBoxTest, FillsByStyleAndBoxesFilledInTheirLineColour) {
         const int fill = countColor(picture->image(), Qt::green, inside);
         EXPECT_GE(fill, c.minFill);
         EXPECT_LE(fill, c.maxFill);
-        if (c.filledBox) {
-            EXPECT_EQ(countColor(picture->image(), Qt::blue, inside), 19 * 19);
-        }
+        if (c.filledBox) { EXPECT_EQ(countColor(picture->image(), Qt::blue, inside), 19 * 19); }
     }
 }
 
@@ -256,7 +254,9 @@ TEST_F(PictureBoxTest, PrintsTextFromItsTopLeftCornerAndMovesToTheNextLine) {
         EXPECT_GE(ink.top(), 20);
         EXPECT_LE(ink.top(), 20 + lineHeight); // within the upper half of the line
         EXPECT_LE(ink.bottom(), 20 + lineHeight * 2);
-        const auto row = [&](int y) { return countColor(picture->image(), Qt::red, QRect(ink.left(), y, ink.width(), 1)); };
+        const auto row = [&](int y) {
+            return countColor(picture->image(), Qt::red, QRect(ink.left(), y, ink.width(), 1));
+        };
         EXPECT_GT(row(ink.top()), row(ink.bottom())); // the T's bar above the p's tail
         EXPECT_NEAR(picture->textWidth("Tp") * 2, ink.width(), 3);
 

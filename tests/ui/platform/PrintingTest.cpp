@@ -1,7 +1,7 @@
+#include "platform/Printing.h"
 #include "common/Failure.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Printing.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,6 +1,6 @@
+#include "platform/WindowRegistry.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
-#include "platform/WindowRegistry.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>

@@ -29,9 +29,26 @@ const char* const kSavedPage =
 const char* const kOtherPage =
     "\"100\",\"6\",\"1670\",\"1100\",\"34\",\"36\",\"71\",\"0\",\"48\",\"-14\",\"95\",\"26\",\"5W\",\"KLMT\","
     "\"42-09-22.0N\",\"121-44-01.0W\",\"5\",\"330\",\"Pacific Standard\",\"N4567C\",0\r\n";
-const QStringList kOtherTexts = {"100", "6",  "1670", "1100", "34",   "36",          "71",
-                                 "0",   "48", "-14",  "95",   "26",   "5W",          "KLMT",
-                                 "42-09-22.0N", "121-44-01.0W", "5", "330", "Pacific Standard", "N4567C"};
+const QStringList kOtherTexts = {"100",
+                                 "6",
+                                 "1670",
+                                 "1100",
+                                 "34",
+                                 "36",
+                                 "71",
+                                 "0",
+                                 "48",
+                                 "-14",
+                                 "95",
+                                 "26",
+                                 "5W",
+                                 "KLMT",
+                                 "42-09-22.0N",
+                                 "121-44-01.0W",
+                                 "5",
+                                 "330",
+                                 "Pacific Standard",
+                                 "N4567C"};
 
 class AircraftDataFileTest : public ProgramFixture {
 protected:
@@ -55,9 +72,7 @@ protected:
 
     QLineEdit* name(const QString& form) { return control<QLineEdit>(form, "Text1"); }
     FileListBox* files(const QString& form) { return control<FileListBox>(form, "File1"); }
-    QStringList listed(const QString& form) {
-        return listLines(files(form));
-    }
+    QStringList listed(const QString& form) { return listLines(files(form)); }
     void pick(const QString& form, const QString& file) {
         const auto found = files(form)->findItems(file, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << file.toStdString();

@@ -17,9 +17,8 @@ protected:
     QLabel* label(const QString& form, const QString& name) { return control<QLabel>(form, name); }
     int visibleCopies(const QString& form) {
         const auto tops = QApplication::topLevelWidgets();
-        return static_cast<int>(std::count_if(tops.begin(), tops.end(), [&](QWidget* w) {
-            return w->objectName() == form && w->isVisible();
-        }));
+        return static_cast<int>(std::count_if(tops.begin(), tops.end(),
+                                              [&](QWidget* w) { return w->objectName() == form && w->isVisible(); }));
     }
 };
 
@@ -39,12 +38,18 @@ struct InfoCase {
 // The texts that are given word for word, with their two blanks after a full stop and
 // the odd trailing blank.
 const InfoCase kQuoted[] = {
-    {"Form10", "Unit Conversions", "Label1", "Unit Conversions",
+    {"Form10",
+     "Unit Conversions",
+     "Label1",
+     "Unit Conversions",
      {{"Label2", "This subfunction converts from degrees C to degrees F, nautical miles to statute miles, pressure "
                  "from inches of Hg to millibars, and decimal hours to hours, minutes and seconds.  The routine also "
                  "converts these four units in reverse.  A large number of other useful aviation conversions are "
                  "also provided"}}},
-    {"Form12", "Trelkin Functions", "Label1", "Trelkin Functions",
+    {"Form12",
+     "Trelkin Functions",
+     "Label1",
+     "Trelkin Functions",
      {{"Label5", "The basic Trelkin flight computer has been modeled using the standard atmospheric equations and "
                  "vector analyses.  The Trelkin function has been provided with:(1) a wind triangle for navigation, "
                  "(2), an indicated and true airspeed conversion, and (3) density altitude."},
@@ -52,16 +57,25 @@ const InfoCase kQuoted[] = {
                  "true course, wind direction and velocity, and magnetic variation. "},
       {"Label3", "(2) Airspeeds:  This subfunction converts true airspeed to indicated airspeed or vice versa."},
       {"Label4", "(3) Density Altitude:  The density altitude is provided by this subfunction. "}}},
-    {"Form16", "Data Base Searches", "Label1", "Data Base Searches",
+    {"Form16",
+     "Data Base Searches",
+     "Label1",
+     "Data Base Searches",
      {{"Label2", "The data base can be searched to locate identifiers by state.  In addition the data base contains "
                  "a listing of U.S. cities.  The search function permits one to locate airports near the listed "
                  "cities."}}},
-    {"Form21", "Data Map", "Label1", "Data Map",
+    {"Form21",
+     "Data Map",
+     "Label1",
+     "Data Map",
      {{"Label2", "A data base map has been provided to assist in locating navigational aids and airports.  The data "
                  "base map provides data on both airports and navigational aids and their general location from a "
                  "specified airport identifier.  By checking the options one can limit data plotting to the state, "
                  "listing only airports, or listing only navigational aids, or one can select no limits."}}},
-    {"Form24", "Flight Planning Forms", "Label1", "Flight Planning Forms",
+    {"Form24",
+     "Flight Planning Forms",
+     "Label1",
+     "Flight Planning Forms",
      {{"Label2", "Four types of flight planning forms have been provided.  These forms are a slightly modified FAA "
                  "flight plan form, a form that contains enroute data, three weather (Wx) recording forms and a "
                  "weight and balance form.  Each flight plan form can be printed and are sized so they can fit on a "
@@ -135,9 +149,9 @@ TEST_F(InfoWindowsTest, MenuEntryThenFeatureLabelShowOneWindow) {
         const char* form;
     };
     const Opening openings[] = {
-        {"intropge", "Label9", "Form4"},    {"trelkinfunc", "Label3", "Form12"}, {"datanavform", "Label5", "Form15"},
-        {"conhelp", "Label6", "Form10"},    {"datamaplll", nullptr, "Form21"},   {"flghttrck", "Label4", "Form31"},
-        {"frmpge", "Label8", "Form24"},     {"searchpge", "Label7", "Form16"},
+        {"intropge", "Label9", "Form4"}, {"trelkinfunc", "Label3", "Form12"}, {"datanavform", "Label5", "Form15"},
+        {"conhelp", "Label6", "Form10"}, {"datamaplll", nullptr, "Form21"},   {"flghttrck", "Label4", "Form31"},
+        {"frmpge", "Label8", "Form24"},  {"searchpge", "Label7", "Form16"},
     };
     start();
     Form* main = windows().find("Trelkin");

@@ -31,8 +31,10 @@ TEST_F(MainWindowTest, HasItsEightMenusAndFortyTwoCommandsInOrder) {
     for (QAction* menuAction : mainWindow()->menuBar()->actions()) {
         menus << menuAction->text();
         for (QAction* item : menuAction->menu()->actions()) {
-            if (item->isSeparator()) ++separators;
-            else commands << item->objectName();
+            if (item->isSeparator())
+                ++separators;
+            else
+                commands << item->objectName();
         }
     }
     EXPECT_EQ(menus, QStringList({"&Trelkin Functions", "&Cross Country", "&Navigational Data", "C&onversions",
@@ -57,21 +59,48 @@ struct EntryCase {
 };
 
 const std::map<QString, QString> kCaptions = {
-    {"Form100", "Wind Correction"}, {"Form30", "Density Altitude"}, {"Form40", "Indicated and True Airspeeds"},
-    {"Form2", "U.S. Airport Data"}, {"Form5", "Navigation Aids"}, {"Form7", "Search for Local Landing Sites"},
-    {"Form37", "Distances Between Cities"}, {"Form201", "Cross Country Planner"}, {"Form14", "Course and Distance"},
-    {"Form17", "USA/FAA Data Map "}, {"Form20", "Aviation Conversions"}, {"Form32", "Yellowstone In July"},
-    {"Form12", "Trelkin Functions"}, {"Form31", "Cross Country"}, {"Form15", "Navigational Data"},
-    {"Form10", "Unit Conversions"}, {"Form16", "Data Base Searches"}, {"Form24", "Flight Planning Forms"},
-    {"Form4", "Introduction"}, {"Calculator", "Calculator"}, {"Form800", "US Macro Map"},
-    {"Form43", " Regular Routes"}, {"Form45", "Time to Altitude"}, {"Form8", "Additional Aviation Conversions"},
-    {"Form64", "Weather Conversions"}, {"Form35", "Local Time to GMT"}, {"Form3", "Airport Identifier Search"},
-    {"Form6", "Nav Aid Identifier Search"}, {"Form22", "Flight Plan Form"}, {"Form23", "Enroute Parameters Form"},
-    {"Form26", "Weather Checklist"}, {"Form27", "Current Weather Recording Form"}, {"Form28", "Wx Forecast Form"},
-    {"Form29", "Weight and Balance"}, {"Form700", "Aircraft Operating Costs"}, {"Form501", "Preferences"},
-    {"form301", "Update Airport Information"}, {"Form302", "Up Date Nav Aid Information"},
-    {"Form620", "FAA Airport Data Reduction"}, {"Form601", "FAA Navigational Data Reduction "},
-    {"Form34", "Course and Distance"}, {"Form21", "Data Map"},
+    {"Form100", "Wind Correction"},
+    {"Form30", "Density Altitude"},
+    {"Form40", "Indicated and True Airspeeds"},
+    {"Form2", "U.S. Airport Data"},
+    {"Form5", "Navigation Aids"},
+    {"Form7", "Search for Local Landing Sites"},
+    {"Form37", "Distances Between Cities"},
+    {"Form201", "Cross Country Planner"},
+    {"Form14", "Course and Distance"},
+    {"Form17", "USA/FAA Data Map "},
+    {"Form20", "Aviation Conversions"},
+    {"Form32", "Yellowstone In July"},
+    {"Form12", "Trelkin Functions"},
+    {"Form31", "Cross Country"},
+    {"Form15", "Navigational Data"},
+    {"Form10", "Unit Conversions"},
+    {"Form16", "Data Base Searches"},
+    {"Form24", "Flight Planning Forms"},
+    {"Form4", "Introduction"},
+    {"Calculator", "Calculator"},
+    {"Form800", "US Macro Map"},
+    {"Form43", " Regular Routes"},
+    {"Form45", "Time to Altitude"},
+    {"Form8", "Additional Aviation Conversions"},
+    {"Form64", "Weather Conversions"},
+    {"Form35", "Local Time to GMT"},
+    {"Form3", "Airport Identifier Search"},
+    {"Form6", "Nav Aid Identifier Search"},
+    {"Form22", "Flight Plan Form"},
+    {"Form23", "Enroute Parameters Form"},
+    {"Form26", "Weather Checklist"},
+    {"Form27", "Current Weather Recording Form"},
+    {"Form28", "Wx Forecast Form"},
+    {"Form29", "Weight and Balance"},
+    {"Form700", "Aircraft Operating Costs"},
+    {"Form501", "Preferences"},
+    {"form301", "Update Airport Information"},
+    {"Form302", "Up Date Nav Aid Information"},
+    {"Form620", "FAA Airport Data Reduction"},
+    {"Form601", "FAA Navigational Data Reduction "},
+    {"Form34", "Course and Distance"},
+    {"Form21", "Data Map"},
 };
 
 const EntryCase kButtons[] = {
@@ -81,16 +110,16 @@ const EntryCase kButtons[] = {
 };
 
 const EntryCase kMenuItems[] = {
-    {"wc", "Form100"},          {"dapge", "Form30"},        {"apge", "Form40"},          {"cpge", "Calculator"},
-    {"exit01", "Form32"},       {"rppge", "Form14"},        {"ftpge", "Form201"},        {"macmap", "Form800"},
-    {"uscpge", "Form37"},       {"regroutes", "Form43"},    {"ttagft", "Form45"},        {"aptpge", "Form2"},
-    {"nadpge", "Form5"},        {"dmpge", "Form17"},        {"ac1", "Form20"},           {"ac2", "Form8"},
-    {"wcconv", "Form64"},       {"lgmt", "Form35"},         {"sfapge", "Form3"},         {"scnpeg", "Form6"},
-    {"aptscna", "Form7"},       {"fpform", "Form22"},       {"enrouteplan", "Form23"},   {"wxchecklist", "Form26"},
-    {"wxcurrent", "Form27"},    {"wxforecast", "Form28"},   {"weight", "Form29"},        {"opcst", "Form700"},
-    {"preferences", "Form501"}, {"madpge", "form301"},      {"mndara", "Form302"},       {"updateaptdata", "Form620"},
-    {"upnavdata", "Form601"},   {"intropge", "Form4"},      {"trelkinfunc", "Form12"},   {"routepge", "Form34"},
-    {"datanavform", "Form15"},  {"conhelp", "Form10"},      {"datamaplll", "Form21"},    {"flghttrck", "Form31"},
+    {"wc", "Form100"},          {"dapge", "Form30"},      {"apge", "Form40"},        {"cpge", "Calculator"},
+    {"exit01", "Form32"},       {"rppge", "Form14"},      {"ftpge", "Form201"},      {"macmap", "Form800"},
+    {"uscpge", "Form37"},       {"regroutes", "Form43"},  {"ttagft", "Form45"},      {"aptpge", "Form2"},
+    {"nadpge", "Form5"},        {"dmpge", "Form17"},      {"ac1", "Form20"},         {"ac2", "Form8"},
+    {"wcconv", "Form64"},       {"lgmt", "Form35"},       {"sfapge", "Form3"},       {"scnpeg", "Form6"},
+    {"aptscna", "Form7"},       {"fpform", "Form22"},     {"enrouteplan", "Form23"}, {"wxchecklist", "Form26"},
+    {"wxcurrent", "Form27"},    {"wxforecast", "Form28"}, {"weight", "Form29"},      {"opcst", "Form700"},
+    {"preferences", "Form501"}, {"madpge", "form301"},    {"mndara", "Form302"},     {"updateaptdata", "Form620"},
+    {"upnavdata", "Form601"},   {"intropge", "Form4"},    {"trelkinfunc", "Form12"}, {"routepge", "Form34"},
+    {"datanavform", "Form15"},  {"conhelp", "Form10"},    {"datamaplll", "Form21"},  {"flghttrck", "Form31"},
     {"frmpge", "Form24"},       {"searchpge", "Form16"},
 };
 
@@ -114,12 +143,14 @@ TEST_F(MainWindowTest, EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilTh
     for (const EntryCase& e : kButtons) {
         auto* button = mainWindow()->findChild<QPushButton*>(e.control);
         ASSERT_NE(button, nullptr) << e.control;
-        check(e, [&] { button->click(); }, button->isEnabled());
+        check(
+            e, [&] { button->click(); }, button->isEnabled());
     }
     for (const EntryCase& e : kMenuItems) {
         auto* item = mainWindow()->findChild<QAction*>(e.control);
         ASSERT_NE(item, nullptr) << e.control;
-        check(e, [&] { item->trigger(); }, item->isEnabled());
+        check(
+            e, [&] { item->trigger(); }, item->isEnabled());
     }
     // The airport surface calculations have no entry: list lines are their only way in.
     EXPECT_FALSE(windows().isOpen("Form38"));
@@ -145,8 +176,8 @@ TEST_F(MainWindowTest, TwelveButtonsInOneColumnAndEntriesWithoutAWindowStayDisab
     for (int i = 1; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->y() - buttons[i - 1]->y(), 24); // 360 twips
     EXPECT_EQ(buttons.last()->text(), "Exit");
     EXPECT_TRUE(buttons.last()->isEnabled()); // the exit screen exists
-    for (const auto& [name, target] : {std::pair{"Command1", "Form100"}, {"Command8", "Form14"}, {"Command11", "Form17"},
-                                       {"Command5", "Form32"}})
+    for (const auto& [name, target] :
+         {std::pair{"Command1", "Form100"}, {"Command8", "Form14"}, {"Command11", "Form17"}, {"Command5", "Form32"}})
         EXPECT_EQ(mainWindow()->findChild<QPushButton*>(name)->isEnabled(), windows().isRegistered(target)) << name;
     auto* exitItem = mainWindow()->findChild<QAction*>("exit01");
     EXPECT_TRUE(exitItem->isEnabled());
@@ -181,7 +212,8 @@ TEST_F(MainWindowTest, FeatureLabelsCycleOneASecondWithAnEmptyEighthStep) {
         for (int step = 1; step <= 8; ++step) {
             timers->advance(1000);
             EXPECT_EQ(mainWindow()->featureStep(), step % 8);
-            for (int i = 0; i < 7; ++i) EXPECT_EQ(shown(labels[i]), i + 1 == step) << "step " << step << " " << labels[i];
+            for (int i = 0; i < 7; ++i)
+                EXPECT_EQ(shown(labels[i]), i + 1 == step) << "step " << step << " " << labels[i];
             EXPECT_EQ(shown("Image2"), step % 2 == 0 && step < 8) << "step " << step;
             EXPECT_TRUE(shown("Image1"));
         }

@@ -57,14 +57,12 @@ protected:
         }
         return shown;
     }
-    QStringList listLines(int number) {
-        return ProgramFixture::listLines(list(number));
-    }
+    QStringList listLines(int number) { return ProgramFixture::listLines(list(number)); }
 
     // A filled page: every box, nautical miles.
     void fillPage(const QString& latitude = "43-30-45.1230N", const QString& longitude = "116-13-22.4310W") {
-        const char* values[] = {"120",  " 8.5", "2300", "1400", "39", "37",  "73",   "95",
-                                "48",   "-15",  "123",  "40",   "16E", "BOI"};
+        const char* values[] = {"120", " 8.5", "2300", "1400", "39", "37",  "73",
+                                "95",  "48",   "-15",  "123",  "40", "16E", "BOI"};
         for (int i = 0; i < 14; ++i) box(i + 1)->setText(values[i]);
         box(15)->setText(latitude);
         box(16)->setText(longitude);
@@ -287,10 +285,18 @@ TEST_F(PreferencesTest, TheCatalogueListsEachAircraftInSixLinesAndAgainOnASecond
     start();
     open();
     press(2);
-    const QStringList once = {"Cessna 152",          "  Gross Weight = 1670", "  Total Fuel Gals = 26",
-                              "  Cruise Speed mph = 123", "  Range miles =400", " ",
-                              "Piper J-3 Cub",       "  Gross Weight = 1220", "  Total Fuel Gals = 12",
-                              "  Cruise Speed mph = 73",  "  Range miles =220", " "};
+    const QStringList once = {"Cessna 152",
+                              "  Gross Weight = 1670",
+                              "  Total Fuel Gals = 26",
+                              "  Cruise Speed mph = 123",
+                              "  Range miles =400",
+                              " ",
+                              "Piper J-3 Cub",
+                              "  Gross Weight = 1220",
+                              "  Total Fuel Gals = 12",
+                              "  Cruise Speed mph = 73",
+                              "  Range miles =220",
+                              " "};
     EXPECT_EQ(listLines(1), once);
     EXPECT_EQ(strip(), "Finished; Listed 2 Single Engine Aircraft");
     press(2);
@@ -412,8 +418,9 @@ TEST_F(PreferencesTest, OpensFromTheMainWindowAndItsMenuShowsOnlyWindowsThatExis
     form->findChild<QAction*>("lhelp")->trigger();
     ASSERT_TRUE(windows().isOpen("Form56"));
     EXPECT_EQ(windows().find("Form56")->windowTitle(), "Help - Preferences");
-    EXPECT_TRUE(control<QLabel>("Form56", "Label1")->text().startsWith(
-        "This function sets the preferences for the Trelkin+ flight utilities."));
+    EXPECT_TRUE(control<QLabel>("Form56", "Label1")
+                    ->text()
+                    .startsWith("This function sets the preferences for the Trelkin+ flight utilities."));
 }
 
 } // namespace
