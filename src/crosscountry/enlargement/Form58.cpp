@@ -131,23 +131,23 @@ void showDetailsOf(QListWidget* list, Lookup lookup, const char* listFile) {
 
 Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, FormStyle{.minimizeBox = false}) {
     QWidget* c = client();
-    picture1_ = new PictureBox(c, "Picture1", 60, 60, kPictureWidth, kPictureHeight);
-    picture1_->setBackColor(bgrColor(kLightYellow));
-    picture1_->setCursor(Qt::CrossCursor);
-    picture1_->setFontName("Small Fonts");
-    picture1_->setFontBold(true);
-    connect(picture1_, &PictureBox::mouseDown, this,
+    stretchPlot_ = new PictureBox(c, "Picture1", 60, 60, kPictureWidth, kPictureHeight);
+    stretchPlot_->setBackColor(bgrColor(kLightYellow));
+    stretchPlot_->setCursor(Qt::CrossCursor);
+    stretchPlot_->setFontName("Small Fonts");
+    stretchPlot_->setFontBold(true);
+    connect(stretchPlot_, &PictureBox::mouseDown, this,
             [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
 
     // The fixed marks on the picture: the course across its middle, the aircraft at its
     // departure end and the course text under its far end. They stay when the picture is
     // cleared and let every click through to it.
     const int middle = kPictureHeight / 2;
-    auto* line = new LineControl(picture1_, 0, middle, kPictureWidth, middle, paletteColor(1), 1, Qt::DashLine);
+    auto* line = new LineControl(stretchPlot_, 0, middle, kPictureWidth, middle, paletteColor(1), 1, Qt::DashLine);
     line->setObjectName("Line1");
-    makeImage(picture1_, "Image1", departureAircraft(twipsSize(480, 360)), 30, middle - 180, 480, 360)
+    makeImage(stretchPlot_, "Image1", departureAircraft(twipsSize(480, 360)), 30, middle - 180, 480, 360)
         ->setAttribute(Qt::WA_TransparentForMouseEvents);
-    courseLabel_ = makeLabel(picture1_, "Label2", "", kPictureWidth - 1500, middle + 60, 1400, 240);
+    courseLabel_ = makeLabel(stretchPlot_, "Label2", "", kPictureWidth - 1500, middle + 60, 1400, 240);
     courseLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColor(courseLabel_, paletteColor(4));
     setLettering(courseLabel_, "MS Sans Serif", 8.25, true);
@@ -198,12 +198,12 @@ void Form58::enlarge(double alongTrack) {
     const planner::TrackStretch stretch = enlargement::enlargementStretch(alongTrack, w);
 
     courseLabel_->setText(planner.courseText);
-    picture1_->cls();
+    stretchPlot_->cls();
     airports_->clear();
     navAids_->clear();
-    picture1_->setForeColor(paletteColor(1));
-    picture1_->setFontBold(true);
-    picture1_->setScale(stretch.from, 0, stretch.to, 2 * w);
+    stretchPlot_->setForeColor(paletteColor(1));
+    stretchPlot_->setFontBold(true);
+    stretchPlot_->setScale(stretch.from, 0, stretch.to, 2 * w);
     plannerStrip("Picture3")->cls();
     plannerStrip("Picture2")->showLine("Plot Enlargemnet");
 
@@ -213,7 +213,7 @@ void Form58::enlarge(double alongTrack) {
         const auto airports = airportsIn(stretch);
         for (const std::string& line : enlargement::sortedLines(airports, enlargement::airportLine))
             addSortedLine(airports_, qtext(line));
-        drawTrackAirports(*picture1_, airports, view, planner::AirportLabels::TrackPlot);
+        drawTrackAirports(*stretchPlot_, airports, view, planner::AirportLabels::TrackPlot);
     }
     if (planner.navAids) {
         // Every aid is listed, also those the plot leaves out (a "VOT", an aid without a
@@ -221,7 +221,7 @@ void Form58::enlarge(double alongTrack) {
         const auto navAids = navAidsIn(stretch);
         for (const std::string& line : enlargement::sortedLines(navAids, enlargement::navAidLine))
             addSortedLine(navAids_, qtext(line));
-        drawTrackNavAids(*picture1_, navAids, view, symbols::NorthTick::Fixed);
+        drawTrackNavAids(*stretchPlot_, navAids, view, symbols::NorthTick::Fixed);
     }
     plannerStrip("Picture2")->showLine("Enlargement Plotted");
 }

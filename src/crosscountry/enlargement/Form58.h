@@ -31,7 +31,7 @@ private:
     void enlarge(double alongTrack);
     void magnify(double x, double y);
 
-    PictureBox* picture1_ = nullptr;
+    PictureBox* stretchPlot_ = nullptr;
     QLabel* courseLabel_ = nullptr; // Label2
     QListWidget* airports_ = nullptr;
     QListWidget* navAids_ = nullptr;

@@ -31,55 +31,53 @@ void beepOnly(const std::exception&) { Services::messages().beep(); }
 Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.minimizeBox = true}) {
     QWidget* c = client();
 
-    picture1_ = new PictureBox(c, "Picture1", 60, 60, 9372, 3612);
-    picture1_->setBackColor(bgrColor(0x00C0FFFF));
-    picture1_->setCursor(Qt::CrossCursor);
-    picture1_->setForeColor(paletteColor(1));
-    picture1_->setFillColor(paletteColor(1));
-    picture1_->setFontName("MS Sans Serif");
-    picture1_->setFontSize(9.6);
-    connect(picture1_, &PictureBox::mouseDown, this,
-            [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
-    connect(picture1_, &PictureBox::mouseMove, this,
-            [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
-    connect(picture1_, &PictureBox::mouseUp, this, [this](int, int, double x, double y) { Picture1_MouseUp(x, y); });
+    map_ = new PictureBox(c, "Picture1", 60, 60, 9372, 3612);
+    map_->setBackColor(bgrColor(0x00C0FFFF));
+    map_->setCursor(Qt::CrossCursor);
+    map_->setForeColor(paletteColor(1));
+    map_->setFillColor(paletteColor(1));
+    map_->setFontName("MS Sans Serif");
+    map_->setFontSize(9.6);
+    connect(map_, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
+    connect(map_, &PictureBox::mouseMove, this, [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
+    connect(map_, &PictureBox::mouseUp, this, [this](int, int, double x, double y) { Picture1_MouseUp(x, y); });
 
-    picture2_ = new StatusStrip(c, "Picture2", 60, 3780, 1560, 285);
-    picture3_ = new StatusStrip(c, "Picture3", 1680, 3780, 1560, 285);
-    picture5_ = new StatusStrip(c, "Picture5", 60, 4200, 1560, 285);
-    picture4_ = new StatusStrip(c, "Picture4", 1680, 4200, 1560, 285);
-    for (StatusStrip* strip : {picture4_, picture5_}) {
+    latitudeStrip_ = new StatusStrip(c, "Picture2", 60, 3780, 1560, 285);
+    longitudeStrip_ = new StatusStrip(c, "Picture3", 1680, 3780, 1560, 285);
+    progressStrip_ = new StatusStrip(c, "Picture5", 60, 4200, 1560, 285);
+    phaseStrip_ = new StatusStrip(c, "Picture4", 1680, 4200, 1560, 285);
+    for (StatusStrip* strip : {phaseStrip_, progressStrip_}) {
         strip->setForeColor(paletteColor(1));
         strip->setDrawWidth(20);
     }
 
     QGroupBox* frame = makeFrame(c, "Frame1", "Map Background", 3360, 3720, 1740, 780);
-    option1_ = makeOption(frame, "Option1", "Lower 48 States", 120, 240, 1560, 240);
-    option2_ = makeOption(frame, "Option2", "Alaska", 120, 500, 1560, 240);
+    lower48Option_ = makeOption(frame, "Option1", "Lower 48 States", 120, 240, 1560, 240);
+    alaskaOption_ = makeOption(frame, "Option2", "Alaska", 120, 500, 1560, 240);
     auto* command1 = makeButton(c, "Command1", "Map Background", 3360, 4560, 1740, 400);
     connect(command1, &QPushButton::clicked, this, &Form800::Command1_Click);
 
-    grid1_ = makeGrid(c, "Grid1", 5220, 3720, kGridWidth, 1260);
-    setLettering(grid1_, "Small Fonts", 6.75, true);
-    grid1_->setCols(3);
-    grid1_->setRows(5);
+    legGrid_ = makeGrid(c, "Grid1", 5220, 3720, kGridWidth, 1260);
+    setLettering(legGrid_, "Small Fonts", 6.75, true);
+    legGrid_->setCols(3);
+    legGrid_->setRows(5);
 }
 
 void Form800::load() {
     // The map's own settings come first: they need no file, so a missing aircraft profile
     // still leaves a map that reads the pointer in degrees and a grid with its headers.
-    option1_->setChecked(true);
-    picture1_->setScale(macromap::kLoadArea.left, macromap::kLoadArea.top, macromap::kLoadArea.right,
-                        macromap::kLoadArea.bottom);
-    iclr_ = 0;
-    ilne_ = 0;
+    lower48Option_->setChecked(true);
+    map_->setScale(macromap::kLoadArea.left, macromap::kLoadArea.top, macromap::kLoadArea.right,
+                   macromap::kLoadArea.bottom);
+    legColour_ = 0;
+    legCount_ = 0;
     const int width = static_cast<int>(std::lround(kGridWidth / 3.25));
     for (int col = 0; col < 3; ++col) {
-        grid1_->setFixedAlignment(col, GridAlign::Center);
-        grid1_->setColWidth(col, width);
+        legGrid_->setFixedAlignment(col, GridAlign::Center);
+        legGrid_->setColWidth(col, width);
     }
-    grid1_->setColAlignment(1, GridAlign::Center);
-    grid1_->setColAlignment(2, GridAlign::Center);
+    legGrid_->setColAlignment(1, GridAlign::Center);
+    legGrid_->setColAlignment(2, GridAlign::Center);
 
     guarded(
         [&] {
@@ -88,9 +86,9 @@ void Form800::load() {
             distanceUnit_ = profile.distanceUnit();
         },
         beepAndShow(kLoadMessage));
-    grid1_->setTextMatrix(0, 0, "Line No.");
-    grid1_->setTextMatrix(0, 1, qtext("Distance " + distanceWord(distanceUnit_)));
-    grid1_->setTextMatrix(0, 2, "Course");
+    legGrid_->setTextMatrix(0, 0, "Line No.");
+    legGrid_->setTextMatrix(0, 1, qtext("Distance " + distanceWord(distanceUnit_)));
+    legGrid_->setTextMatrix(0, 2, "Course");
 }
 
 void Form800::Command1_Click() {
@@ -98,25 +96,25 @@ void Form800::Command1_Click() {
     guarded([&] { drawBackground(); }, beepOnly);
     // Finished or not, the right strip shows the drawing has ended.
     silently([&] {
-        picture4_->cls();
-        picture4_->setScale(0, 0, 100, 1);
-        fillStatusStrip(*picture4_, 100);
-        picture4_->refreshNow();
+        phaseStrip_->cls();
+        phaseStrip_->setScale(0, 0, 100, 1);
+        fillStatusStrip(*phaseStrip_, 100);
+        phaseStrip_->refreshNow();
     });
 }
 
 void Form800::drawBackground() {
     AppState::makeProgramFolderCurrent();
-    picture1_->cls();
-    picture5_->cls();
-    picture4_->cls();
-    picture5_->setScale(0, 0, 100, 1);
-    picture4_->showLine("    Plotting Map");
+    map_->cls();
+    progressStrip_->cls();
+    phaseStrip_->cls();
+    progressStrip_->setScale(0, 0, 100, 1);
+    phaseStrip_->showLine("    Plotting Map");
 
-    picture1_->setForeColor(paletteColor(1));
-    const macromap::MapBackground& background = option2_->isChecked() ? macromap::kAlaska : macromap::kLower48;
+    map_->setForeColor(paletteColor(1));
+    const macromap::MapBackground& background = alaskaOption_->isChecked() ? macromap::kAlaska : macromap::kLower48;
     const macromap::MapArea& area = background.area;
-    picture1_->setScale(area.left, area.top, area.right, area.bottom);
+    map_->setScale(area.left, area.top, area.right, area.bottom);
 
     macromap::OutlineDots dots(readWholeFile(AppState::file(background.file)));
     macromap::TenthMarks marks(dots.pointCount());
@@ -124,7 +122,7 @@ void Form800::drawBackground() {
     // dots read before a fault in the file are drawn all the same.
     std::vector<QPointF> batch;
     const auto drawBatch = [&] {
-        picture1_->printAtEach(batch, ".");
+        map_->printAtEach(batch, ".");
         batch.clear();
     };
     try {
@@ -133,8 +131,8 @@ void Form800::drawBackground() {
             batch.emplace_back(dot.longitude, dot.latitude + area.dotOffset);
             if (const auto percent = marks.step()) {
                 drawBatch();
-                fillStatusStrip(*picture5_, *percent);
-                picture5_->refreshNow();
+                fillStatusStrip(*progressStrip_, *percent);
+                progressStrip_->refreshNow();
             }
         }
     } catch (const Failure&) {
@@ -142,8 +140,8 @@ void Form800::drawBackground() {
         throw;
     }
     drawBatch();
-    fillStatusStrip(*picture5_, 100);
-    picture5_->refreshNow();
+    fillStatusStrip(*progressStrip_, 100);
+    progressStrip_->refreshNow();
 }
 
 void Form800::fillStatusStrip(PictureBox& strip, double percent) {
@@ -155,39 +153,39 @@ void Form800::fillStatusStrip(PictureBox& strip, double percent) {
 void Form800::Picture1_MouseDown(double x, double y) {
     guarded(
         [&] {
-            x1_ = x;
-            y1_ = y;
-            picture1_->circle(x, y, 0.25, paletteColor(4));
+            legStartX_ = x;
+            legStartY_ = y;
+            map_->circle(x, y, 0.25, paletteColor(4));
         },
         beepOnly);
 }
 
 void Form800::Picture1_MouseMove(double x, double y) {
     silently([&] {
-        picture2_->cls();
-        picture3_->cls();
-        picture2_->showLine(qtext(macromap::pointerReadout(y, 'N')));
-        picture3_->showLine(qtext(macromap::pointerReadout(std::fabs(x), 'W')));
+        latitudeStrip_->cls();
+        longitudeStrip_->cls();
+        latitudeStrip_->showLine(qtext(macromap::pointerReadout(y, 'N')));
+        longitudeStrip_->showLine(qtext(macromap::pointerReadout(std::fabs(x), 'W')));
     });
 }
 
 void Form800::Picture1_MouseUp(double x, double y) {
     guarded(
         [&] {
-            iclr_ = macromap::nextLegColour(iclr_);
-            ++ilne_;
-            picture1_->setDrawWidth(2);
-            picture1_->circle(x, y, 0.2, paletteColor(4));
-            picture1_->setForeColor(paletteColor(4));
-            picture1_->setCurrent(x + 0.25, y + 0.25);
-            picture1_->printNumber(ilne_);
-            picture1_->line(x1_, y1_, x, y, paletteColor(iclr_));
+            legColour_ = macromap::nextLegColour(legColour_);
+            ++legCount_;
+            map_->setDrawWidth(2);
+            map_->circle(x, y, 0.2, paletteColor(4));
+            map_->setForeColor(paletteColor(4));
+            map_->setCurrent(x + 0.25, y + 0.25);
+            map_->printNumber(legCount_);
+            map_->line(legStartX_, legStartY_, x, y, paletteColor(legColour_));
 
-            if (grid1_->rows() < ilne_ + 2) grid1_->setRows(ilne_ + 2);
-            const macromap::LegMeasure leg = macromap::measureLeg(x1_, y1_, x, y, distanceUnit_);
-            grid1_->setTextMatrix(ilne_, 0, QString::number(ilne_));
-            grid1_->setTextMatrix(ilne_, 1, QString::number(leg.distance));
-            grid1_->setTextMatrix(ilne_, 2, QString::number(leg.course));
+            if (legGrid_->rows() < legCount_ + 2) legGrid_->setRows(legCount_ + 2);
+            const macromap::LegMeasure leg = macromap::measureLeg(legStartX_, legStartY_, x, y, distanceUnit_);
+            legGrid_->setTextMatrix(legCount_, 0, QString::number(legCount_));
+            legGrid_->setTextMatrix(legCount_, 1, QString::number(leg.distance));
+            legGrid_->setTextMatrix(legCount_, 2, QString::number(leg.course));
         },
         beepOnly);
 }

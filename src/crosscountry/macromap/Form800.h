@@ -27,29 +27,29 @@ public:
 
     // The distance units read from the aircraft profile at load: 0 statute, 1 nautical.
     DistanceUnit distanceUnit() const { return distanceUnit_; }
-    int legCount() const { return ilne_; }
+    int legCount() const { return legCount_; }
     // Palette number of the last leg's colour, 0 before the first leg.
-    int lastLegColour() const { return iclr_; }
+    int lastLegColour() const { return legColour_; }
 
 private:
     void drawBackground();
     void fillStatusStrip(PictureBox& strip, double percent);
 
-    PictureBox* picture1_ = nullptr;
-    StatusStrip* picture2_ = nullptr;
-    StatusStrip* picture3_ = nullptr;
-    StatusStrip* picture4_ = nullptr;
-    StatusStrip* picture5_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    Grid* grid1_ = nullptr;
+    PictureBox* map_ = nullptr;
+    StatusStrip* latitudeStrip_ = nullptr;
+    StatusStrip* longitudeStrip_ = nullptr;
+    StatusStrip* phaseStrip_ = nullptr;
+    StatusStrip* progressStrip_ = nullptr;
+    QRadioButton* lower48Option_ = nullptr;
+    QRadioButton* alaskaOption_ = nullptr;
+    Grid* legGrid_ = nullptr;
 
     // Where the button last went down, in map units.
-    double x1_ = 0;
-    double y1_ = 0;
-    int iclr_ = 0;
+    double legStartX_ = 0;
+    double legStartY_ = 0;
+    int legColour_ = 0;
     DistanceUnit distanceUnit_ = DistanceUnit::Statute;
-    int ilne_ = 0;
+    int legCount_ = 0;
 };
 
 } // namespace trelkin
