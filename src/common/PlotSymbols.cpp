@@ -107,13 +107,6 @@ std::string labelText(std::string_view identifier, std::string_view frequency) {
 
 bool hasFrequency(std::string_view frequency) { return !trim(frequency).empty(); }
 
-// The heading of the runway's first end, or nothing when the designation gives none.
-std::optional<double> runwayHeading(std::string_view identification) {
-    try {
-        return runwayEndHeading(identification);
-    } catch (const Failure&) { return std::nullopt; }
-}
-
 void vorFamily(Commands& out, double x, double y, std::string_view identifier, std::string_view facilityType,
                std::string_view frequency, double variation, double course, NorthTick tick) {
     out.fore(kBlue).fill(Fill::Solid).circle(x, y, 0.25).fill(Fill::Transparent).stroke(Stroke::Solid).width(2);
@@ -160,7 +153,7 @@ PlotCommands airportSymbol(double x, double y, bool paved, double runwayLength, 
     }
     out.fill(Fill::Solid).width(3).fillColor(longRunway ? kWhite : kCyan).circle(x, y, r);
     out.fore(longRunway ? kBlack : kWhite).width(2);
-    if (const auto heading = runwayHeading(runwayIdentification)) {
+    if (const auto heading = readableRunwayHeading(runwayIdentification)) {
         const double theta = trackRelativeAngle(*heading + variation, course);
         out.line(x - r * std::cos(theta), y + r * std::sin(theta), x + r * std::cos(theta), y - r * std::sin(theta));
     }

@@ -82,4 +82,10 @@ double runwayEndHeading(std::string_view identification) {
     return 10 * parseNumber(std::string_view(end).substr(0, 2));
 }
 
+std::optional<double> readableRunwayHeading(std::string_view identification) {
+    try {
+        return runwayEndHeading(identification);
+    } catch (const Failure&) { return std::nullopt; }
+}
+
 } // namespace trelkin

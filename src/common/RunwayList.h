@@ -6,6 +6,7 @@
 // four lists of an airport hold their values in the same runway order. An airport
 // without runways holds the count 0 alone.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,9 @@ int longestRunway(const RunwayList& runways);
 // identification without "/" ("H1") or starting with it gives 0. Throws Failure when the
 // first two characters are not a number ("4L/22R", "ALL/WAY").
 double runwayEndHeading(std::string_view identification);
+
+// The same heading, or nothing when the first end gives none: a water lane "ALL/WAY"
+// names no direction, so there is no axis to draw.
+std::optional<double> readableRunwayHeading(std::string_view identification);
 
 } // namespace trelkin

@@ -21,6 +21,7 @@
 #include <QAction>
 
 #include <initializer_list>
+#include <optional>
 
 namespace trelkin {
 
@@ -208,8 +209,12 @@ void Form2::showAirport(const AirportRecord& airport) {
 }
 
 void Form2::drawLongestRunway(const std::string& identification) {
+    // A designation that names no direction (the water lane "ALL/WAY") has no axis: the
+    // airport is shown as found and the drawing stays hidden.
+    const std::optional<double> heading = readableRunwayHeading(identification);
+    if (!heading) return;
     runwayDrawing_->setScale(0, 0, 100, 100);
-    const CompassSegment axis = compassLine(runwayEndHeading(identification), 25);
+    const CompassSegment axis = compassLine(*heading, 25);
     runwayDrawing_->cls();
     runwayDrawing_->show();
     runwayDrawing_->line(axis.x1, axis.y1, axis.x2, axis.y2);

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace trelkin::testing {
@@ -206,7 +208,6 @@ TEST_F(LookupTest, LookupFailuresShowTheirMessage) {
         {"short record", "\"AAA\",\"IDAHO\",\"ALPHA\"\r\n", "AAA"},
         {"length not a number",
          "\"LEN\",\"S\",\"C\",\"F\",\"N\",\"W\",\"1\",\"1E\",\"1;09/27\",\"1;long\",\"1;1\",\"1;A\"\r\n", "LEN"},
-        {"first end neither a word nor a number", kAirports, "BAD"},
     };
     writeFile("loc.dat", kHome);
     start();
@@ -222,7 +223,45 @@ TEST_F(LookupTest, LookupFailuresShowTheirMessage) {
         EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
     }
     // The runway lines added before the failure stay.
-    EXPECT_EQ(listLines(), QStringList({"Rwy = ALL/WAY  Length = 3000  Width = 60  DIRT"}));
+    EXPECT_EQ(listLines(), QStringList({"Rwy = 09/27  Length = long  Width = 1  A"}));
+}
+
+// A longest runway that names no direction (a seaplane's water lane) is no fault of the
+// data: the airport is shown as found, without an axis and without a message.
+TEST_F(LookupTest, ALongestRunwayWithoutDirectionShowsTheAirportWithoutAnAxis) {
+    struct Case {
+        const char* typed;
+        const char* facility;
+        const char* elevation;
+        const char* longest;
+        int lines;
+    };
+    const Case cases[] = {
+        {"BAD", "BAD FIELD", "820", "ALL/WAY", 1},
+        {"EZS", "SHAWANO MUNICIPAL AIRPORT", "813", "ALL/WAY", 3}, // shipped: 12000 ft water lane
+    };
+    // The fixture's airports and the shipped ones in one file.
+    copyShippedFile("data.dat");
+    std::ifstream shipped(folder() / "data.dat", std::ios::binary);
+    const std::string all = std::string(kAirports) + std::string(std::istreambuf_iterator<char>(shipped), {});
+    shipped.close();
+    writeFile("data.dat", all);
+    writeFile("loc.dat", kHome);
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        find("AAA");
+        ASSERT_TRUE(runwayAxis().has_value());
+        find(c.typed);
+        EXPECT_EQ(box(4)->text(), c.facility);
+        EXPECT_EQ(box(8)->text(), c.elevation);
+        EXPECT_EQ(listLines().size(), c.lines);
+        EXPECT_EQ(label("Label14")->text(), QString(c.longest) + " - Direction of Longest Runway");
+        EXPECT_FALSE(runwayAxis().has_value()); // neither drawn nor the previous airport's axis left
+        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(messages->beeps, 0);
 }
 
 TEST_F(LookupTest, LoadWithoutTheHomeLocationSaysSo) {
