@@ -12,12 +12,11 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "shell/preferences/PreferencesHandoff.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadioButton>
 
 #include <system_error>
 
@@ -26,16 +25,14 @@ namespace trelkin {
 namespace {
 
 constexpr const char* kPattern = "*.adf";
-constexpr const char* kPreferences = "Form501";
 
-QLineEdit* preferenceBox(int number) {
-    return windows().control<QLineEdit>(kPreferences, QString("Text%1").arg(number));
+// Both dialogs list the files beside which a save would sit: the program's folder.
+void listProgramFolder(FileListBox* files) {
+    silently([&] {
+        AppState::makeProgramFolderCurrent();
+        files->setPath(qtext(AppState::currentFolder().string()));
+    });
 }
-QRadioButton* preferenceOption(int number) {
-    return windows().control<QRadioButton>(kPreferences, QString("Option%1").arg(number));
-}
-
-QString programFolderText() { return QString::fromStdString(AppState::currentFolder().string()); }
 
 // A small aircraft seen from above, over a sheet of paper: the dialogs' pictures.
 QImage aircraftSheet(QSize size, QColor sheet) {
@@ -83,14 +80,14 @@ QImage folderPicture(QSize size) {
 Form41::Form41() : Form("Form41", "Create or Modify New Aircraft Data File", 9444, 2400) {
     QWidget* c = client();
     makeLabel(c, "Label1", "Aircraft Data File Name", 240, 120, 3000, 255);
-    text1_ = makeTextBox(c, "Text1", "", 240, 400, 3000, 315);
+    fileNameBox_ = makeTextBox(c, "Text1", "", 240, 400, 3000, 315);
     auto* save = makeButton(c, "Command1", "Save Aircraft Data File Preferences", 240, 840, 3000, 495);
     connect(save, &QPushButton::clicked, this, &Form41::Command1_Click);
 
     makeLabel(c, "Label2", "Current Aircraft Preference Data Files", 3480, 120, 3360, 255);
-    file1_ = new FileListBox(c, "File1", 3480, 400, 3360, 1000);
-    file1_->setPattern(kPattern);
-    connect(file1_, &FileListBox::clicked, this, &Form41::File1_Click);
+    fileList_ = new FileListBox(c, "File1", 3480, 400, 3360, 1000);
+    fileList_->setPattern(kPattern);
+    connect(fileList_, &FileListBox::clicked, this, &Form41::File1_Click);
 
     const QSize pictureSize = twipsSize(1080, 1080);
     makeImage(c, "Picture1", aircraftSheet(pictureSize, Qt::white), 7500, 260, 1080, 1080);
@@ -102,17 +99,11 @@ Form41::Form41() : Form("Form41", "Create or Modify New Aircraft Data File", 944
     note->setWordWrap(true);
 }
 
-void Form41::load() {
-    silently([&] {
-        // The list shows the files the save would sit beside.
-        AppState::makeProgramFolderCurrent();
-        file1_->setPath(programFolderText());
-    });
-}
+void Form41::load() { listProgramFolder(fileList_); }
 
 void Form41::File1_Click() {
     // A listed name whose ".adf" is in another case has no name part to give: only a beep.
-    guarded([&] { text1_->setText(qtext(aircraftDataBaseName(stdtext(file1_->fileName())))); },
+    guarded([&] { fileNameBox_->setText(qtext(aircraftDataBaseName(stdtext(fileList_->fileName())))); },
             [](const std::exception&) { Services::messages().beep(); });
 }
 
@@ -120,19 +111,12 @@ void Form41::Command1_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const std::string name = aircraftDataFileName(stdtext(text1_->text()));
-            AircraftDataFile record;
-            for (int i = 0; i < AircraftDataFile::textCount; ++i)
-                record.texts[static_cast<size_t>(i)] = stdtext(preferenceBox(i + 1)->text());
-            record.distanceUnits = preferenceOption(1)->isChecked() ? 0 : 1;
+            const std::string name = aircraftDataFileName(stdtext(fileNameBox_));
             // An existing file of that name is replaced without a question.
-            writeAircraftDataFile(AppState::file(name), record);
+            writeAircraftDataFile(AppState::file(name), preferences::preferencePage());
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show(
-                "Possible File Name Error or an Error on Preference Form Check to be sure there are no BLANK Values");
-        });
+        beepAndShow(
+            "Possible File Name Error or an Error on Preference Form Check to be sure there are no BLANK Values"));
     // The dialog has done its one job, whether it worked or not.
     windows().close(objectName());
 }
@@ -146,14 +130,14 @@ Form42::Form42()
     connect(remove, &QAction::triggered, this, &Form42::dsapf_Click);
 
     makeLabel(c, "Label1", "Open This Preference File", 240, 90, 2040, 255);
-    text1_ = makeTextBox(c, "Text1", "", 2340, 60, 2400, 315);
+    fileNameBox_ = makeTextBox(c, "Text1", "", 2340, 60, 2400, 315);
     auto* open = makeButton(c, "Command1", "Open and Write Preference Data", 240, 480, 4500, 375);
     connect(open, &QPushButton::clicked, this, &Form42::Command1_Click);
 
     makeLabel(c, "Label2", "Aircraft Preference Files", 4920, 90, 1860, 255);
-    file1_ = new FileListBox(c, "File1", 6840, 60, 1560, 780);
-    file1_->setPattern(kPattern);
-    connect(file1_, &FileListBox::clicked, this, &Form42::File1_Click);
+    fileList_ = new FileListBox(c, "File1", 6840, 60, 1560, 780);
+    fileList_->setPattern(kPattern);
+    connect(fileList_, &FileListBox::clicked, this, &Form42::File1_Click);
 
     makeImage(c, "Picture1", folderPicture(twipsSize(720, 720)), 8520, 60, 720, 720);
     makeImage(c, "Picture2", aircraftSheet(twipsSize(480, 480), QColor(255, 255, 224)), 5640, 380, 480, 480);
@@ -166,38 +150,22 @@ Form42::Form42()
     note->setWordWrap(true);
 }
 
-void Form42::load() {
-    silently([&] {
-        AppState::makeProgramFolderCurrent();
-        file1_->setPath(programFolderText());
-    });
-}
+void Form42::load() { listProgramFolder(fileList_); }
 
 void Form42::File1_Click() {
-    guarded([&] { text1_->setText(file1_->fileName()); },
-            [](const std::exception&) {
-                Services::messages().beep();
-                Services::messages().show("An Unanticipated Error Occured");
-            });
+    guarded([&] { fileNameBox_->setText(fileList_->fileName()); }, beepAndShow("An Unanticipated Error Occured"));
 }
 
 void Form42::Command1_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const std::string name = aircraftDataFileName(stdtext(text1_->text()));
+            const std::string name = aircraftDataFileName(stdtext(fileNameBox_));
             // The whole record is read and checked before the page is touched, so a
             // short or damaged file changes none of the boxes.
-            const AircraftDataFile record = readAircraftDataFile(AppState::file(name));
-            for (int i = 0; i < AircraftDataFile::textCount; ++i)
-                preferenceBox(i + 1)->setText(qtext(record.texts[static_cast<size_t>(i)]));
-            // The options exclude each other: selecting one clears the other.
-            preferenceOption(record.distanceUnits == 0 ? 1 : 2)->setChecked(true);
+            preferences::showOnPreferencePage(readAircraftDataFile(AppState::file(name)));
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show("Possible Error in Data File Name");
-        });
+        beepAndShow("Possible Error in Data File Name"));
     windows().close(objectName());
 }
 
@@ -205,18 +173,15 @@ void Form42::dsapf_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const QString listed = file1_->fileName();
+            const QString listed = fileList_->fileName();
             require(!listed.isEmpty(), "no file selected");
-            text1_->setText(listed);
+            fileNameBox_->setText(listed);
             const std::string name = stdtext(listed);
             requireTypedFileName(name);
             removeOwnFile(AppState::file(name));
             // The list is left as it is: the deleted name stays until the dialog opens again.
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show("Unanticipated Error with File Delete");
-        });
+        beepAndShow("Unanticipated Error with File Delete"));
 }
 
 } // namespace trelkin

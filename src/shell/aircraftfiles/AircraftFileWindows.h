@@ -1,8 +1,8 @@
 #pragma once
 // The two dialogs of the aircraft data files: Form41 saves the preferences page into a
-// *.adf file, Form42 puts a saved file back into the page or deletes one. Both read and
-// write the preferences window's boxes directly; neither touches the settings files, so
-// an opened file is stored only by the page's own "Up Date Preferences".
+// *.adf file, Form42 puts a saved file back into the page or deletes one. Both reach the
+// page through its hand-off (PreferencesHandoff.h); neither touches the settings files,
+// so an opened file is stored only by the page's own "Up Date Preferences".
 #include "platform/Form.h"
 
 class QLineEdit;
@@ -21,8 +21,8 @@ public:
     void Command1_Click(); // "Save Aircraft Data File Preferences"
 
 private:
-    QLineEdit* text1_ = nullptr;
-    FileListBox* file1_ = nullptr;
+    QLineEdit* fileNameBox_ = nullptr;
+    FileListBox* fileList_ = nullptr;
 };
 
 class Form42 : public Form {
@@ -36,8 +36,8 @@ public:
     void dsapf_Click();    // "&Delete Selected Aircraft Preference File"
 
 private:
-    QLineEdit* text1_ = nullptr;
-    FileListBox* file1_ = nullptr;
+    QLineEdit* fileNameBox_ = nullptr;
+    FileListBox* fileList_ = nullptr;
 };
 
 } // namespace trelkin

@@ -3,7 +3,9 @@
 // units, stored by "Up Date Preferences" in crft.dat, loc.dat and form14.dat; the search
 // of the home airport's position and variation; and the catalogue of single-engine
 // aircraft, whose lines copy their values into the boxes.
+#include "common/DistanceUnits.h"
 #include "platform/Form.h"
+#include "shell/preferences/PreferencesHandoff.h"
 
 #include <array>
 
@@ -30,16 +32,15 @@ public:
 
 private:
     void buildBoxes();
-    void buildMenus();
-    // Text1 to Text20 by their number.
-    QLineEdit* text(int number) const { return texts_[static_cast<size_t>(number - 1)]; }
+    QLineEdit* box(preferences::PreferenceBox which) const { return boxes_[static_cast<size_t>(which)]; }
+    DistanceUnit chosenUnit() const;
 
-    std::array<QLineEdit*, 20> texts_{};
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    StatusStrip* picture1_ = nullptr;
+    std::array<QLineEdit*, preferences::kPreferenceBoxCount> boxes_{};
+    QRadioButton* statuteOption_ = nullptr;
+    QRadioButton* nauticalOption_ = nullptr;
+    QListWidget* catalogList_ = nullptr;
+    QListWidget* timeZoneList_ = nullptr;
+    StatusStrip* statusStrip_ = nullptr;
 };
 
 } // namespace trelkin
