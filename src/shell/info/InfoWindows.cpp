@@ -77,12 +77,12 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 
 } // namespace
 
-InfoWindow::InfoWindow(const QString& name, const QString& caption, int widthTwips, int heightTwips,
-                       const QString& titleName, const QString& title, artwork::InfoTopic topic)
-    : Form(name, caption, widthTwips, heightTwips, FormStyle{.background = Qt::white}) {
+InfoWindow::InfoWindow(const InfoLayout& layout)
+    : Form(layout.name, layout.caption, layout.widthTwips, layout.heightTwips, FormStyle{.background = Qt::white}) {
     auto* picture = makeImage(client(), "Image1", {}, kMargin, kMargin, kPictureSize, kPictureSize);
-    picture->setPicture(artwork::infoPicture(picture->size(), topic));
-    auto* heading = makeLabel(client(), titleName, title, kTextLeft, 60, clientWidthTwips() - kTextLeft - kMargin, 300);
+    picture->setPicture(artwork::infoPicture(picture->size(), layout.topic));
+    auto* heading = makeLabel(client(), layout.titleName, layout.title, kTextLeft, 60,
+                              clientWidthTwips() - kTextLeft - kMargin, 300);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setLettering(heading, "MS Sans Serif", 9.6, true);
     setTextColor(heading, QColor(255, 0, 0));
@@ -96,20 +96,23 @@ QLabel* InfoWindow::addText(const QString& name, Qt::Alignment alignment, int to
     return label;
 }
 
+InfoTextWindow::InfoTextWindow(const InfoLayout& layout, const QString& textName, const char* text)
+    : InfoWindow(layout), textLabel_(addText(textName, kCentred)), text_(text) {}
+
+void InfoTextWindow::load() { textLabel_->setText(text_); }
+
 Form4::Form4()
-    : InfoWindow("Form4", "Introduction", 5940, 1812, "Label2", "Introduction", artwork::InfoTopic::Introduction),
-      text_(addText("Label1", kCentred)) {}
-void Form4::load() { text_->setText(kIntroduction); }
+    : InfoTextWindow({"Form4", "Introduction", 5940, 1812, "Label2", "Introduction", artwork::InfoTopic::Introduction},
+                     "Label1", kIntroduction) {}
 
 Form10::Form10()
-    : InfoWindow("Form10", "Unit Conversions", 5772, 1788, "Label1", "Unit Conversions",
-                 artwork::InfoTopic::Conversions),
-      text_(addText("Label2", kCentred)) {}
-void Form10::load() { text_->setText(kUnitConversions); }
+    : InfoTextWindow(
+          {"Form10", "Unit Conversions", 5772, 1788, "Label1", "Unit Conversions", artwork::InfoTopic::Conversions},
+          "Label2", kUnitConversions) {}
 
 Form12::Form12()
-    : InfoWindow("Form12", "Trelkin Functions", 8208, 2412, "Label1", "Trelkin Functions",
-                 artwork::InfoTopic::FlightComputer),
+    : InfoWindow({"Form12", "Trelkin Functions", 8208, 2412, "Label1", "Trelkin Functions",
+                  artwork::InfoTopic::FlightComputer}),
       summary_(addText("Label5", kLeft, kTextTop, 600)), windTriangle_(addText("Label2", kLeft, 1000, 400)),
       airspeeds_(addText("Label3", kLeft, 1440, 240)), densityAltitude_(addText("Label4", kLeft, 1710, 240)) {}
 void Form12::load() {
@@ -120,32 +123,27 @@ void Form12::load() {
 }
 
 Form15::Form15()
-    : InfoWindow("Form15", "Navigational Data", 7236, 2892, "Label1", "Navigational Data",
-                 artwork::InfoTopic::NavigationData),
-      text_(addText("Label2", kCentred)) {}
-void Form15::load() { text_->setText(kNavigationalData); }
+    : InfoTextWindow({"Form15", "Navigational Data", 7236, 2892, "Label1", "Navigational Data",
+                      artwork::InfoTopic::NavigationData},
+                     "Label2", kNavigationalData) {}
 
 Form16::Form16()
-    : InfoWindow("Form16", "Data Base Searches", 5976, 1644, "Label1", "Data Base Searches",
-                 artwork::InfoTopic::Searches),
-      text_(addText("Label2", kCentred)) {}
-void Form16::load() { text_->setText(kDataBaseSearches); }
+    : InfoTextWindow(
+          {"Form16", "Data Base Searches", 5976, 1644, "Label1", "Data Base Searches", artwork::InfoTopic::Searches},
+          "Label2", kDataBaseSearches) {}
 
 Form21::Form21()
-    : InfoWindow("Form21", "Data Map", 5652, 2040, "Label1", "Data Map", artwork::InfoTopic::DataMap),
-      text_(addText("Label2", kCentred)) {}
-void Form21::load() { text_->setText(kDataMap); }
+    : InfoTextWindow({"Form21", "Data Map", 5652, 2040, "Label1", "Data Map", artwork::InfoTopic::DataMap}, "Label2",
+                     kDataMap) {}
 
 Form24::Form24()
-    : InfoWindow("Form24", "Flight Planning Forms", 5808, 2088, "Label1", "Flight Planning Forms",
-                 artwork::InfoTopic::PlanningForms),
-      text_(addText("Label2", kCentred)) {}
-void Form24::load() { text_->setText(kPlanningForms); }
+    : InfoTextWindow({"Form24", "Flight Planning Forms", 5808, 2088, "Label1", "Flight Planning Forms",
+                      artwork::InfoTopic::PlanningForms},
+                     "Label2", kPlanningForms) {}
 
 Form31::Form31()
-    : InfoWindow("Form31", "Cross Country", 6360, 2868, "Label1", "Cross Country Flight Track",
-                 artwork::InfoTopic::CrossCountry),
-      text_(addText("Label2", kCentred)) {}
-void Form31::load() { text_->setText(kCrossCountry); }
+    : InfoTextWindow({"Form31", "Cross Country", 6360, 2868, "Label1", "Cross Country Flight Track",
+                      artwork::InfoTopic::CrossCountry},
+                     "Label2", kCrossCountry) {}
 
 } // namespace trelkin

@@ -9,11 +9,21 @@ class QLabel;
 
 namespace trelkin {
 
+// Where an information window stands and what it is about.
+struct InfoLayout {
+    const char* name;
+    const char* caption;
+    int widthTwips;
+    int heightTwips;
+    const char* titleName; // the title label's name
+    const char* title;
+    artwork::InfoTopic topic;
+};
+
 class InfoWindow : public Form {
     Q_OBJECT
 protected:
-    InfoWindow(const QString& name, const QString& caption, int widthTwips, int heightTwips, const QString& titleName,
-               const QString& title, artwork::InfoTopic topic);
+    explicit InfoWindow(const InfoLayout& layout);
     // A text label beside the picture, from `top` down `height` twips (to the bottom
     // margin when `height` is 0).
     QLabel* addText(const QString& name, Qt::Alignment alignment, int top = kTextTop, int height = 0);
@@ -21,26 +31,32 @@ protected:
     static constexpr int kTextTop = 360;
 };
 
+// A window with one text, centred beside the picture.
+class InfoTextWindow : public InfoWindow {
+    Q_OBJECT
+public:
+    void load() override;
+
+protected:
+    InfoTextWindow(const InfoLayout& layout, const QString& textName, const char* text);
+
+private:
+    QLabel* textLabel_;
+    const char* text_;
+};
+
 // "Introduction": why the program was written.
-class Form4 : public InfoWindow {
+class Form4 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form4();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 // "Unit Conversions".
-class Form10 : public InfoWindow {
+class Form10 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form10();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 // "Trelkin Functions": the flight computer, in four paragraphs.
@@ -58,58 +74,38 @@ private:
 };
 
 // "Navigational Data": the airport and navigation-aid data base.
-class Form15 : public InfoWindow {
+class Form15 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form15();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 // "Data Base Searches".
-class Form16 : public InfoWindow {
+class Form16 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form16();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 // "Data Map".
-class Form21 : public InfoWindow {
+class Form21 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form21();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 // "Flight Planning Forms".
-class Form24 : public InfoWindow {
+class Form24 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form24();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 // "Cross Country": the flight track plotter.
-class Form31 : public InfoWindow {
+class Form31 : public InfoTextWindow {
     Q_OBJECT
 public:
     Form31();
-    void load() override;
-
-private:
-    QLabel* text_;
 };
 
 } // namespace trelkin
