@@ -9,6 +9,8 @@
 #include "shell/Maker.h"
 #include "shell/PicturesAhead.h"
 
+#include <optional>
+
 namespace trelkin {
 
 namespace {
@@ -77,13 +79,21 @@ Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.backgroun
     const int w = clientWidthTwips();
     auto* heading = makeLabel(client(), "Label1", "Trelkin+ Software Developed by", 0, 30, w, 200);
     heading->setAlignment(Qt::AlignHCenter);
-    const char* lines[] = {maker::kName, maker::kPostalBox, maker::kTown, maker::kNotice};
+    // The maker's name and address, then the notice in red.
+    struct Line {
+        const char* name;
+        const char* text;
+        std::optional<QColor> color = std::nullopt; // the label's own when not given
+    };
+    const Line lines[] = {{"Label2", maker::kName},
+                          {"Label3", maker::kPostalBox},
+                          {"Label4", maker::kTown},
+                          {"Label5", maker::kNotice, QColor(255, 0, 0)}};
     int top = 240;
-    int n = 2;
-    for (const char* text : lines) {
-        auto* line = makeLabel(client(), QString("Label%1").arg(n++), text, 0, top, w, 190);
-        line->setAlignment(Qt::AlignHCenter);
-        if (text == maker::kNotice) setTextColor(line, QColor(255, 0, 0));
+    for (const Line& line : lines) {
+        auto* label = makeLabel(client(), line.name, line.text, 0, top, w, 190);
+        label->setAlignment(Qt::AlignHCenter);
+        if (line.color) setTextColor(label, *line.color);
         top += 170;
     }
 }
