@@ -45,10 +45,14 @@ QColor withAlpha(QColor c, int alpha) {
     return c;
 }
 
+// What a picture shows where nothing is drawn: black, or the window through it.
+enum class Ground { Opaque, Transparent };
+
 // Each picture is drawn in a fixed design size, in plain numbers, and scaled to the size
 // the window asks for.
 template <class Paint>
-QImage drawn(QSize size, QSizeF design, bool transparent, Paint paint) {
+QImage drawn(QSize size, QSizeF design, Ground ground, Paint paint) {
+    const bool transparent = ground == Ground::Transparent;
     QImage image(size.expandedTo(QSize(1, 1)),
                  transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
@@ -894,7 +898,7 @@ void paintInfoSearches(QPainter& p) {
 } // namespace
 
 QImage mainBackdrop(QSize size) {
-    return drawn(size, {513, 361}, false, [](QPainter& p) {
+    return drawn(size, {513, 361}, Ground::Opaque, [](QPainter& p) {
         paintBackdropSky(p);
         paintRidge(p, 513,
                    Ridge{.base = 232,
@@ -937,7 +941,7 @@ QImage mainBackdrop(QSize size) {
 }
 
 QImage mainLowerRight(QSize size) {
-    return drawn(size, {113, 97}, false, [](QPainter& p) {
+    return drawn(size, {113, 97}, Ground::Opaque, [](QPainter& p) {
         paintChartPaper(p);
         paintChartVor(p, QPointF(78, 30), 18);
         paintChartAirport(p, QPointF(24, 76), 5, 30);
@@ -948,7 +952,7 @@ QImage mainLowerRight(QSize size) {
 }
 
 QImage mainBottomStrip(QSize size) {
-    return drawn(size, {513, 28}, false, [](QPainter& p) {
+    return drawn(size, {513, 28}, Ground::Opaque, [](QPainter& p) {
         QLinearGradient panel(0, 0, 0, 28);
         panel.setColorAt(0, QColor(66, 70, 76));
         panel.setColorAt(1, QColor(28, 30, 34));
@@ -979,7 +983,7 @@ QImage mainBottomStrip(QSize size) {
 }
 
 QImage mainStartupImage(QSize size) {
-    return drawn(size, {113, 97}, false, [](QPainter& p) {
+    return drawn(size, {113, 97}, Ground::Opaque, [](QPainter& p) {
         // Take-off at sunrise: a warm sky, the sun on the ridge, runway lights below.
         QLinearGradient sky(0, 0, 0, 66);
         sky.setColorAt(0, QColor(40, 60, 130));
@@ -1004,17 +1008,17 @@ QImage mainStartupImage(QSize size) {
 }
 
 QImage smallImage1(QSize size) {
-    return drawn(size, {40, 40}, true, [](QPainter& p) { paintCompassRose(p, QPointF(20, 20), 18.5); });
+    return drawn(size, {40, 40}, Ground::Transparent, [](QPainter& p) { paintCompassRose(p, QPointF(20, 20), 18.5); });
 }
 
 QImage smallImage2(QSize size) {
-    return drawn(size, {40, 40}, true, [](QPainter& p) {
+    return drawn(size, {40, 40}, Ground::Transparent, [](QPainter& p) {
         paintAircraftTop(p, QPointF(20, 20), 30, 35, QColor(252, 252, 250), QColor(210, 40, 40));
     });
 }
 
 QImage loadingPicture(QSize size) {
-    return drawn(size, {500, 308}, false, [](QPainter& p) {
+    return drawn(size, {500, 308}, Ground::Opaque, [](QPainter& p) {
         // Dusk: stars over the last light behind the mountains, a lit strip in the valley
         // and an aeroplane on its way home.
         QLinearGradient sky(0, 0, 0, 250);
@@ -1064,7 +1068,7 @@ QImage loadingPicture(QSize size) {
 }
 
 QImage startupPicture(QSize size) {
-    return drawn(size, {67, 61}, false, [](QPainter& p) {
+    return drawn(size, {67, 61}, Ground::Opaque, [](QPainter& p) {
         // A globe with a planned route across it, on the white of its window.
         p.fillRect(QRectF(0, 0, 67, 61), Qt::white);
         const QPointF centre(33.5, 30.5);
@@ -1104,7 +1108,7 @@ QImage startupPicture(QSize size) {
 }
 
 QImage exitPhotograph(QSize size) {
-    return drawn(size, {632, 427}, false, [](QPainter& p) {
+    return drawn(size, {632, 427}, Ground::Opaque, [](QPainter& p) {
         // A July afternoon in the park: clouds over the high peaks, forested hills round a
         // lake, a geyser steaming on the far shore and wildflowers in the meadow.
         paintSky(p, QRectF(0, 0, 632, 260), QColor(48, 110, 196), QColor(196, 222, 240));
@@ -1153,8 +1157,9 @@ QImage exitPhotograph(QSize size) {
     });
 }
 
-QImage bird(QSize size, bool openWings) {
-    return drawn(size, {48, 24}, true, [openWings](QPainter& p) {
+QImage bird(QSize size, Wings wings) {
+    const bool openWings = wings == Wings::Open;
+    return drawn(size, {48, 24}, Ground::Transparent, [openWings](QPainter& p) {
         // A bald eagle flying to the right: wings raised and spread, or swept down.
         const QColor brown(58, 38, 24), farWing(40, 26, 16);
         p.setBrush(farWing);
@@ -1184,7 +1189,7 @@ QImage bird(QSize size, bool openWings) {
 }
 
 QImage infoPicture(QSize size, InfoTopic topic) {
-    return drawn(size, {32, 32}, false, [topic](QPainter& p) {
+    return drawn(size, {32, 32}, Ground::Opaque, [topic](QPainter& p) {
         switch (topic) {
         case InfoTopic::Introduction: paintInfoIntroduction(p); break;
         case InfoTopic::FlightComputer: paintInfoFlightComputer(p); break;

@@ -7,16 +7,19 @@
 
 namespace trelkin::artwork {
 
-QImage mainBackdrop(QSize size);         // Trelkin.Picture1: a mountain valley with an airstrip
-QImage mainLowerRight(QSize size);       // Trelkin.Picture2: a corner of a sectional chart
-QImage mainBottomStrip(QSize size);      // Trelkin.Picture3: an instrument panel
-QImage mainStartupImage(QSize size);     // Trelkin.Image3: a take-off at sunrise, shown while starting
-QImage smallImage1(QSize size);          // Trelkin.Image1: a compass rose (transparent around it)
-QImage smallImage2(QSize size);          // Trelkin.Image2: an aircraft seen from above, laid over Image1
-QImage loadingPicture(QSize size);       // Form33: dusk over the mountains
-QImage startupPicture(QSize size);       // Form1: a globe with a route across it
-QImage exitPhotograph(QSize size);       // Form32: a summer lake with a geyser and pines
-QImage bird(QSize size, bool openWings); // Form32.main, CloseWings, OpenWings (transparent around it)
+QImage mainBackdrop(QSize size);     // Trelkin.Picture1: a mountain valley with an airstrip
+QImage mainLowerRight(QSize size);   // Trelkin.Picture2: a corner of a sectional chart
+QImage mainBottomStrip(QSize size);  // Trelkin.Picture3: an instrument panel
+QImage mainStartupImage(QSize size); // Trelkin.Image3: a take-off at sunrise, shown while starting
+QImage smallImage1(QSize size);      // Trelkin.Image1: a compass rose (transparent around it)
+QImage smallImage2(QSize size);      // Trelkin.Image2: an aircraft seen from above, laid over Image1
+QImage loadingPicture(QSize size);   // Form33: dusk over the mountains
+QImage startupPicture(QSize size);   // Form1: a globe with a route across it
+QImage exitPhotograph(QSize size);   // Form32: a summer lake with a geyser and pines
+
+// Form32.main, CloseWings, OpenWings: the bird of the exit screen, transparent around it.
+enum class Wings { Closed, Open };
+QImage bird(QSize size, Wings wings);
 
 // What an information window explains; each has its own small picture.
 enum class InfoTopic {

@@ -50,10 +50,10 @@ Form32::Form32()
 
     // The two wing pictures are kept in hidden images; the flying bird takes its picture
     // from them on every tick.
-    closeWings_ =
-        makeImage(photo_, "CloseWings", artwork::bird(kBirdSize, false), 0, 0, kBirdWidthTwips, kBirdHeightTwips);
-    openWings_ =
-        makeImage(photo_, "OpenWings", artwork::bird(kBirdSize, true), 0, 0, kBirdWidthTwips, kBirdHeightTwips);
+    closeWings_ = makeImage(photo_, "CloseWings", artwork::bird(kBirdSize, artwork::Wings::Closed), 0, 0,
+                            kBirdWidthTwips, kBirdHeightTwips);
+    openWings_ = makeImage(photo_, "OpenWings", artwork::bird(kBirdSize, artwork::Wings::Open), 0, 0, kBirdWidthTwips,
+                           kBirdHeightTwips);
     closeWings_->hide();
     openWings_->hide();
     bird_ = makeImage(photo_, "main", closeWings_->picture(), 0, 0, kBirdWidthTwips, kBirdHeightTwips);
