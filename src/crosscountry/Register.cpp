@@ -13,7 +13,6 @@
 namespace trelkin {
 
 void registerCrossCountryWindows(WindowRegistry& registry) {
-    (void)registry;
     registry.registerWindow("Form630", [] { return new Form630; });
     registry.registerWindow("Form14", [] { return new Form14; });
     registry.registerWindow("Form47", [] { return new Form47; });

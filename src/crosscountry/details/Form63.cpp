@@ -6,12 +6,17 @@
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
-#include "platform/QtText.h"
 #include "platform/WindowRegistry.h"
 
 #include <QListWidget>
 
 namespace trelkin {
+
+namespace {
+
+constexpr const char* kNothingAfterIdentifier = "";
+
+} // namespace
 
 Form63::Form63() : Form("Form63", "Selected Details", 4584, 1764, FormStyle{.minimizeBox = false}) {
     auto* frame = new PictureBox(client(), "Picture1", 30, 30, clientWidthTwips() - 60, clientHeightTwips() - 60);
@@ -23,7 +28,7 @@ Form63::Form63() : Form("Form63", "Selected Details", 4584, 1764, FormStyle{.min
 }
 
 void Form63::append(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) list_->addItem(qtext(line));
+    addLines(list_, lines);
     list_->scrollToBottom();
 }
 
@@ -33,9 +38,11 @@ void Form63::List1_Click() {
         [&] {
             QListWidgetItem* item = list_->currentItem();
             if (!item) return;
-            // The details' hand-off line ends in " (Apt)" or " (Nav)": the whole rest after
-            // " Id =" names the arrival.
-            if (!handPlannerListLine(item->text(), pathlists::IdentifierTail::WholeRest, "", true)) return;
+            // The details' hand-off line already ends in " (Apt)" or " (Nav)": the whole
+            // rest after " Id =" names the arrival, with nothing added.
+            if (!handPlannerListLine(item->text(), pathlists::IdentifierTail::WholeRest, kNothingAfterIdentifier,
+                                     SurfaceLines::ToSurfaceCalculations))
+                return;
             // The point is on its way: the planner's views of it go, to be opened afresh by
             // the next enlargement.
             for (const char* view : {"Form63", "Form58", "Form59"}) windows().close(view);

@@ -36,7 +36,9 @@ constexpr unsigned kLightYellow = 0x00C0FFFF;
 constexpr int kPictureWidth = 6372;
 constexpr int kPictureHeight = 5052;
 
-StatusStrip* plannerStrip(const char* name) { return windows().control<StatusStrip>("Form201", name); }
+// The planner's two strips: the phase of the drawing, and hints and clicked lines.
+StatusStrip* plannerPhaseStrip() { return windows().control<StatusStrip>("Form201", "Picture2"); }
+StatusStrip* plannerStatusStrip() { return windows().control<StatusStrip>("Form201", "Picture3"); }
 
 // What both views read from the planner each time they draw.
 struct PlannerSettings {
@@ -54,13 +56,13 @@ struct PlannerSettings {
 PlannerSettings readPlanner() {
     auto* planner = windows().form<Form201>("Form201");
     PlannerSettings s;
-    s.courseText = planner->findChild<QLabel*>("Label17")->text();
+    s.courseText = planner->control<QLabel>("Label17")->text();
     s.course = planner::courseFromLabel(stdtext(s.courseText));
-    s.minimumRunway = static_cast<double>(parseSingle(stdtext(planner->findChild<QLineEdit*>("Text9")->text())));
-    s.trackWidth = static_cast<double>(parseSingle(stdtext(planner->findChild<QLineEdit*>("Text3")->text())));
+    s.minimumRunway = static_cast<double>(parseSingle(stdtext(planner->control<QLineEdit>("Text9"))));
+    s.trackWidth = static_cast<double>(parseSingle(stdtext(planner->control<QLineEdit>("Text3"))));
     require(s.trackWidth > 0, "track width not above 0");
-    s.airports = planner->findChild<QCheckBox*>("Check1")->isChecked();
-    s.navAids = planner->findChild<QCheckBox*>("Check2")->isChecked();
+    s.airports = planner->control<QCheckBox>("Check1")->isChecked();
+    s.navAids = planner->control<QCheckBox>("Check2")->isChecked();
     require(planner->route().has_value(), "no calculation in this run");
     require(!s.airports || planner->airportPlotCurrent(), "airport scratch file of another calculation");
     require(!s.navAids || planner->navAidPlotCurrent(), "navigation-aid scratch file of another calculation");
@@ -161,22 +163,22 @@ Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, 
         setTextColor(label, paletteColor(colour));
     };
     heading("Label3", "Airports", 60, 1);
-    airports_ = makeListBox(c, "List1", listLeft, 300, listWidth, 2220, true);
-    setLettering(airports_, "Small Fonts", 6.75, true);
-    setTextColor(airports_, paletteColor(1));
-    connect(airports_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    airportList_ = makeListBox(c, "List1", listLeft, 300, listWidth, 2220, true);
+    setLettering(airportList_, "Small Fonts", 6.75, true);
+    setTextColor(airportList_, paletteColor(1));
+    connect(airportList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     heading("Label4", "Navigational Aids", 2640, 4);
-    navAids_ = makeListBox(c, "List2", listLeft, 2880, listWidth, 2232, true);
-    setLettering(navAids_, "Small Fonts", 6.75, true);
-    setTextColor(navAids_, paletteColor(4));
-    connect(navAids_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    navAidList_ = makeListBox(c, "List2", listLeft, 2880, listWidth, 2232, true);
+    setLettering(navAidList_, "Small Fonts", 6.75, true);
+    setTextColor(navAidList_, paletteColor(4));
+    connect(navAidList_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
 
     makeLabel(c, "Label1", "Click Mouse on Location to rescale to range of", 60, 5220, 4200, 240);
-    range_ = makeTextBox(c, "Text1", "", 4320, 5190, 700, 285);
+    magnifierRangeBox_ = makeTextBox(c, "Text1", "", 4320, 5190, 700, 285);
 }
 
 void Form58::load() {
-    range_->setText("10");
+    magnifierRangeBox_->setText("10");
     // The course the planner shows now; every enlargement brings it up to date.
     if (windows().isOpen("Form201")) courseLabel_->setText(windows().control<QLabel>("Form201", "Label17")->text());
 }
@@ -187,7 +189,7 @@ void Form58::enlargeTrackPlot(double alongTrack) {
             [](const std::exception&) {
                 Services::messages().beep();
                 Services::messages().show(kEnlargeMessage);
-                plannerStrip("Picture3")->showLine(kEnlargeHint);
+                plannerStatusStrip()->showLine(kEnlargeHint);
             });
 }
 
@@ -199,20 +201,20 @@ void Form58::enlarge(double alongTrack) {
 
     courseLabel_->setText(planner.courseText);
     stretchPlot_->cls();
-    airports_->clear();
-    navAids_->clear();
+    airportList_->clear();
+    navAidList_->clear();
     stretchPlot_->setForeColor(paletteColor(1));
     stretchPlot_->setFontBold(true);
     stretchPlot_->setScale(stretch.from, 0, stretch.to, 2 * w);
-    plannerStrip("Picture3")->cls();
-    plannerStrip("Picture2")->showLine("Plot Enlargemnet");
+    plannerStatusStrip()->cls();
+    plannerPhaseStrip()->showLine("Plot Enlargemnet");
 
     const planner::TrackView view{stretch, w, planner.course, planner.minimumRunway};
     if (planner.airports) {
         // Every airport of the stretch is listed; those with too short a runway are not drawn.
         const auto airports = airportsIn(stretch);
         for (const std::string& line : enlargement::sortedLines(airports, enlargement::airportLine))
-            addSortedLine(airports_, qtext(line));
+            addSortedLine(airportList_, qtext(line));
         drawTrackAirports(*stretchPlot_, airports, view, planner::AirportLabels::TrackPlot);
     }
     if (planner.navAids) {
@@ -220,10 +222,10 @@ void Form58::enlarge(double alongTrack) {
         // frequency).
         const auto navAids = navAidsIn(stretch);
         for (const std::string& line : enlargement::sortedLines(navAids, enlargement::navAidLine))
-            addSortedLine(navAids_, qtext(line));
+            addSortedLine(navAidList_, qtext(line));
         drawTrackNavAids(*stretchPlot_, navAids, view, symbols::NorthTick::Fixed);
     }
-    plannerStrip("Picture2")->showLine("Enlargement Plotted");
+    plannerPhaseStrip()->showLine("Enlargement Plotted");
 }
 
 void Form58::Picture1_MouseDown(double x, double y) {
@@ -233,13 +235,13 @@ void Form58::Picture1_MouseDown(double x, double y) {
                 Services::messages().beep();
                 Services::messages().show(kMagnifyMessage, MessageStyle{.title = "Trelkin+"});
                 // The phase strip is cleared; it never reports a magnification that failed.
-                plannerStrip("Picture2")->cls();
+                plannerPhaseStrip()->cls();
             });
 }
 
 void Form58::magnify(double x, double y) {
     const PlannerSettings planner = readPlanner();
-    const double range = enlargement::magnifierRange(stdtext(range_->text()));
+    const double range = enlargement::magnifierRange(stdtext(magnifierRangeBox_));
     const enlargement::MagnifierSquare square = enlargement::magnifierSquare(x, y, range);
 
     auto* picture = windows().control<PictureBox>("Form59", "Picture1");
@@ -248,18 +250,18 @@ void Form58::magnify(double x, double y) {
     picture->setForeColor(paletteColor(1));
     picture->setFontBold(true);
     picture->setScale(square.left, square.top, square.right, square.bottom);
-    plannerStrip("Picture2")->showLine("Magnification");
+    plannerPhaseStrip()->showLine("Magnification");
 
     const planner::TrackView view{square.stretch(), planner.trackWidth, planner.course, planner.minimumRunway};
     if (planner.airports)
         drawTrackAirports(*picture, airportsIn(square.stretch()), view, planner::AirportLabels::Magnifier);
     if (planner.navAids) drawTrackNavAids(*picture, navAidsIn(square.stretch()), view, symbols::NorthTick::Fixed);
-    plannerStrip("Picture2")->showLine("Magnify Finished");
+    plannerPhaseStrip()->showLine("Magnify Finished");
 }
 
-void Form58::List1_Click() { showDetailsOf(airports_, details::airportDetails, planner::kAirportListFile); }
+void Form58::List1_Click() { showDetailsOf(airportList_, details::airportDetails, planner::kAirportListFile); }
 
-void Form58::List2_Click() { showDetailsOf(navAids_, details::navAidDetails, planner::kNavAidListFile); }
+void Form58::List2_Click() { showDetailsOf(navAidList_, details::navAidDetails, planner::kNavAidListFile); }
 
 Form59::Form59() : Form("Form59", "Magnify", 6252, 4932, FormStyle{.minimizeBox = false}) {
     auto* picture = new PictureBox(client(), "Picture1", 60, 60, 6012, 4452);

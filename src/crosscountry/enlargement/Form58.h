@@ -33,9 +33,9 @@ private:
 
     PictureBox* stretchPlot_ = nullptr;
     QLabel* courseLabel_ = nullptr; // Label2
-    QListWidget* airports_ = nullptr;
-    QListWidget* navAids_ = nullptr;
-    QLineEdit* range_ = nullptr;
+    QListWidget* airportList_ = nullptr;
+    QListWidget* navAidList_ = nullptr;
+    QLineEdit* magnifierRangeBox_ = nullptr; // the magnifier's range, in distance units
 };
 
 class Form59 : public Form {

@@ -5,6 +5,7 @@
 // header-only and a window of any subsystem can use it without linking the log's code.
 #include "crosscountry/flightlog/FlightLogRow.h"
 #include "platform/Grid.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 
@@ -28,7 +29,7 @@ inline constexpr const char* kLogFullMessage = "Flight Log Limited to 20 Legs";
 inline void sendLegToFlightLog(QLineEdit* legBox, TotalsStyle style,
                                const std::function<FlightLogRow(int leg)>& makeRow) {
     windows().show(kFlightLogForm);
-    const LegNumber leg = legNumberFromBox(legBox->text().toStdString());
+    const LegNumber leg = legNumberFromBox(stdtext(legBox));
     if (leg.capped) Services::messages().show(kLogFullMessage);
 
     const auto cells = makeRow(leg.row).cells(leg.row);
@@ -36,17 +37,17 @@ inline void sendLegToFlightLog(QLineEdit* legBox, TotalsStyle style,
     grid->setRow(leg.row);
     for (int c = 0; c < kColumns; ++c) {
         grid->setCol(c);
-        grid->setText(QString::fromStdString(cells[static_cast<size_t>(c)]));
+        grid->setText(qtext(cells[static_cast<size_t>(c)]));
     }
 
     std::vector<std::pair<std::string, std::string>> distanceAndTime;
     for (int r = 1; r <= kLegs && r < grid->rows(); ++r)
-        distanceAndTime.emplace_back(grid->textMatrix(r, kDistanceColumn).toStdString(),
-                                     grid->textMatrix(r, kTimeColumn).toStdString());
+        distanceAndTime.emplace_back(stdtext(grid->textMatrix(r, kDistanceColumn)),
+                                     stdtext(grid->textMatrix(r, kTimeColumn)));
     const FlightLogTotals totals = computeTotals(distanceAndTime, style);
-    windows().control<QLabel>(kFlightLogForm, "Label1")->setText(QString::fromStdString(totals.distanceLine));
-    windows().control<QLabel>(kFlightLogForm, "Label2")->setText(QString::fromStdString(totals.timeLine));
-    windows().control<QLabel>(kFlightLogForm, "Label3")->setText(QString::fromStdString(totals.speedLine));
+    windows().control<QLabel>(kFlightLogForm, "Label1")->setText(qtext(totals.distanceLine));
+    windows().control<QLabel>(kFlightLogForm, "Label2")->setText(qtext(totals.timeLine));
+    windows().control<QLabel>(kFlightLogForm, "Label3")->setText(qtext(totals.speedLine));
 
     legBox->setText(QString::number(nextLegNumber(leg.row)));
 }

@@ -6,7 +6,6 @@
 #include "crosscountry/flightlog/FlightLogRow.h"
 #include "platform/Form.h"
 
-class QAction;
 class QLabel;
 
 namespace trelkin {
@@ -27,10 +26,8 @@ public:
     flightlog::LogCells cells() const;
 
 private:
-    QAction* addMenuBarItem(const QString& name, const QString& caption);
-
-    Grid* grid1_ = nullptr;
-    QLabel* label4_ = nullptr;
+    Grid* legsGrid_ = nullptr;
+    QLabel* titleLabel_ = nullptr; // when the log was begun
 };
 
 } // namespace trelkin

@@ -21,6 +21,10 @@ namespace {
 
 constexpr const char* kLoadMessage = "An Error Occured during Loading";
 constexpr int kGridWidth = 4212;
+constexpr unsigned kLightYellow = 0x00C0FFFF;
+
+// The leg grid: row 0 holds the headers, row N leg N.
+enum LegColumn { kLineColumn, kDistanceColumn, kCourseColumn, kLegColumns };
 
 // The traps of the map itself have no message: a beep says the drawing or the leg
 // could not be finished, and what was drawn before stays.
@@ -32,7 +36,7 @@ Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.mini
     QWidget* c = client();
 
     map_ = new PictureBox(c, "Picture1", 60, 60, 9372, 3612);
-    map_->setBackColor(bgrColor(0x00C0FFFF));
+    map_->setBackColor(bgrColor(kLightYellow));
     map_->setCursor(Qt::CrossCursor);
     map_->setForeColor(paletteColor(1));
     map_->setFillColor(paletteColor(1));
@@ -54,12 +58,12 @@ Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.mini
     QGroupBox* frame = makeFrame(c, "Frame1", "Map Background", 3360, 3720, 1740, 780);
     lower48Option_ = makeOption(frame, "Option1", "Lower 48 States", 120, 240, 1560, 240);
     alaskaOption_ = makeOption(frame, "Option2", "Alaska", 120, 500, 1560, 240);
-    auto* command1 = makeButton(c, "Command1", "Map Background", 3360, 4560, 1740, 400);
-    connect(command1, &QPushButton::clicked, this, &Form800::Command1_Click);
+    auto* backgroundButton = makeButton(c, "Command1", "Map Background", 3360, 4560, 1740, 400);
+    connect(backgroundButton, &QPushButton::clicked, this, &Form800::Command1_Click);
 
     legGrid_ = makeGrid(c, "Grid1", 5220, 3720, kGridWidth, 1260);
     setLettering(legGrid_, "Small Fonts", 6.75, true);
-    legGrid_->setCols(3);
+    legGrid_->setCols(kLegColumns);
     legGrid_->setRows(5);
 }
 
@@ -72,12 +76,12 @@ void Form800::load() {
     legColour_ = 0;
     legCount_ = 0;
     const int width = static_cast<int>(std::lround(kGridWidth / 3.25));
-    for (int col = 0; col < 3; ++col) {
+    for (int col = 0; col < kLegColumns; ++col) {
         legGrid_->setFixedAlignment(col, GridAlign::Center);
         legGrid_->setColWidth(col, width);
     }
-    legGrid_->setColAlignment(1, GridAlign::Center);
-    legGrid_->setColAlignment(2, GridAlign::Center);
+    legGrid_->setColAlignment(kDistanceColumn, GridAlign::Center);
+    legGrid_->setColAlignment(kCourseColumn, GridAlign::Center);
 
     guarded(
         [&] {
@@ -86,9 +90,9 @@ void Form800::load() {
             distanceUnit_ = profile.distanceUnit();
         },
         beepAndShow(kLoadMessage));
-    legGrid_->setTextMatrix(0, 0, "Line No.");
-    legGrid_->setTextMatrix(0, 1, qtext("Distance " + distanceWord(distanceUnit_)));
-    legGrid_->setTextMatrix(0, 2, "Course");
+    legGrid_->setTextMatrix(0, kLineColumn, "Line No.");
+    legGrid_->setTextMatrix(0, kDistanceColumn, qtext("Distance " + distanceWord(distanceUnit_)));
+    legGrid_->setTextMatrix(0, kCourseColumn, "Course");
 }
 
 void Form800::Command1_Click() {
@@ -183,9 +187,9 @@ void Form800::Picture1_MouseUp(double x, double y) {
 
             if (legGrid_->rows() < legCount_ + 2) legGrid_->setRows(legCount_ + 2);
             const macromap::LegMeasure leg = macromap::measureLeg(legStartX_, legStartY_, x, y, distanceUnit_);
-            legGrid_->setTextMatrix(legCount_, 0, QString::number(legCount_));
-            legGrid_->setTextMatrix(legCount_, 1, QString::number(leg.distance));
-            legGrid_->setTextMatrix(legCount_, 2, QString::number(leg.course));
+            legGrid_->setTextMatrix(legCount_, kLineColumn, QString::number(legCount_));
+            legGrid_->setTextMatrix(legCount_, kDistanceColumn, QString::number(leg.distance));
+            legGrid_->setTextMatrix(legCount_, kCourseColumn, QString::number(leg.course));
         },
         beepOnly);
 }

@@ -25,7 +25,7 @@ public:
     void Picture1_MouseMove(double x, double y);
     void Picture1_MouseUp(double x, double y);
 
-    // The distance units read from the aircraft profile at load: 0 statute, 1 nautical.
+    // The distance units read from the aircraft profile at load.
     DistanceUnit distanceUnit() const { return distanceUnit_; }
     int legCount() const { return legCount_; }
     // Palette number of the last leg's colour, 0 before the first leg.

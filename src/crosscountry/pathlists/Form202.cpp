@@ -11,9 +11,7 @@
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
-#include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 
 namespace trelkin {
 
@@ -21,6 +19,13 @@ namespace {
 
 constexpr int kAirportColour = 2;
 constexpr int kNavAidColour = 1;
+// What goes after a point's identifier in the route plan: which list it came from.
+constexpr const char* kAirportTag = " (Apt)";
+constexpr const char* kNavAidTag = " (Nav)";
+constexpr const char* kNavAidSelectionMessage = "An Error Occured";
+
+// The planner's strip that shows each phase of filling the lists and each clicked line.
+StatusStrip* plannerStatusStrip() { return windows().control<StatusStrip>("Form201", "Picture3"); }
 
 void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
     routeplan::setArrival(point.identifier + tag, point.variation, point.latitude, point.longitude);
@@ -30,23 +35,23 @@ void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) 
 template <class Record, class LinesOf>
 void fillPathList(const char* form, const char* phase, int colour, const std::filesystem::path& file,
                   double routeDistance, DistanceUnit unit, LinesOf linesOf) {
-    windows().control<StatusStrip>("Form201", "Picture3")->showLine(phase);
+    plannerStatusStrip()->showLine(phase);
     const auto records = planner::readTrackFile<Record>(file);
     auto* list = windows().control<QListWidget>(form, "List1");
     setTextColor(list, paletteColor(colour));
-    for (const std::string& line : pathlists::bandedLines(records, routeDistance, unit, linesOf))
-        list->addItem(qtext(line));
+    addLines(list, pathlists::bandedLines(records, routeDistance, unit, linesOf));
 }
 
 } // namespace
 
-bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag, bool surfaceLines) {
-    windows().control<StatusStrip>("Form201", "Picture3")->showLine(line);
+bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag,
+                         SurfaceLines surfaceLines) {
+    plannerStatusStrip()->showLine(line);
     routeplan::showRoutePlanStatus(line);
     const std::string text = stdtext(line);
     const auto point = pathlists::readPointHandoffLine(text, tail);
     if (!point) {
-        if (surfaceLines) handLineToSurfaceCalculations(text);
+        if (surfaceLines == SurfaceLines::ToSurfaceCalculations) handLineToSurfaceCalculations(text);
         return false;
     }
     handPointToRoutePlan(*point, tag);
@@ -64,7 +69,7 @@ PathListForm::PathListForm(const char* name, const char* caption, const char* he
     setTextColor(list_, paletteColor(colour));
 }
 
-void PathListForm::handClickedLine(const char* tag, bool surfaceLines, const char* failureMessage) {
+void PathListForm::handClickedLine(const char* tag, SurfaceLines surfaceLines, const char* failureMessage) {
     WaitCursor hourglass;
     guarded(
         [&] {
@@ -78,13 +83,15 @@ Form202::Form202() : PathListForm("Form202", "Flight Path Airports", "Airports A
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
-void Form202::List1_Click() { handClickedLine(" (Apt)", true, kListSelectionMessage); }
+void Form202::List1_Click() {
+    handClickedLine(kAirportTag, SurfaceLines::ToSurfaceCalculations, kListSelectionMessage);
+}
 
 Form203::Form203() : PathListForm("Form203", "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
-void Form203::List1_Click() { handClickedLine(" (Nav)", false, "An Error Occured"); }
+void Form203::List1_Click() { handClickedLine(kNavAidTag, SurfaceLines::Ignored, kNavAidSelectionMessage); }
 
 void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit) {
     fillPathList<planner::TrackAirportListRecord>("Form202", "Sorting Airport Data", kAirportColour,

@@ -12,15 +12,20 @@ class QListWidget;
 
 namespace trelkin {
 
+// What a click on a line of a planner's point list that hands no point over does with
+// an airport's elevation or runway line.
+enum class SurfaceLines {
+    ToSurfaceCalculations, // they fill the airport surface calculations
+    Ignored,               // a list of navigation aids has none
+};
+
 class PathListForm : public Form {
     Q_OBJECT
-public:
-    QListWidget* list() const { return list_; }
-
 protected:
     PathListForm(const char* name, const char* caption, const char* heading, int colour);
+    QListWidget* list() const { return list_; }
     // Hands the clicked line on; `tag` goes after the identifier in the route plan.
-    void handClickedLine(const char* tag, bool surfaceLines, const char* failureMessage);
+    void handClickedLine(const char* tag, SurfaceLines surfaceLines, const char* failureMessage);
 
 private:
     QListWidget* list_ = nullptr;
@@ -44,9 +49,11 @@ public:
 // details): the line goes to the planner's and the route plan's status strips; a hand-off
 // line makes its point the route plan's arrival, named by the identifier `tail` takes
 // followed by `tag`, in "Track Data" mode with the planner's wind and airspeed; with
-// `surfaceLines`, an elevation or runway line fills the airport surface calculations.
-// True when a point was handed over. Throws Failure for a hand-off line that does not read.
-bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag, bool surfaceLines);
+// SurfaceLines::ToSurfaceCalculations, an elevation or runway line fills the airport
+// surface calculations. True when a point was handed over. Throws Failure for a hand-off
+// line that does not read.
+bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag,
+                         SurfaceLines surfaceLines);
 
 // Fill the lists from the list files that the planner's passes left in `folder`, after
 // their caution line, for a route of `routeDistance` in `unit`. Throws Failure for a missing or short file.
