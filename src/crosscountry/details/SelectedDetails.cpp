@@ -21,14 +21,14 @@ std::optional<PointKey> navAidKey(std::string_view line) {
 std::vector<std::string> airportDetailLines(const planner::TrackAirportListRecord& record) {
     std::vector<std::string> lines = pathlists::airportLines(record);
     lines.erase(lines.begin());
-    lines.back() += kAirportTag;
+    lines.back() += pathlists::kAirportTag;
     return lines;
 }
 
 std::vector<std::string> navAidDetailLines(const planner::TrackNavAidListRecord& record) {
     std::vector<std::string> lines = pathlists::navAidLines(record);
     lines.erase(lines.begin());
-    lines.back() += kNavAidTag;
+    lines.back() += pathlists::kNavAidTag;
     return lines;
 }
 

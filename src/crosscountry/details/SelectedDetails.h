@@ -16,11 +16,6 @@
 
 namespace trelkin::details {
 
-// The hand-off lines of the details say what kind of point they carry, so the route plan
-// names its arrival "ABC (Apt)" or "ABC (Nav)".
-inline constexpr const char* kAirportTag = " (Apt)";
-inline constexpr const char* kNavAidTag = " (Nav)";
-
 // What names a point in an enlargement line: its identifier, and for a navigation aid the
 // first word of its facility type, which tells apart aids that share an identifier.
 struct PointKey {
@@ -48,7 +43,8 @@ std::optional<Record> firstRecord(const std::filesystem::path& file, Matches mat
 }
 
 // The lines of one airport, as the path list shows them, without the path list's spacer
-// line and with its hand-off line tagged. Throws Failure for runway lists that do not split.
+// line and with its hand-off line tagged (pathlists::kAirportTag), so the route plan
+// learns what kind of point it is. Throws Failure for runway lists that do not split.
 std::vector<std::string> airportDetailLines(const planner::TrackAirportListRecord& record);
 
 std::vector<std::string> navAidDetailLines(const planner::TrackNavAidListRecord& record);

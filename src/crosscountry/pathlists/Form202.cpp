@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kAirportColour = 2;
 constexpr int kNavAidColour = 1;
-// What goes after a point's identifier in the route plan: which list it came from.
-constexpr const char* kAirportTag = " (Apt)";
-constexpr const char* kNavAidTag = " (Nav)";
 constexpr const char* kNavAidSelectionMessage = "An Error Occured";
 
 // The planner's strip that shows each phase of filling the lists and each clicked line.
@@ -84,14 +81,14 @@ Form202::Form202() : PathListForm("Form202", "Flight Path Airports", "Airports A
 }
 
 void Form202::List1_Click() {
-    handClickedLine(kAirportTag, SurfaceLines::ToSurfaceCalculations, kListSelectionMessage);
+    handClickedLine(pathlists::kAirportTag, SurfaceLines::ToSurfaceCalculations, kListSelectionMessage);
 }
 
 Form203::Form203() : PathListForm("Form203", "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
-void Form203::List1_Click() { handClickedLine(kNavAidTag, SurfaceLines::Ignored, kNavAidSelectionMessage); }
+void Form203::List1_Click() { handClickedLine(pathlists::kNavAidTag, SurfaceLines::Ignored, kNavAidSelectionMessage); }
 
 void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit) {
     fillPathList<planner::TrackAirportListRecord>("Form202", "Sorting Airport Data", kAirportColour,

@@ -7,28 +7,49 @@ std::string bandHeading(long long lower, DistanceUnit unit) {
            distanceWord(unit);
 }
 
+namespace {
+
+// The markers of a hand-off line, each before its value.
+constexpr std::string_view kLatitudeMarker = "Lat =";
+constexpr std::string_view kLongitudeMarker = " Lon =";
+constexpr std::string_view kVariationMarker = " Var =";
+constexpr std::string_view kIdentifierMarker = " Id =";
+// The blanks between the longitude and the variation.
+constexpr size_t kBlanksBeforeVariation = 20;
+// A path list's identifier: its first five characters after the marker.
+constexpr size_t kPathListIdentifierLength = 5;
+
+} // namespace
+
 std::string pointHandoffLine(const std::string& latitude, const std::string& longitude,
                              const std::string& magneticVariation, const std::string& identifier) {
-    return "Lat =" + latitude + " Lon =" + longitude + std::string(20, ' ') + " Var =" + magneticVariation +
-           " Id =" + identifier;
+    std::string line(kLatitudeMarker);
+    line += latitude;
+    line += kLongitudeMarker;
+    line += longitude + std::string(kBlanksBeforeVariation, ' ');
+    line += kVariationMarker;
+    line += magneticVariation;
+    line += kIdentifierMarker;
+    return line + identifier;
 }
 
 std::optional<HandedPoint> readPointHandoffLine(std::string_view line, IdentifierTail tail) {
-    const size_t lat = line.find("Lat =");
+    const size_t lat = line.find(kLatitudeMarker);
     if (lat == std::string_view::npos) return std::nullopt;
-    const size_t lon = line.find(" Lon =");
-    const size_t var = line.find(" Var =");
-    const size_t id = line.find(" Id =");
+    const size_t lon = line.find(kLongitudeMarker);
+    const size_t var = line.find(kVariationMarker);
+    const size_t id = line.find(kIdentifierMarker);
     if (lon == std::string_view::npos || var == std::string_view::npos || id == std::string_view::npos)
         throw Failure("hand-off line without its markers");
-    const size_t latStart = lat + 5, lonStart = lon + 6, varStart = var + 6, idStart = id + 5;
+    const size_t latStart = lat + kLatitudeMarker.size(), lonStart = lon + kLongitudeMarker.size(),
+                 varStart = var + kVariationMarker.size(), idStart = id + kIdentifierMarker.size();
     if (lon < latStart || var < lonStart || id < varStart) throw Failure("hand-off line with its markers out of order");
     HandedPoint point;
     point.latitude = trim(line.substr(latStart, lon - latStart));
     point.longitude = trim(line.substr(lonStart, var - lonStart));
     point.variation = trim(line.substr(varStart, id - varStart));
     const std::string_view rest = line.substr(idStart);
-    point.identifier = trim(tail == IdentifierTail::FiveCharacters ? rest.substr(0, 5) : rest);
+    point.identifier = trim(tail == IdentifierTail::FiveCharacters ? rest.substr(0, kPathListIdentifierLength) : rest);
     return point;
 }
 

@@ -15,6 +15,11 @@
 
 namespace trelkin::pathlists {
 
+// What follows a point's identifier when a list hands it to the route plan, so that the
+// route plan names its arrival "ABC (Apt)" or "ABC (Nav)".
+inline constexpr const char* kAirportTag = " (Apt)";
+inline constexpr const char* kNavAidTag = " (Nav)";
+
 inline constexpr const char* kRuleLine = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
 
 // "Range 25 to 50 Miles", or "... Knots" for nautical units.
