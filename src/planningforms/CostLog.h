@@ -18,10 +18,15 @@
 
 namespace trelkin::costlog {
 
+inline constexpr const char* kCostLogFile = "cost.dat";
+
 constexpr int kColumns = 7;
+constexpr int kNumberColumn = 0;
+constexpr int kDateColumn = 1;
 constexpr int kTachColumn = 2;
 constexpr int kFuelColumn = 3;
 constexpr int kOilColumn = 4;
+constexpr int kOtherColumn = 5;
 constexpr int kCostColumn = 6;
 inline constexpr std::array<const char*, kColumns> kHeaders = {
     "No.", "Date", "Tach", "Fuel", "Oil", "Other and Maintenance", "Cost $"};

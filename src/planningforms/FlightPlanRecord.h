@@ -14,7 +14,32 @@
 
 namespace trelkin::flightplan {
 
-constexpr int kItems = 20;
+inline constexpr const char* kFlightPlanFile = "faa.flt";
+
+// The items in the order of the record, as the form numbers them.
+enum Item {
+    kAircraftIdentification,
+    kAircraftType, // with its special equipment suffix
+    kTrueAirspeed,
+    kDeparturePoint,
+    kProposedDeparture,
+    kActualDeparture,
+    kCruisingAltitude,
+    kRoute,
+    kDestination,
+    kHoursEnroute,
+    kMinutesEnroute,
+    kRemarks,
+    kFuelHours,
+    kFuelMinutes,
+    kAlternateAirports,
+    kPilot, // name, address, telephone and home base
+    kNumberAboard,
+    kAircraftColour,
+    kDestinationContact,
+    kClosingFss, // the station to close the plan with on arrival
+};
+constexpr int kItems = kClosingFss + 1;
 using FlightPlanTexts = std::array<std::string, kItems>;
 
 // The record with its line end.

@@ -10,7 +10,6 @@
 namespace trelkin {
 
 void registerPlanningFormsWindows(WindowRegistry& registry) {
-    (void)registry;
     registry.registerWindow("Form22", [] { return new Form22; });
     registry.registerWindow("Form25", [] { return new Form25; });
     registry.registerWindow("Form36", [] { return new Form36; });

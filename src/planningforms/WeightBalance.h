@@ -9,7 +9,9 @@
 
 namespace trelkin::weightbalance {
 
-constexpr int kComponents = 7; // aircraft, fuel, oil, pilot/copilot, passengers 1-2 and 3-4, baggage
+// The load components in the order of the sheet's rows.
+enum Component { kAircraft, kFuel, kOil, kPilotCopilot, kPassengers12, kPassengers34, kBaggage };
+constexpr int kComponents = kBaggage + 1;
 
 struct ComponentTexts {
     std::string weight;

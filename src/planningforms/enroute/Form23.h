@@ -3,7 +3,10 @@
 // where each leg goes, its heading, distance and ground speed; the form works out each
 // leg's time and fuel and the totals with the average ground speed, burning the fuel
 // flow of the aircraft profile unless the pilot types another.
+#include "planningforms/EnrouteLegs.h"
 #include "platform/Form.h"
+
+#include <array>
 
 class QLineEdit;
 
@@ -19,7 +22,24 @@ public:
     void plg_Click();      // "&Print Form"
 
 private:
-    QLineEdit* box(int number) const;
+    // One row of the table, across.
+    struct LegBoxes {
+        QLineEdit* from = nullptr;
+        QLineEdit* to = nullptr;
+        QLineEdit* heading = nullptr;
+        QLineEdit* distance = nullptr;
+        QLineEdit* groundSpeed = nullptr;
+        QLineEdit* minutes = nullptr; // worked out
+        QLineEdit* gallons = nullptr; // worked out
+    };
+
+    QLineEdit* routeNameBox_ = nullptr;
+    std::array<LegBoxes, enroute::kLegs> legBoxes_{};
+    QLineEdit* totalDistanceBox_ = nullptr;
+    QLineEdit* averageSpeedBox_ = nullptr;
+    QLineEdit* totalMinutesBox_ = nullptr;
+    QLineEdit* totalGallonsBox_ = nullptr;
+    QLineEdit* fuelBurnBox_ = nullptr;
 };
 
 } // namespace trelkin

@@ -33,8 +33,8 @@ constexpr int kRows[] = {600, 1500, 2100, 3000, 3800, 4330};
 // The lettering of the cell headings, small enough for the longest of them to fit.
 void smallType(QWidget* widget) { setLettering(widget, "MS Sans Serif", 6.75); }
 
-// Builds the labels, boxes and lines of a ruled form. Labels have no names of their
-// own on the paper form; they are numbered in the order they are placed.
+// Builds the labels and lines of a ruled form. Labels have no names of their own on the
+// paper form; they are numbered in the order they are placed.
 class Sheet {
 public:
     explicit Sheet(QWidget* client) : client_(client) {}
@@ -46,24 +46,15 @@ public:
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    QLineEdit* oneLine(int number, int left, int top, int width, int height = 285) {
-        auto* box = makeTextBox(client_, QString("Text%1").arg(number), "", left, top, width, height);
-        box->setFrame(false);
-        return box;
-    }
-    QPlainTextEdit* severalLines(int number, int left, int top, int width, int height) {
-        auto* box = makeMultiLineBox(client_, QString("Text%1").arg(number), left, top, width, height);
-        box->setFrameStyle(QFrame::NoFrame);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        return box;
-    }
     void line(int x1, int y1, int x2, int y2) { new LineControl(client_, x1, y1, x2, y2, Qt::black); }
 
 private:
     QWidget* client_;
     int labels_ = 0;
 };
+
+// Each item's box is named after its place in the record: Text1 to Text20.
+QString boxName(flightplan::Item item) { return QString("Text%1").arg(item + 1); }
 
 // A filled circle, the centre mark of the cruising altitude chart.
 class FilledCircle : public QWidget {
@@ -91,6 +82,7 @@ private:
 } // namespace
 
 Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.hasMenu = true, .background = Qt::white}) {
+    using namespace flightplan;
     Sheet s(client());
 
     // Top band: the briefing checks, the form's name and the cells kept for the FSS.
@@ -117,62 +109,62 @@ Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.has
         smallType(check);
     }
     s.heading("2. Aircraft Identification", 940, 620, 1020, 380);
-    s.oneLine(1, 940, 1050, 1020);
+    addOneLine(kAircraftIdentification, 940, 1050, 1020);
     s.heading("3. Aircraft type/ Special Equipment", 2040, 620, 1320, 380);
-    s.severalLines(2, 2040, 1000, 1320, 480);
+    addSeveralLines(kAircraftType, 2040, 1000, 1320, 480);
     s.heading("4. True Airspeed", 3440, 620, 920, 380);
-    s.oneLine(3, 3440, 1050, 920);
+    addOneLine(kTrueAirspeed, 3440, 1050, 920);
     s.heading("5. Departure Point", 4440, 620, 1220, 380);
-    s.oneLine(4, 4440, 1050, 1220);
+    addOneLine(kDeparturePoint, 4440, 1050, 1220);
     s.heading("6. Departure Time", 5740, 620, 1520);
     s.line(5700, 840, 7300, 840);
     s.line(6500, 840, 6500, 1500);
     s.heading("Proposed", 5740, 860, 720);
     s.heading("Actual", 6540, 860, 720);
-    s.oneLine(5, 5740, 1100, 720);
-    s.oneLine(6, 6540, 1100, 720);
+    addOneLine(kProposedDeparture, 5740, 1100, 720);
+    addOneLine(kActualDeparture, 6540, 1100, 720);
     s.heading("7. Cruising Altitude", 7340, 620, 1020, 380);
-    s.oneLine(7, 7340, 1050, 1020);
+    addOneLine(kCruisingAltitude, 7340, 1050, 1020);
 
     // Item 8 across the sheet.
     s.heading("8. Route of Flight", 40, 1520, 3000);
-    s.severalLines(8, 40, 1730, 8320, 350);
+    addSeveralLines(kRoute, 40, 1730, 8320, 350);
 
     // Items 9 to 11.
     for (int x : {2400, 4000}) s.line(x, 2100, x, 3000);
     s.heading("9. Dest. (Airport/City Name)", 40, 2120, 2320);
-    s.severalLines(9, 40, 2330, 2320, 650);
+    addSeveralLines(kDestination, 40, 2330, 2320, 650);
     s.heading("10.  EST Time Enroute", 2440, 2120, 1520);
     s.line(2400, 2340, 4000, 2340);
     s.line(3200, 2340, 3200, 3000);
     s.heading("Hours", 2440, 2360, 720);
     s.heading("Minutes", 3240, 2360, 720);
-    s.oneLine(10, 2440, 2600, 720);
-    s.oneLine(11, 3240, 2600, 720);
+    addOneLine(kHoursEnroute, 2440, 2600, 720);
+    addOneLine(kMinutesEnroute, 3240, 2600, 720);
     s.heading("11. Remarks", 4040, 2120, 4320);
-    s.severalLines(12, 4040, 2330, 4320, 650);
+    addSeveralLines(kRemarks, 4040, 2330, 4320, 650);
 
     // Items 12 to 15.
     for (int x : {1600, 3400, 7000}) s.line(x, 3000, x, 3800);
     s.heading("12. Fuel On Board", 40, 3020, 1520);
     s.line(800, 3240, 800, 3800);
-    s.oneLine(13, 40, 3300, 720);
-    s.oneLine(14, 840, 3300, 720);
+    addOneLine(kFuelHours, 40, 3300, 720);
+    addOneLine(kFuelMinutes, 840, 3300, 720);
     s.heading("13. Alternate Airports", 1640, 3020, 1720);
-    s.severalLines(15, 1640, 3230, 1720, 550);
+    addSeveralLines(kAlternateAirports, 1640, 3230, 1720, 550);
     s.heading("14.  Pilot's name, address phone number, home base", 3440, 3020, 3520);
-    s.severalLines(16, 3440, 3230, 3520, 550);
+    addSeveralLines(kPilot, 3440, 3230, 3520, 550);
     s.heading("15. Number Aboard", 7040, 3020, 1320);
-    s.oneLine(17, 7040, 3300, 1320);
+    addOneLine(kNumberAboard, 7040, 3300, 1320);
 
     // Items 16 and 17 and the closing note.
     for (int x : {2400, 5400}) s.line(x, 3800, x, 4330);
     s.heading("16. Color of Aircraft", 40, 3820, 2320);
-    s.severalLines(18, 40, 4030, 2320, 290);
+    addSeveralLines(kAircraftColour, 40, 4030, 2320, 290);
     s.heading("17. Destination Contact/Telephone (Optional)", 2440, 3820, 2920);
-    s.severalLines(19, 2440, 4030, 2920, 290);
+    addSeveralLines(kDestinationContact, 2440, 4030, 2920, 290);
     s.heading("Close VFR Flight Plan with FSS on Arrival", 5440, 3820, 2920);
-    s.oneLine(20, 5440, 4030, 2920);
+    addOneLine(kClosingFss, 5440, 4030, 2920);
 
     connect(addMenuCommand("pf", "&Print Form"), &QAction::triggered, this, &Form22::pf_Click);
     addOpeningCommand("ses", "Special &Equipment Suffix", "Form25");
@@ -182,23 +174,32 @@ Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.has
     connect(addMenuCommand("odata", "&Open Data"), &QAction::triggered, this, &Form22::odata_Click);
 }
 
-QWidget* Form22::box(int number) const { return findChild<QWidget*>(QString("Text%1").arg(number)); }
+void Form22::addOneLine(flightplan::Item item, int left, int top, int width) {
+    auto* box = makeTextBox(client(), boxName(item), "", left, top, width, 285);
+    box->setFrame(false);
+    itemBoxes_[item].oneLine = box;
+}
 
-void Form22::setBoxText(int number, const QString& text) {
-    QWidget* w = box(number);
-    if (auto* one = qobject_cast<QLineEdit*>(w)) one->setText(text);
-    if (auto* several = qobject_cast<QPlainTextEdit*>(w)) several->setPlainText(text);
+void Form22::addSeveralLines(flightplan::Item item, int left, int top, int width, int height) {
+    auto* box = makeMultiLineBox(client(), boxName(item), left, top, width, height);
+    box->setFrameStyle(QFrame::NoFrame);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    itemBoxes_[item].severalLines = box;
+}
+
+QString Form22::ItemBox::text() const { return oneLine ? oneLine->text() : severalLines->toPlainText(); }
+
+void Form22::ItemBox::setText(const QString& text) const {
+    if (oneLine)
+        oneLine->setText(text);
+    else
+        severalLines->setPlainText(text);
 }
 
 flightplan::FlightPlanTexts Form22::texts() const {
     flightplan::FlightPlanTexts all;
-    for (int n = 1; n <= flightplan::kItems; ++n) {
-        QWidget* w = box(n);
-        QString text;
-        if (auto* one = qobject_cast<QLineEdit*>(w)) text = one->text();
-        if (auto* several = qobject_cast<QPlainTextEdit*>(w)) text = several->toPlainText();
-        all[static_cast<size_t>(n - 1)] = stdtext(text);
-    }
+    for (size_t item = 0; item < all.size(); ++item) all[item] = stdtext(itemBoxes_[item].text());
     return all;
 }
 
@@ -210,7 +211,7 @@ void Form22::sdata_Click() {
             if (!Services::messages().askOkCancel(kSaveQuestion, {.title = "Trelkin+"})) return;
             AppState::makeProgramFolderCurrent();
             // Written whole or not at all: a failed save leaves the plan saved before.
-            writeFileAtomically(AppState::file("faa.flt"), flightplan::flightPlanLine(texts()));
+            writeFileAtomically(AppState::file(flightplan::kFlightPlanFile), flightplan::flightPlanLine(texts()));
         },
         beepAndShow(kSaveMessage));
 }
@@ -223,8 +224,8 @@ void Form22::odata_Click() {
             // All twenty items are read before any box changes, so a short file leaves
             // the form as it was.
             const flightplan::FlightPlanTexts saved =
-                flightplan::readFlightPlan(readWholeFile(AppState::file("faa.flt")));
-            for (int n = 1; n <= flightplan::kItems; ++n) setBoxText(n, qtext(saved[static_cast<size_t>(n - 1)]));
+                flightplan::readFlightPlan(readWholeFile(AppState::file(flightplan::kFlightPlanFile)));
+            for (size_t item = 0; item < saved.size(); ++item) itemBoxes_[item].setText(qtext(saved[item]));
         },
         beepAndShow(kOpenMessage));
 }

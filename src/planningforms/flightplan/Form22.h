@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <array>
+
+class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace trelkin {
@@ -24,8 +28,18 @@ public:
     flightplan::FlightPlanTexts texts() const;
 
 private:
-    QWidget* box(int number) const;
-    void setBoxText(int number, const QString& text);
+    // The box of one item: a single line, or several for the items that take them.
+    struct ItemBox {
+        QLineEdit* oneLine = nullptr;
+        QPlainTextEdit* severalLines = nullptr;
+        QString text() const;
+        void setText(const QString& text) const;
+    };
+
+    void addOneLine(flightplan::Item item, int left, int top, int width);
+    void addSeveralLines(flightplan::Item item, int left, int top, int width, int height);
+
+    std::array<ItemBox, flightplan::kItems> itemBoxes_{};
 };
 
 // "Special Equipment Suffix": what each letter after the aircraft type means.

@@ -24,7 +24,6 @@ constexpr const char* kDeleteMessage = "A Delete Error Occured";
 constexpr const char* kFileMessage = "An Error Occured; Possibly File Related";
 constexpr const char* kSaveQuestion = "Saving Data Will Over Write Previous File";
 constexpr const char* kOpenQuestion = "Opening Cost Data File Will Over Write Displayed Data";
-constexpr const char* kCostFile = "cost.dat";
 
 constexpr int kGridLeft = 120;
 constexpr int kGridWidth = 8835;
@@ -35,7 +34,7 @@ QString today() { return QLocale().toString(Services::clock().now().date(), QLoc
 // The grid's width / 9.5 for every column but "Other and Maintenance", which takes three.
 int columnWidth(int col) {
     const double unit = kGridWidth / 9.5;
-    return static_cast<int>(std::lround(col == 5 ? 3 * unit : unit));
+    return static_cast<int>(std::lround(col == costlog::kOtherColumn ? 3 * unit : unit));
 }
 
 } // namespace
@@ -60,7 +59,8 @@ Form700::Form700()
     for (int col = 0; col < costlog::kColumns; ++col) {
         const int width = columnWidth(col) - 30;
         makeLabel(c, QString("Label%1").arg(col + 1), captions[col], left, 2640, width, 240);
-        boxes_.push_back(makeTextBox(c, QString("Text%1").arg(col + 1), "", left, 2880, width, 285));
+        entryBoxes_[static_cast<size_t>(col)] =
+            makeTextBox(c, QString("Text%1").arg(col + 1), "", left, 2880, width, 285);
         left += columnWidth(col);
     }
 
@@ -78,9 +78,9 @@ Form700::Form700()
 void Form700::load() {
     // Nothing here reads a file or a number, so the load step cannot fail.
     WaitCursor hourglass;
-    box(1)->setText("1");
-    box(2)->setText(today());
-    for (int n = 3; n <= costlog::kColumns; ++n) box(n)->clear();
+    entryBox(costlog::kNumberColumn)->setText("1");
+    entryBox(costlog::kDateColumn)->setText(today());
+    for (int col = costlog::kTachColumn; col < costlog::kColumns; ++col) entryBox(col)->clear();
     for (int col = 0; col < costlog::kColumns; ++col) {
         costGrid_->setFixedAlignment(col, GridAlign::Center);
         costGrid_->setColAlignment(col, GridAlign::Center);
@@ -106,20 +106,20 @@ void Form700::Command1_Click() {
 }
 
 void Form700::addEntry() {
-    const std::optional<long long> n = costlog::entryNumber(stdtext(box(1)->text()));
+    const std::optional<long long> n = costlog::entryNumber(stdtext(entryBox(costlog::kNumberColumn)));
     require(n.has_value(), "entry number not a whole number from 1 up");
     const int row = static_cast<int>(*n);
     if (costGrid_->rows() < row + 1) costGrid_->setRows(row + 1);
-    for (int col = 0; col < costlog::kColumns; ++col) costGrid_->setTextMatrix(row, col, box(col + 1)->text());
+    for (int col = 0; col < costlog::kColumns; ++col) costGrid_->setTextMatrix(row, col, entryBox(col)->text());
     // The next entry goes after the last row. After a new entry that is the next number;
     // after an earlier entry typed again it is the first free number, so that a
     // correction is never followed by overwriting the entry after it.
-    box(1)->setText(QString::number(costGrid_->rows()));
-    box(2)->setText(today());
-    box(4)->setText("0");
-    box(5)->setText("0");
-    box(6)->setText(" * *");
-    box(7)->setText("0");
+    entryBox(costlog::kNumberColumn)->setText(QString::number(costGrid_->rows()));
+    entryBox(costlog::kDateColumn)->setText(today());
+    entryBox(costlog::kFuelColumn)->setText("0");
+    entryBox(costlog::kOilColumn)->setText("0");
+    entryBox(costlog::kOtherColumn)->setText(" * *");
+    entryBox(costlog::kCostColumn)->setText("0");
 }
 
 void Form700::Command2_Click() {
@@ -150,7 +150,8 @@ void Form700::deleteChosenRow() {
     require(rowChosen_, "no entry row selected");
     costGrid_->removeItem(costGrid_->selStartRow()); // refuses to remove the only entry row
     rowChosen_ = false;
-    for (int row = 1; row < costGrid_->rows(); ++row) costGrid_->setTextMatrix(row, 0, QString::number(row));
+    for (int row = 1; row < costGrid_->rows(); ++row)
+        costGrid_->setTextMatrix(row, costlog::kNumberColumn, QString::number(row));
 }
 
 void Form700::scd_Click() {
@@ -160,7 +161,7 @@ void Form700::scd_Click() {
             if (!Services::messages().askOkCancel(kSaveQuestion, {.title = "Trelkin+"})) return;
             WaitCursor hourglass;
             // Written whole or not at all: a failed save leaves the log saved before.
-            writeFileAtomically(AppState::file(kCostFile), costlog::costLogFile(entries()));
+            writeFileAtomically(AppState::file(costlog::kCostLogFile), costlog::costLogFile(entries()));
         },
         beepAndShow(kFileMessage));
 }
@@ -173,7 +174,7 @@ void Form700::ocd_Click() {
             WaitCursor hourglass;
             // The whole file is read and checked before the grid or the entry number
             // changes, so a short or damaged file leaves the log on screen as it was.
-            showEntries(costlog::readCostLog(readWholeFile(AppState::file(kCostFile))));
+            showEntries(costlog::readCostLog(readWholeFile(AppState::file(costlog::kCostLogFile))));
         },
         beepAndShow(kFileMessage));
 }
@@ -184,7 +185,7 @@ void Form700::showEntries(const std::vector<costlog::CostEntry>& entries) {
     for (int row = 1; row < rowCount; ++row)
         for (int col = 0; col < costlog::kColumns; ++col)
             costGrid_->setTextMatrix(row, col, qtext(entries[static_cast<size_t>(row - 1)][static_cast<size_t>(col)]));
-    box(1)->setText(QString::number(rowCount));
+    entryBox(costlog::kNumberColumn)->setText(QString::number(rowCount));
     rowChosen_ = false;
 }
 

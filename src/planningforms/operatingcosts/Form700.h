@@ -5,6 +5,7 @@
 #include "planningforms/CostLog.h"
 #include "platform/Form.h"
 
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -30,13 +31,14 @@ public:
     std::vector<costlog::CostEntry> entries() const;
 
 private:
-    QLineEdit* box(int number) const { return boxes_[static_cast<size_t>(number - 1)]; }
+    // The box of an entry under the grid's column (costlog::k...Column).
+    QLineEdit* entryBox(int column) const { return entryBoxes_[static_cast<size_t>(column)]; }
     void addEntry();
     void deleteChosenRow();
     void showEntries(const std::vector<costlog::CostEntry>& entries);
 
     Grid* costGrid_ = nullptr;
-    std::vector<QLineEdit*> boxes_; // Text1 to Text7
+    std::array<QLineEdit*, costlog::kColumns> entryBoxes_{}; // Text1 to Text7
     QLabel* totalCostLabel_ = nullptr;
     QLabel* costPerHourLabel_ = nullptr;
     QLabel* fuelRateLabel_ = nullptr;

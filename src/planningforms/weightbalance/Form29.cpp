@@ -21,11 +21,12 @@ namespace trelkin {
 
 namespace {
 
-// The weight and arm boxes of each component, in the order of the sheet's rows.
+// The rows of the sheet, one a component, with the numbers of their weight and arm
+// boxes' names (Text1 onwards).
 struct Row {
     const char* component;
-    int weightBox;
-    int armBox;
+    int weightNumber;
+    int armNumber;
 };
 constexpr Row kRows[weightbalance::kComponents] = {
     {"Aircraft", 1, 2},
@@ -36,10 +37,7 @@ constexpr Row kRows[weightbalance::kComponents] = {
     {"Passenger 3 and 4", 11, 12},
     {"Baggage", 13, 14},
 };
-constexpr int kFuelGallons = 15;
-constexpr int kOilQuarts = 16;
-constexpr int kCentreOfGravity = 17;
-constexpr int kTotalWeight = 18;
+QString boxName(int number) { return QString("Text%1").arg(number); }
 
 // The ruled table, in twips of the client area.
 constexpr int kColumns[] = {60, 2160, 3360, 4560};
@@ -73,14 +71,16 @@ Form29::Form29()
     }
     const QColor magenta = paletteColor(13);
     int top = kTableTop + kHeaderHeight;
-    for (const Row& row : kRows) {
+    for (size_t component = 0; component < componentBoxes_.size(); ++component) {
+        const Row& row = kRows[component];
+        ComponentBoxes& boxes = componentBoxes_[component];
         label(c, row.component, kColumns[0] + 60, top + 60, kColumns[1] - kColumns[0] - 120);
-        auto* weight = makeTextBox(c, QString("Text%1").arg(row.weightBox), "", kColumns[1] + 60, top + 40,
+        boxes.weight = makeTextBox(c, boxName(row.weightNumber), "", kColumns[1] + 60, top + 40,
                                    kColumns[2] - kColumns[1] - 120, 285);
         // The loads the pilot types stand out from the aircraft's own empty weight.
-        if (row.weightBox != 1) setTextColor(weight, magenta);
-        makeTextBox(c, QString("Text%1").arg(row.armBox), "", kColumns[2] + 60, top + 40,
-                    kColumns[3] - kColumns[2] - 120, 285);
+        if (component != weightbalance::kAircraft) setTextColor(boxes.weight, magenta);
+        boxes.arm = makeTextBox(c, boxName(row.armNumber), "", kColumns[2] + 60, top + 40,
+                                kColumns[3] - kColumns[2] - 120, 285);
         top += kRowHeight;
     }
     const int tableBottom = top;
@@ -90,26 +90,24 @@ Form29::Form29()
 
     auto* parameters = makeFrame(c, "Frame1", "Parameters", 4800, 420, 2580, 1380);
     label(parameters, "CG", 120, 330, 600);
-    makeTextBox(parameters, QString("Text%1").arg(kCentreOfGravity), "", 780, 300, 1680, 285);
+    centreOfGravityBox_ = makeTextBox(parameters, "Text17", "", 780, 300, 1680, 285);
     label(parameters, "Wght", 120, 690, 600);
-    makeTextBox(parameters, QString("Text%1").arg(kTotalWeight), "", 780, 660, 1680, 285);
+    totalWeightBox_ = makeTextBox(parameters, "Text18", "", 780, 660, 1680, 285);
     auto* calculate = makeButton(parameters, "Command3", "Calculate", 780, 1000, 1680, 300);
     connect(calculate, &QPushButton::clicked, this, &Form29::Command3_Click);
 
     auto* fuel = makeFrame(c, "Frame2", "Fuel Gallons to Lbs", 4800, 1920, 2580, 840);
-    makeTextBox(fuel, QString("Text%1").arg(kFuelGallons), "", 120, 360, 1080, 285);
+    fuelGallonsBox_ = makeTextBox(fuel, "Text15", "", 120, 360, 1080, 285);
     auto* fuelConvert = makeButton(fuel, "Command1", "Convert", 1380, 330, 1080, 345);
     connect(fuelConvert, &QPushButton::clicked, this, &Form29::Command1_Click);
 
     auto* oil = makeFrame(c, "Frame3", "Oil Quarts to Lbs", 4800, 2880, 2580, 840);
-    makeTextBox(oil, QString("Text%1").arg(kOilQuarts), "", 120, 360, 1080, 285);
+    oilQuartsBox_ = makeTextBox(oil, "Text16", "", 120, 360, 1080, 285);
     auto* oilConvert = makeButton(oil, "Command2", "Convert", 1380, 330, 1080, 345);
     connect(oilConvert, &QPushButton::clicked, this, &Form29::Command2_Click);
 
     connect(addMenuCommand("pfm29", "&Print Form"), &QAction::triggered, this, &Form29::pfm29_Click);
 }
-
-QLineEdit* Form29::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
 
 void Form29::load() {
     guarded(
@@ -118,25 +116,40 @@ void Form29::load() {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
             // The gross weight is kept as read; it is converted when a load is checked.
             grossWeight_ = profile.grossWeight;
-            const std::pair<int, const std::string*> filled[] = {
-                {1, &profile.emptyWeight},      {2, &profile.armAircraft},      {kFuelGallons, &profile.totalFuel},
-                {4, &profile.armFuel},          {6, &profile.armOil},           {8, &profile.armPilotCopilot},
-                {10, &profile.armPassengers12}, {12, &profile.armPassengers34}, {14, &profile.armBaggage},
+            using namespace weightbalance;
+            const std::pair<QLineEdit*, const std::string*> filled[] = {
+                {componentBoxes_[kAircraft].weight, &profile.emptyWeight},
+                {componentBoxes_[kAircraft].arm, &profile.armAircraft},
+                {fuelGallonsBox_, &profile.totalFuel},
+                {componentBoxes_[kFuel].arm, &profile.armFuel},
+                {componentBoxes_[kOil].arm, &profile.armOil},
+                {componentBoxes_[kPilotCopilot].arm, &profile.armPilotCopilot},
+                {componentBoxes_[kPassengers12].arm, &profile.armPassengers12},
+                {componentBoxes_[kPassengers34].arm, &profile.armPassengers34},
+                {componentBoxes_[kBaggage].arm, &profile.armBaggage},
             };
             // An empty item reads as 0, as every record's items do; it never stops the load.
-            for (const auto& [number, text] : filled) box(number)->setText(qtext(formatSingle(itemSingle(*text))));
+            for (const auto& [box, text] : filled) box->setText(qtext(formatSingle(itemSingle(*text))));
         },
         beepAndShow("Possible data error. Check for file crft.dat"));
 }
 
 void Form29::Command1_Click() {
-    guarded([&] { box(3)->setText(shown(weightbalance::fuelPounds(stdtext(box(kFuelGallons)->text())))); },
-            beepAndShow("Possible Input Error Check Fuel Amount"));
+    guarded(
+        [&] {
+            const double pounds = weightbalance::fuelPounds(stdtext(fuelGallonsBox_));
+            componentBoxes_[weightbalance::kFuel].weight->setText(shown(pounds));
+        },
+        beepAndShow("Possible Input Error Check Fuel Amount"));
 }
 
 void Form29::Command2_Click() {
-    guarded([&] { box(5)->setText(shown(weightbalance::oilPounds(stdtext(box(kOilQuarts)->text())))); },
-            beepAndShow("Possible Input Error Check Oil Amount"));
+    guarded(
+        [&] {
+            const double pounds = weightbalance::oilPounds(stdtext(oilQuartsBox_));
+            componentBoxes_[weightbalance::kOil].weight->setText(shown(pounds));
+        },
+        beepAndShow("Possible Input Error Check Oil Amount"));
 }
 
 void Form29::Command3_Click() {
@@ -144,17 +157,17 @@ void Form29::Command3_Click() {
         [&] {
             std::array<weightbalance::ComponentTexts, weightbalance::kComponents> components;
             for (size_t i = 0; i < components.size(); ++i)
-                components[i] = {stdtext(box(kRows[i].weightBox)->text()), stdtext(box(kRows[i].armBox)->text())};
+                components[i] = {stdtext(componentBoxes_[i].weight), stdtext(componentBoxes_[i].arm)};
             const weightbalance::Balance balance = weightbalance::calculateBalance(components);
             const double gross = grossWeight_ ? itemSingle(*grossWeight_) : 0.0;
             if (balance.totalWeight > gross) Services::messages().show("Aircraft Load Above Gross Weight");
             if (balance.positive) {
-                box(kCentreOfGravity)->setText(shown(balance.centreOfGravity));
-                box(kTotalWeight)->setText(shown(balance.shownWeight));
+                centreOfGravityBox_->setText(shown(balance.centreOfGravity));
+                totalWeightBox_->setText(shown(balance.shownWeight));
             } else {
                 Services::messages().show("Possible Input Error Total Weight is Zero or Negative");
-                box(kCentreOfGravity)->setText("ERROR");
-                box(kTotalWeight)->setText("ERROR");
+                centreOfGravityBox_->setText("ERROR");
+                totalWeightBox_->setText("ERROR");
             }
         },
         beepAndShow("Unanticipated Error Please Check Input Values"));

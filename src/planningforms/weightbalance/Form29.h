@@ -3,8 +3,10 @@
 // give the loaded aircraft's total weight and centre of gravity, checked against the
 // gross weight of the aircraft profile. The empty weight, the arms and the usable fuel
 // come from the profile; two converters turn fuel gallons and oil quarts into pounds.
+#include "planningforms/WeightBalance.h"
 #include "platform/Form.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -24,7 +26,16 @@ public:
     void pfm29_Click();    // "&Print Form"
 
 private:
-    QLineEdit* box(int number) const;
+    struct ComponentBoxes {
+        QLineEdit* weight = nullptr;
+        QLineEdit* arm = nullptr;
+    };
+
+    std::array<ComponentBoxes, weightbalance::kComponents> componentBoxes_{};
+    QLineEdit* centreOfGravityBox_ = nullptr;
+    QLineEdit* totalWeightBox_ = nullptr;
+    QLineEdit* fuelGallonsBox_ = nullptr;
+    QLineEdit* oilQuartsBox_ = nullptr;
     // The profile's gross weight as read when the window opened; nothing when the
     // profile could not be read, which counts as a gross weight of 0.
     std::optional<std::string> grossWeight_;
