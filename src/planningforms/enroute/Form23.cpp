@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "planningforms/EnrouteLegs.h"
 #include "planningforms/PrintForm.h"
+#include "planningforms/SheetParts.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -43,8 +44,6 @@ QString boxName(int number) { return QString("Text%1").arg(number); }
 // A cell the pilot types, or one the form works out (in red).
 enum class Cell { Typed, WorkedOut };
 
-void rule(QWidget* client, int x1, int y1, int x2, int y2) { new LineControl(client, x1, y1, x2, y2, Qt::black); }
-
 QString shown(double value) { return qtext(formatNumber(value)); }
 
 } // namespace
@@ -58,8 +57,7 @@ Form23::Form23()
     };
 
     auto* title = label("ENROUTE FLIGHT PARAMETERS", 60, 60, 6120, 300);
-    setLettering(title, "MS Sans Serif", 9.75, true);
-    title->setAlignment(Qt::AlignCenter);
+    letterAsTitle(title);
     label("ROUTE SEGMENT NAME", 120, 420, 2300);
     routeNameBox_ = makeTextBox(c, boxName(kRouteNameNumber), "", 2460, 390, 3720, 285);
     routeNameBox_->setFrame(false);

@@ -2,6 +2,7 @@
 
 #include "common/FileText.h"
 #include "planningforms/PrintForm.h"
+#include "planningforms/SheetParts.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -9,11 +10,11 @@
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "platform/WindowRegistry.h"
 
 #include <QAction>
 #include <QPainter>
 
+#include <iterator>
 #include <tuple>
 
 namespace trelkin {
@@ -29,6 +30,8 @@ constexpr const char* kOpenMessage = "An error occured; Possibly related to file
 constexpr int kLeft = 15;
 constexpr int kRight = 8385;
 constexpr int kRows[] = {600, 1500, 2100, 3000, 3800, 4330};
+constexpr int kTop = kRows[0];
+constexpr int kBottom = kRows[std::size(kRows) - 1];
 
 // The lettering of the cell headings, small enough for the longest of them to fit.
 void smallType(QWidget* widget) { setLettering(widget, "MS Sans Serif", 6.75); }
@@ -46,7 +49,7 @@ public:
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    void line(int x1, int y1, int x2, int y2) { new LineControl(client_, x1, y1, x2, y2, Qt::black); }
+    void line(int x1, int y1, int x2, int y2) { rule(client_, x1, y1, x2, y2); }
 
 private:
     QWidget* client_;
@@ -89,7 +92,7 @@ Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.has
     makeCheck(client(), "Check1", "Pilot Briefing", 60, 40, 1300, 240);
     makeCheck(client(), "Check2", "StopOver", 1400, 40, 1100, 240);
     makeCheck(client(), "Check3", "VNR", 2540, 40, 800, 240);
-    setLettering(s.heading("FLIGHT PLAN", 60, 320, 2400, 260), "MS Sans Serif", 9.75, true);
+    setTitleLettering(s.heading("FLIGHT PLAN", 60, 320, 2400, 260));
     s.heading("(FAA Use Only)", 3500, 360, 1800);
     s.heading("Time Started", 5640, 60, 1320);
     s.heading("Specialist initials", 7040, 60, 1320);
@@ -97,8 +100,8 @@ Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.has
     for (int y : {40, 260, 580}) s.line(5600, y, 8385, y);
 
     for (int y : kRows) s.line(kLeft, y, kRight, y);
-    s.line(kLeft, kRows[0], kLeft, kRows[5]);
-    s.line(kRight, kRows[0], kRight, kRows[5]);
+    s.line(kLeft, kTop, kLeft, kBottom);
+    s.line(kRight, kTop, kRight, kBottom);
 
     // Items 1 to 7.
     for (int x : {900, 2000, 3400, 4400, 5700, 7300}) s.line(x, 600, x, 1500);
@@ -232,8 +235,7 @@ void Form22::odata_Click() {
 
 Form25::Form25() : Form("Form25", "Special Equipment Suffix", 5520, 3600) {
     auto* title = makeLabel(client(), "Label1", "SPECIAL EQUIPMENT SUFFIX", 120, 120, 5200, 300);
-    setLettering(title, "MS Sans Serif", 9.75, true);
-    title->setAlignment(Qt::AlignCenter);
+    letterAsTitle(title);
     const char* const rows[][2] = {
         {"A", "DME, transponder with altitude encoding"},
         {"B", "DME, transponder with no altitude encoding"},
@@ -264,10 +266,7 @@ Form36::Form36() : Form("Form36", "MSL Cruising Altitudes", 6600, 2700, FormStyl
     };
     auto* west = makeLabel(c, "Label1", "180 to 359 degrees", 120, 120, 2900, 300);
     auto* east = makeLabel(c, "Label2", "0 to 179 degrees", 3390, 120, 2900, 300);
-    for (QLabel* heading : {west, east}) {
-        setLettering(heading, "MS Sans Serif", 9.75, true);
-        heading->setAlignment(Qt::AlignCenter);
-    }
+    for (QLabel* heading : {west, east}) letterAsTitle(heading);
     boxed("Label3", "VFR:   Even Thousands Plus 500 Feet", 120, 600);
     boxed("Label4", "IFR:   Even Thousands", 120, 1380);
     boxed("Label5", "VFR:   Odd Thousands Plus 500 Feet", 3390, 600);

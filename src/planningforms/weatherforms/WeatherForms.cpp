@@ -1,11 +1,13 @@
 #include "planningforms/weatherforms/WeatherForms.h"
 
 #include "planningforms/PrintForm.h"
+#include "planningforms/SheetParts.h"
 #include "platform/Controls.h"
 
 #include <QAction>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace trelkin {
 
@@ -15,12 +17,9 @@ FormStyle whiteSheet() { return FormStyle{.hasMenu = true, .background = Qt::whi
 
 QLabel* title(QWidget* client, const QString& text, int width) {
     auto* label = makeLabel(client, "Label1", text, 120, 60, width, 300);
-    setLettering(label, "MS Sans Serif", 9.75, true);
-    label->setAlignment(Qt::AlignCenter);
+    letterAsTitle(label);
     return label;
 }
-
-void rule(QWidget* client, int x1, int y1, int x2, int y2) { new LineControl(client, x1, y1, x2, y2, Qt::black); }
 
 void ruledBox(QWidget* client, int left, int top, int right, int bottom) {
     rule(client, left, top, right, top);
@@ -51,10 +50,12 @@ Form26::Form26() : Form("Form26", "Weather Checklist", 7800, 2700, whiteSheet())
         "Winds Aloft Forecast",    "PIREPS",     "Freezing Levels",    "Temp Dew Pt. Spread", "Better Wx Area Forecast",
         "Alternate Apt Forecasts", "NOTAMS",
     };
+    // Three columns of four checks, filled down each column in turn.
     const int columns[] = {60, 2590, 5120, 7650};
-    for (int i = 0; i < 12; ++i) {
-        const int left = columns[i / 4] + 120;
-        const int top = 500 + (i % 4) * 360;
+    constexpr int kChecksPerColumn = 4;
+    for (int i = 0; i < static_cast<int>(std::size(captions)); ++i) {
+        const int left = columns[i / kChecksPerColumn] + 120;
+        const int top = 500 + (i % kChecksPerColumn) * 360;
         makeCheck(c, QString("Check%1").arg(i + 1), captions[i], left, top, 2300, 260);
     }
     rule(c, columns[0], 420, columns[3], 420);
@@ -78,6 +79,7 @@ Form27::Form27() : Form("Form27", "Current Weather Recording Form", 8400, 5400, 
     makeLabel(c, "Label4", "Time", 5580, 480, 600, 240);
     borderless(c, 17, 6200, 450, 1980);
 
+    // Each row's boxes in those three columns, by the numbers of their names (Text1 onwards).
     const int rows[][3] = {{1, 2, 3}, {4, 8, 9}, {5, 10, 11}, {6, 12, 13}, {7, 14, 15}};
     constexpr int kHeaderBottom = 760;
     constexpr int kRowHeight = 420;
@@ -106,7 +108,7 @@ Form28::Form28() : Form("Form28", "Wx Forecast Form", 8400, 6000, whiteSheet()) 
     title(c, "WEATHER FORECAST DATA FORM", 8070);
     struct Section {
         const char* heading;
-        int box;
+        int boxNumber;
         int top;
         int height;
     };
@@ -118,7 +120,7 @@ Form28::Form28() : Form("Form28", "Wx Forecast Form", 8400, 6000, whiteSheet()) 
     int label = 2;
     for (const Section& s : sections) {
         makeLabel(c, QString("Label%1").arg(label++), s.heading, 120, s.top, 4000, 240);
-        borderlessSeveral(c, s.box, 120, s.top + 300, 8070, s.height - 80);
+        borderlessSeveral(c, s.boxNumber, 120, s.top + 300, 8070, s.height - 80);
         ruledBox(c, 60, s.top + 260, 8250, s.top + 260 + s.height);
     }
 

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "planningforms/PrintForm.h"
+#include "planningforms/SheetParts.h"
 #include "planningforms/WeightBalance.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -45,8 +46,6 @@ constexpr int kTableTop = 480;
 constexpr int kHeaderHeight = 300;
 constexpr int kRowHeight = 360;
 
-void rule(QWidget* client, int x1, int y1, int x2, int y2) { new LineControl(client, x1, y1, x2, y2, Qt::black); }
-
 QString shown(double value) { return qtext(formatNumber(value)); }
 
 } // namespace
@@ -60,8 +59,7 @@ Form29::Form29()
     };
 
     auto* title = makeLabel(c, QString("Label%1").arg(++labels), "WEIGHT AND BALANCE FORM", 60, 60, 7380, 300);
-    setLettering(title, "MS Sans Serif", 9.75, true);
-    title->setAlignment(Qt::AlignCenter);
+    letterAsTitle(title);
 
     const char* const headings[] = {"Component", "Weight", "Arm"};
     for (int col = 0; col < 3; ++col) {
