@@ -7,6 +7,7 @@
 #include "planningforms/Register.h"
 #include "platform/AppState.h"
 #include "platform/Fonts.h"
+#include "platform/ToolkitAhead.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Register.h"
 
@@ -26,6 +27,9 @@ void startProgram(const std::filesystem::path& programFolder) {
     // Windows come and go; only "Exit to Windows" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    // The fonts and image plugins are set up beside the main thread, which meanwhile
+    // registers the windows and builds the first of them.
+    setUpToolkitAhead();
     WindowRegistry& registry = windows();
     registry.closeAll();
     registry.clearRegistrations();
@@ -35,7 +39,7 @@ void startProgram(const std::filesystem::path& programFolder) {
     removeInterruptedSaves(programFolder);
     registerAllWindows(registry);
     // The pictures of the first windows are painted beside the main thread, which is busy
-    // meanwhile building the windows and setting up the fonts.
+    // meanwhile building the windows and drawing their text.
     paintStartupPicturesAhead();
     registry.show("Form1");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures painted ahead of need, on worker threads. The start-up begins painting the
-// pictures of its first windows while the main thread builds those windows (most of that
-// time goes into setting up the fonts), and each window then takes its picture from here.
+// pictures of its first windows while the main thread builds those windows and draws their
+// text, and each window then takes its picture from here.
 // A picture is painted from its size alone, so one painted ahead is exactly the one the
 // window would have painted itself.
 #include <QImage>
