@@ -50,6 +50,23 @@ inline HomeLocation homeAt(const HomeAirport& airport, DefaultWind wind = kCalm)
     return home;
 }
 
+// Preferences for a pilot at Boise who gave only what the route tools read of the aircraft:
+// its cruise speed (mph, or knots when nautical), the home variation and the distance
+// units. Fuel and weights stay blank.
+struct CruiseOnly {
+    std::string cruise = "120";
+    std::string variation = "13E";
+    int distanceUnits = 0;
+};
+inline void saveBoisePreferences(const std::filesystem::path& folder, const CruiseOnly& aircraft,
+                                 DefaultWind wind = {"10", "270"}) {
+    AircraftProfile profile;
+    profile.cruiseSpeed = aircraft.cruise;
+    profile.magneticVariation = aircraft.variation;
+    profile.distanceUnits = aircraft.distanceUnits;
+    saveSettings(folder, prepareSettings(profile, homeAt(kBoise, wind)));
+}
+
 // The planner tests' settings: from DEP with no wind, 8E, and the fuel aboard they ask for.
 inline void savePlannerSettings(const std::filesystem::path& folder, int units = 0, const char* totalFuel = "40") {
     AircraftProfile profile = testAircraft("8E", units);

@@ -6,6 +6,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,11 +15,16 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace trelkin::testing {
 
 class ProgramFixture : public ::testing::Test {
 protected:
+    ProgramFixture() = default;
+    // For tests that mostly drive one window: box(number) and box(name) reach its boxes.
+    explicit ProgramFixture(QString windowUnderTest) : windowUnderTest_(std::move(windowUnderTest)) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -54,6 +60,13 @@ protected:
         return windows().control<T>(form, name);
     }
 
+    // A text box of a window by its name, or by its number as the windows name their text
+    // boxes ("Text13"); without a window named, of the window under test.
+    QLineEdit* box(const QString& form, const QString& name) { return control<QLineEdit>(form, name); }
+    QLineEdit* box(const QString& form, int number) { return box(form, QString("Text%1").arg(number)); }
+    QLineEdit* box(const QString& name) { return box(windowUnderTest_, name); }
+    QLineEdit* box(int number) { return box(windowUnderTest_, number); }
+
     // The lines of a list box, and a click on one of them as the user makes it: the line
     // becomes the current one, then the list reports the click.
     static QStringList listLines(const QListWidget* list);
@@ -67,6 +80,7 @@ protected:
 
 private:
     QTemporaryDir folder_;
+    QString windowUnderTest_;
 };
 
 } // namespace trelkin::testing

@@ -101,13 +101,13 @@ void PrintTo(const SavePath& path, std::ostream* out) { *out << path.name; }
 class SaveFaultsTest : public ProgramFixture, public ::testing::WithParamInterface<SavePath> {
 public:
     // Helpers for the rows.
+    using ProgramFixture::box;
     using ProgramFixture::control;
     using ProgramFixture::folder;
     void file(const std::string& name, const std::string& content) {
         fs::create_directories((folder() / name).parent_path());
         writeFile(name, content);
     }
-    QLineEdit* box(const char* form, int n) { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     void press(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void menu(const char* form, const char* item) { windows().get(form)->findChild<QAction*>(item)->trigger(); }
     void clickLine(const char* form, const char* list, int row) {

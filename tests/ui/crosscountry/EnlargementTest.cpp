@@ -66,6 +66,7 @@ const char* kPlotNavAids = "\"VTC1\",\"VORTAC\",\"113.1\",111,0,\"0E\"\r\n"
 
 class EnlargementTest : public ProgramFixture {
 protected:
+    EnlargementTest() : ProgramFixture("Form201") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         AircraftProfile profile;
@@ -91,7 +92,6 @@ protected:
         windows().show("Form201");
     }
 
-    QLineEdit* box(int n, const char* form = "Form201") { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     PictureBox* picture(const char* form, const char* name = "Picture1") { return control<PictureBox>(form, name); }
     QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
     void calculate(const char* to = "DST") {
@@ -272,24 +272,24 @@ TEST_F(EnlargementTest, DetailsOfListedPointsAndTheHandOff) {
     ASSERT_TRUE(visible("Form59"));
     pick(list("Form63"), "Lat =");
     ASSERT_TRUE(visible("Form14"));
-    EXPECT_EQ(box(13, "Form14")->text(), "A1 (Apt)");
-    EXPECT_EQ(box(15, "Form14")->text(), "8E");
-    EXPECT_EQ(box(10, "Form14")->text(), "43");
-    EXPECT_EQ(box(11, "Form14")->text(), "30");
-    EXPECT_EQ(box(12, "Form14")->text(), "75.8333333333333");
-    EXPECT_EQ(box(7, "Form14")->text(), "99");
+    EXPECT_EQ(box("Form14", 13)->text(), "A1 (Apt)");
+    EXPECT_EQ(box("Form14", 15)->text(), "8E");
+    EXPECT_EQ(box("Form14", 10)->text(), "43");
+    EXPECT_EQ(box("Form14", 11)->text(), "30");
+    EXPECT_EQ(box("Form14", 12)->text(), "75.8333333333333");
+    EXPECT_EQ(box("Form14", 7)->text(), "99");
     EXPECT_TRUE(control<QRadioButton>("Form14", "Option2")->isChecked());
-    EXPECT_EQ(box(18, "Form14")->text(), "10");
-    EXPECT_EQ(box(17, "Form14")->text(), "250");
-    EXPECT_EQ(box(16, "Form14")->text(), "120");
+    EXPECT_EQ(box("Form14", 18)->text(), "10");
+    EXPECT_EQ(box("Form14", 17)->text(), "250");
+    EXPECT_EQ(box("Form14", 16)->text(), "120");
     settle();
     for (const char* closed : {"Form63", "Form58", "Form59"}) EXPECT_FALSE(windows().isOpen(closed)) << closed;
     EXPECT_TRUE(messages->messages.empty()) << messages->texts().join("; ").toStdString();
 
     // "Track Data": the route plan's lookups now search the track files.
-    box(13, "Form14")->setText("ab1");
+    box("Form14", 13)->setText("ab1");
     control<QPushButton>("Form14", "Command3")->click();
-    EXPECT_EQ(box(13, "Form14")->text(), "AB1 (Nav Aid)");
+    EXPECT_EQ(box("Form14", 13)->text(), "AB1 (Nav Aid)");
 }
 
 TEST_F(EnlargementTest, EnlargingRefusesWhatItCannotDraw) {
@@ -393,7 +393,7 @@ TEST_F(EnlargementTest, ABrokenDetailsLineIsTrapped) {
     EXPECT_EQ(messages->texts(), QStringList{"Possible List Selection Error"});
     EXPECT_EQ(messages->beeps, 1);
     // Nothing is undone, and the views stay open for another try.
-    EXPECT_EQ(box(13, "Form14")->text(), "BAD (Apt)");
+    EXPECT_EQ(box("Form14", 13)->text(), "BAD (Apt)");
     EXPECT_TRUE(windows().isOpen("Form63") && windows().isOpen("Form58"));
 }
 

@@ -28,6 +28,7 @@ std::string airport(const char* id, double west, const char* ids, const char* le
 
 class PathListTest : public ProgramFixture {
 protected:
+    PathListTest() : ProgramFixture("Form201") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         savePlannerSettings(folder());
@@ -45,7 +46,6 @@ protected:
         box(6)->setText("110");
     }
 
-    QLineEdit* box(int n, const char* form = "Form201") { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     void calculate() {
         box(2)->setText("DST");
         control<QPushButton>("Form201", "Command1")->click();
@@ -117,21 +117,21 @@ TEST_F(PathListTest, AClickHandsThePointToTheRoutePlan) {
     click("Form202", "Lat =40-00-30N Lon =99-00-");
     EXPECT_TRUE(windows().find("Form14")->isVisible());
     EXPECT_TRUE(strips("Lat =40-00-30N"));
-    EXPECT_EQ(box(13, "Form14")->text(), "LONGI (Apt)"); // cut to five characters
-    EXPECT_EQ(box(15, "Form14")->text(), "8E");
-    EXPECT_EQ(box(10, "Form14")->text(), "40");
-    EXPECT_EQ(box(11, "Form14")->text(), "00");
-    EXPECT_EQ(box(12, "Form14")->text(), "50"); // 30 seconds are 50 hundredths of a minute
-    EXPECT_EQ(box(7, "Form14")->text(), "99");
+    EXPECT_EQ(box("Form14", 13)->text(), "LONGI (Apt)"); // cut to five characters
+    EXPECT_EQ(box("Form14", 15)->text(), "8E");
+    EXPECT_EQ(box("Form14", 10)->text(), "40");
+    EXPECT_EQ(box("Form14", 11)->text(), "00");
+    EXPECT_EQ(box("Form14", 12)->text(), "50"); // 30 seconds are 50 hundredths of a minute
+    EXPECT_EQ(box("Form14", 7)->text(), "99");
     EXPECT_TRUE(control<QRadioButton>("Form14", "Option2")->isChecked());
-    EXPECT_EQ(box(18, "Form14")->text(), "15");
-    EXPECT_EQ(box(17, "Form14")->text(), "250");
-    EXPECT_EQ(box(16, "Form14")->text(), "110");
+    EXPECT_EQ(box("Form14", 18)->text(), "15");
+    EXPECT_EQ(box("Form14", 17)->text(), "250");
+    EXPECT_EQ(box("Form14", 16)->text(), "110");
 
     click("Form203", "Lat =");
-    EXPECT_EQ(box(13, "Form14")->text(), "NDB1 (Nav)");
-    EXPECT_EQ(box(11, "Form14")->text(), "00");
-    EXPECT_EQ(box(12, "Form14")->text(), "0");
+    EXPECT_EQ(box("Form14", 13)->text(), "NDB1 (Nav)");
+    EXPECT_EQ(box("Form14", 11)->text(), "00");
+    EXPECT_EQ(box("Form14", 12)->text(), "0");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -169,13 +169,13 @@ TEST_F(PathListTest, ElevationAndRunwayLinesFillTheSurfaceCalculations) {
 
 TEST_F(PathListTest, OtherLinesOnlyReachTheStrips) {
     calculate();
-    box(13, "Form14")->setText("KEEP");
+    box("Form14", 13)->setText("KEEP");
     for (const char* form : {"Form202", "Form203"})
         for (const char* line : {"Range 25", "- - -", "Always Check", "(", "  CITY", "  Tc ="}) {
             click(form, line);
             EXPECT_TRUE(strips(line)) << form << " " << line;
         }
-    EXPECT_EQ(box(13, "Form14")->text(), "KEEP");
+    EXPECT_EQ(box("Form14", 13)->text(), "KEEP");
     EXPECT_FALSE(windows().find("Form14")->isVisible());
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -192,7 +192,7 @@ TEST_F(PathListTest, ABrokenHandOffLineIsTrapped) {
         click(c.form, "Lat =40 00");
         EXPECT_EQ(messages->texts(), QStringList{c.message}) << c.form;
         // Nothing is undone: the boxes written before the coordinates stay written.
-        EXPECT_EQ(box(13, "Form14")->text(), QString("BAD") + (c.form == std::string("Form202") ? " (Apt)" : " (Nav)"));
+        EXPECT_EQ(box("Form14", 13)->text(), QString("BAD") + (c.form == std::string("Form202") ? " (Apt)" : " (Nav)"));
     }
     EXPECT_EQ(messages->beeps, 2);
 }

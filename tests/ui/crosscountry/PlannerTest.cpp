@@ -51,6 +51,7 @@ struct Drawn {
 
 class PlannerTest : public ProgramFixture {
 protected:
+    PlannerTest() : ProgramFixture("Form201") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         savePreferences();
@@ -72,7 +73,6 @@ protected:
         savePlannerSettings(folder(), units, totalFuel);
     }
 
-    QLineEdit* box(int n, const char* form = "Form201") { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     QString label(int n) { return control<QLabel>("Form201", QString("Label%1").arg(n))->text(); }
     QCheckBox* check(int n) { return control<QCheckBox>("Form201", QString("Check%1").arg(n)); }
     PictureBox* picture(int n, const char* form = "Form201") {
@@ -154,9 +154,9 @@ TEST_F(PlannerTest, CalculationFindsTheCorridorAndAnalysesTheFuel) {
     // Fuel: 265 miles at 120 mph take 132.5 minutes and 17.7 gallons of 40; an hour of
     // reserve is reached after 480 miles.
     ASSERT_TRUE(windows().find("Form204")->isVisible());
-    EXPECT_EQ(box(1, "Form204")->text(), "17.7");
-    EXPECT_EQ(box(2, "Form204")->text(), "480");
-    EXPECT_EQ(box(3, "Form204")->text(), "0");
+    EXPECT_EQ(box("Form204", 1)->text(), "17.7");
+    EXPECT_EQ(box("Form204", 2)->text(), "480");
+    EXPECT_EQ(box("Form204", 3)->text(), "0");
     EXPECT_EQ(lines("Form204"), QStringList{"No Stops Needed"});
     const auto gauge = callsOfKind(picture(1, "Form204"), DrawCall::Kind::Line);
     ASSERT_EQ(gauge.size(), 1u);
@@ -185,8 +185,8 @@ TEST_F(PlannerTest, ARouteToTheDepartureItself) {
     EXPECT_EQ(label(20), "0 Miles");
     EXPECT_EQ(label(22), "0 min");
     EXPECT_EQ(readFile("atp.tmp"), "\"DEP\",\"1;5000;09/27\",0,0,\"8E\",\"1500\"\r\n");
-    EXPECT_EQ(box(1, "Form204")->text(), "0");
-    EXPECT_EQ(box(3, "Form204")->text(), "0");
+    EXPECT_EQ(box("Form204", 1)->text(), "0");
+    EXPECT_EQ(box("Form204", 3)->text(), "0");
     EXPECT_EQ(lines("Form204"), QStringList{"No Stops Needed"});
 }
 
@@ -276,11 +276,11 @@ TEST_F(PlannerTest, InputsThatStopTheCalculation) {
     // stops the aircraft.
     box(8)->setText("40");
     calculate();
-    ASSERT_EQ(box(2, "Form204")->text(), "480");
+    ASSERT_EQ(box("Form204", 2)->text(), "480");
     box(8)->setText("5");
     calculate();
-    EXPECT_EQ(box(2, "Form204")->text(), "");
-    EXPECT_EQ(box(3, "Form204")->text(), "");
+    EXPECT_EQ(box("Form204", 2)->text(), "");
+    EXPECT_EQ(box("Form204", 3)->text(), "");
     EXPECT_TRUE(lines("Form204").isEmpty());
     EXPECT_TRUE(callsSinceClear(picture(1, "Form204")).empty()); // no gauge
     box(8)->setText("40");
@@ -310,14 +310,14 @@ TEST_F(PlannerTest, ARefusedCalculationLeavesNothingOfTheRouteBefore) {
         const QString kept = box(c.box)->text();
         box(8)->setText("20"); // a stop on the way to DST, listed in the fuel window
         calculate("DST");
-        ASSERT_EQ(box(3, "Form204")->text(), "1");
+        ASSERT_EQ(box("Form204", 3)->text(), "1");
         ASSERT_FALSE(callsSinceClear(picture(1, "Form204")).empty());
 
         messages->messages.clear();
         box(c.box)->setText(c.value);
         calculate("A1");
         EXPECT_EQ(messages->texts(), QStringList{c.message});
-        for (int n : {1, 2, 3}) EXPECT_EQ(box(n, "Form204")->text(), "") << n;
+        for (int n : {1, 2, 3}) EXPECT_EQ(box("Form204", n)->text(), "") << n;
         EXPECT_TRUE(callsSinceClear(picture(1, "Form204")).empty()); // no gauge
         EXPECT_TRUE(lines("Form204").isEmpty());
 
@@ -340,8 +340,8 @@ TEST_F(PlannerTest, RefuellingStopsAndTheirCandidates) {
     // stop, made between 120 and 198 miles: GAS at 148.
     box(8)->setText("20");
     calculate();
-    EXPECT_EQ(box(2, "Form204")->text(), "180");
-    EXPECT_EQ(box(3, "Form204")->text(), "1");
+    EXPECT_EQ(box("Form204", 2)->text(), "180");
+    EXPECT_EQ(box("Form204", 3)->text(), "1");
     const QStringList candidates = lines("Form204");
     ASSERT_EQ(candidates.size(), 1);
     EXPECT_TRUE(candidates[0].startsWith("1 GAS  Dist = 148.")) << candidates[0].toStdString();
@@ -366,7 +366,7 @@ TEST_F(PlannerTest, RefuellingStopsAndTheirCandidates) {
     box(8)->setText("20");
     check(1)->setChecked(false);
     calculate();
-    EXPECT_EQ(box(3, "Form204")->text(), "1");
+    EXPECT_EQ(box("Form204", 3)->text(), "1");
     EXPECT_TRUE(lines("Form204").isEmpty());
 }
 
@@ -424,9 +424,9 @@ TEST_F(PlannerTest, ScrollViewDrawsTheWindowAlongTheTrack) {
     ASSERT_TRUE(windows().isOpen("Form14"));
     EXPECT_TRUE(windows().find("Form14")->isVisible());
     EXPECT_TRUE(control<QRadioButton>("Form14", "Option2")->isChecked());
-    EXPECT_EQ(box(16, "Form14")->text(), "120");
-    EXPECT_EQ(box(17, "Form14")->text(), "270");
-    EXPECT_EQ(box(18, "Form14")->text(), "0");
+    EXPECT_EQ(box("Form14", 16)->text(), "120");
+    EXPECT_EQ(box("Form14", 17)->text(), "270");
+    EXPECT_EQ(box("Form14", 18)->text(), "0");
 
     // A lower minimum draws the short runway at the next change.
     box(9)->setText("2499");
@@ -496,13 +496,13 @@ TEST_F(PlannerTest, PointerReadOut) {
 TEST_F(PlannerTest, TheRoutePlansTrackDataReadsTheTrackFiles) {
     calculate();
     scrollBar()->setValue(100); // the course function selects "Track Data"
-    box(13, "Form14")->setText("gas");
+    box("Form14", 13)->setText("gas");
     control<QPushButton>("Form14", "Command2")->click();
-    EXPECT_EQ(box(13, "Form14")->text(), "GAS (Apt)");
-    EXPECT_EQ(box(7, "Form14")->text(), "97");
-    box(13, "Form14")->setText("VTC1");
+    EXPECT_EQ(box("Form14", 13)->text(), "GAS (Apt)");
+    EXPECT_EQ(box("Form14", 7)->text(), "97");
+    box("Form14", 13)->setText("VTC1");
     control<QPushButton>("Form14", "Command3")->click();
-    EXPECT_EQ(box(13, "Form14")->text(), "VTC1 (Nav Aid)");
+    EXPECT_EQ(box("Form14", 13)->text(), "VTC1 (Nav Aid)");
     EXPECT_TRUE(messages->messages.empty()) << messages->texts().join("; ").toStdString();
 }
 

@@ -1,6 +1,6 @@
 #include "common/FileText.h"
-#include "common/Settings.h"
 #include "platform/Grid.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -22,21 +22,11 @@ std::string record(const std::string& text) { return "\"" + text + "\"\r\n"; }
 
 class RegularRoutesTest : public ProgramFixture {
 protected:
+    RegularRoutesTest() : ProgramFixture("Form43") {}
     // Preferences as "Up Date Preferences" stores them: 100 mph (or knots), wind from 270
     // at 10 knots.
     void savePreferences(int units = 0, const std::string& windKnots = "10") {
-        AircraftProfile profile;
-        profile.cruiseSpeed = "100";
-        profile.magneticVariation = "13E";
-        profile.distanceUnits = units;
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = windKnots;
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        home.preferredTimeZone = "Mountain Standard";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveBoisePreferences(folder(), {.cruise = "100", .distanceUnits = units}, {windKnots.c_str(), "270"});
     }
     // Starts the program with the settings and the routes file given, and opens the window.
     void open(const std::string& routes, int units = 0) {
@@ -53,7 +43,6 @@ protected:
         windows().show("Form43");
     }
 
-    QLineEdit* box(int n) { return control<QLineEdit>("Form43", QString("Text%1").arg(n)); }
     QListWidget* list() { return control<QListWidget>("Form43", "List1"); }
     void click(const char* button) { control<QPushButton>("Form43", button)->click(); }
     void clickLine(int row) {

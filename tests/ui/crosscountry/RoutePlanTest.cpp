@@ -21,6 +21,7 @@ namespace {
 
 class RoutePlanTest : public ProgramFixture {
 protected:
+    RoutePlanTest() : ProgramFixture("Form14") {}
     // Preferences as "Up Date Preferences" stores them: home at Boise, 120 mph (or knots),
     // wind from 270 at 10 knots.
     void savePreferences(int units = 0, const std::string& cruise = "120") {
@@ -29,7 +30,6 @@ protected:
         saveSettings(folder(), prepareSettings(profile, homeAt(kBoise, {"10", "270"})));
     }
 
-    QLineEdit* box(int n) { return control<QLineEdit>("Form14", QString("Text%1").arg(n)); }
     void click(const char* button) { control<QPushButton>("Form14", button)->click(); }
     QStringList listLines(const char* form = "Form14") {
         return ProgramFixture::listLines(control<QListWidget>(form, "List1"));

@@ -22,7 +22,7 @@ std::string profile(const std::string& cruiseSpeed, const std::string& units) {
 
 class AirspeedTest : public ProgramFixture {
 protected:
-    QLineEdit* box(const char* name) { return control<QLineEdit>("Form40", name); }
+    AirspeedTest() : ProgramFixture("Form40") {}
     void click(const char* name) { control<QPushButton>("Form40", name)->click(); }
 };
 

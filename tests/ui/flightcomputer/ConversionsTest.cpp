@@ -17,7 +17,6 @@ protected:
         ProgramFixture::SetUp();
         start();
     }
-    QLineEdit* box(const char* form, int number) { return control<QLineEdit>(form, QString("Text%1").arg(number)); }
     std::string text(const char* form, int number) { return box(form, number)->text().toStdString(); }
     void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void clearMessages() {

@@ -20,12 +20,12 @@ namespace {
 
 class DensityAltitudeTest : public ProgramFixture {
 protected:
+    DensityAltitudeTest() : ProgramFixture("Form30") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         start();
         windows().show("Form30");
     }
-    QLineEdit* box(const char* name) { return control<QLineEdit>("Form30", name); }
     std::string result() { return control<QLabel>("Form30", "Label5")->text().toStdString(); }
     void calculate() { control<QPushButton>("Form30", "Command1")->click(); }
     // The picture in the lower right that is showing; "" when none or more than one.

@@ -12,6 +12,7 @@ namespace {
 
 class GmtClockTest : public ProgramFixture {
 protected:
+    GmtClockTest() : ProgramFixture("Form35") {}
     void writeHome(const std::string& zone) {
         HomeLocation home = homeAt(kBoise, {"10", "270"});
         home.preferredTimeZone = zone;
@@ -24,7 +25,6 @@ protected:
     void setTime(int hour, int minute, int second) {
         clock->set(QDateTime(QDate(2026, 7, 4), QTime(hour, minute, second)));
     }
-    QLineEdit* box(const char* name) { return control<QLineEdit>("Form35", name); }
     QRadioButton* option(int n) { return control<QRadioButton>("Form35", QString("Option%1").arg(n)); }
     QString gmt() { return control<QLabel>("Form35", "Label4")->text(); }
     QString local() { return control<QLabel>("Form35", "Label1")->text(); }

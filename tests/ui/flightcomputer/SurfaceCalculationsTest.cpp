@@ -14,11 +14,11 @@ namespace {
 
 class SurfaceCalculationsTest : public ProgramFixture {
 protected:
+    SurfaceCalculationsTest() : ProgramFixture("Form38") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         start();
     }
-    QLineEdit* box(const char* name) { return control<QLineEdit>("Form38", name); }
     void click(const char* name) { control<QPushButton>("Form38", name)->click(); }
     // A list line's hand-off: title, elevation and runway written, then the window shown.
     void handOff(const char* title, const char* elevation, const char* runway) {

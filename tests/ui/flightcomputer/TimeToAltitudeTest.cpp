@@ -27,7 +27,6 @@ QStringList linesOf(QListWidget* list) {
 
 class TimeToAltitudeTest : public ProgramFixture {
 protected:
-    QLineEdit* box(const char* form, const char* name) { return control<QLineEdit>(form, name); }
     QListWidget* list(const char* form) { return control<QListWidget>(form, "List1"); }
     FileListBox* files(const char* form) { return control<FileListBox>(form, "File1"); }
     void press(const char* form, const char* name) { control<QPushButton>(form, name)->click(); }

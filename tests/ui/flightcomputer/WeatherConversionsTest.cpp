@@ -16,7 +16,6 @@ protected:
         start();
         windows().show("Form64");
     }
-    QLineEdit* box(const char* form, const char* name) { return control<QLineEdit>(form, name); }
     QLabel* label(const char* form, const char* name) { return control<QLabel>(form, name); }
     void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     QString output() { return label("Form64", "Label4")->text() + " | " + label("Form64", "Label5")->text(); }

@@ -1,9 +1,9 @@
 #include "common/CompassLine.h"
-#include "common/Settings.h"
 #include "platform/Grid.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -20,21 +20,11 @@ namespace {
 
 class WindCorrectionTest : public ProgramFixture {
 protected:
+    WindCorrectionTest() : ProgramFixture("Form100") {}
     // Preferences as "Up Date Preferences" stores them.
     void savePreferences(int units, const std::string& cruise, const std::string& windKnots,
                          const std::string& windDirection = "270", const std::string& variation = "13E") {
-        AircraftProfile profile;
-        profile.cruiseSpeed = cruise;
-        profile.magneticVariation = variation;
-        profile.distanceUnits = units;
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = windKnots;
-        home.defaultWindDirection = windDirection;
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        home.preferredTimeZone = "Mountain Standard";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveBoisePreferences(folder(), {cruise, variation, units}, {windKnots.c_str(), windDirection.c_str()});
     }
     // The window opened afresh, so that its load step reads the files again.
     void reopen() {
@@ -43,7 +33,6 @@ protected:
         windows().show("Form100");
     }
 
-    QLineEdit* box(int n) { return control<QLineEdit>("Form100", QString("Text%1").arg(n)); }
     void click(const char* button) { control<QPushButton>("Form100", button)->click(); }
     PictureBox* picture() { return control<PictureBox>("Form100", "Picture1"); }
     bool drawingShown() {

@@ -33,13 +33,7 @@ protected:
         if (withProfile) savePreferences(units);
         start();
     }
-    void savePreferences(int units) {
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.magneticVariation = "13E";
-        profile.distanceUnits = units;
-        saveSettings(folder(), prepareSettings(profile, homeAt(kBoise, {"10", "270"})));
-    }
+    void savePreferences(int units) { saveBoisePreferences(folder(), {.distanceUnits = units}); }
 
     QListWidget* list(const char* form, const char* name) { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) { return listLines(list); }
@@ -53,7 +47,6 @@ protected:
             }
         ADD_FAILURE() << "no line " << startOfLine.toStdString();
     }
-    QLineEdit* box(const char* form, int n) { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     QString status(const char* form) {
         const auto& calls = control<PictureBox>(form, "Picture1")->calls();
         for (auto it = calls.rbegin(); it != calls.rend(); ++it)

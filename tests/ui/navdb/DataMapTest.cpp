@@ -63,6 +63,7 @@ const char* kNavAidHeader = "\"lc\",\"cit\",\"st\",\"nme\",\"typ\",\"frq\",0,0,0
 
 class DataMapTest : public ProgramFixture {
 protected:
+    DataMapTest() : ProgramFixture("Form17") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         writeFile("data.dat", kAirports);
@@ -75,7 +76,6 @@ protected:
         windows().show("Form17");
     }
 
-    QLineEdit* box(int n) { return control<QLineEdit>("Form17", QString("Text%1").arg(n)); }
     QCheckBox* check(int n) { return control<QCheckBox>("Form17", QString("Check%1").arg(n)); }
     PictureBox* picture(int n) { return control<PictureBox>("Form17", QString("Picture%1").arg(n)); }
     QListWidget* list(const char* form) { return control<QListWidget>(form, "List1"); }

@@ -90,7 +90,6 @@ protected:
         start();
     }
 
-    QLineEdit* box(const char* form, int n) { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void search(const char* form, const QString& key) {
         windows().show(form);

@@ -40,6 +40,7 @@ bool hasLetters(const AirportRecord& a) {
 
 class LandingSitesShippedDataTest : public ProgramFixture {
 protected:
+    LandingSitesShippedDataTest() : ProgramFixture("Form7") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         copyShippedFile("data.dat");
@@ -74,7 +75,6 @@ protected:
         while (!reader.atEnd()) found.push_back(reader.next());
         return found;
     }
-    QString box(int number) { return control<QLineEdit>("Form7", QString("Text%1").arg(number))->text(); }
 
     // Checks one search with the state limit on; returns the identifier this test finds
     // nearest (centre left out).
@@ -129,10 +129,10 @@ protected:
         EXPECT_EQ(byId.count(id), 1u);
         for (const LocalAirportRecord& r : found) EXPECT_EQ(r.stateName, centre.stateName) << r.identifier;
 
-        EXPECT_EQ(box(3).toStdString(), std::to_string(found.size()));
+        EXPECT_EQ(box(3)->text().toStdString(), std::to_string(found.size()));
         EXPECT_GT(secondMiles - nearestMiles, kJudgedMargin); // the nearest is not in doubt
-        EXPECT_EQ(box(4).toStdString(), nearest);
-        EXPECT_EQ(box(6).toStdString(), byId.at(nearest)->distance);
+        EXPECT_EQ(box(4)->text().toStdString(), nearest);
+        EXPECT_EQ(box(6)->text().toStdString(), byId.at(nearest)->distance);
         // Every airport found is listed, each block starting with its identifier.
         int blocks = 0;
         const QListWidget* list = control<QListWidget>("Form48", "List1");

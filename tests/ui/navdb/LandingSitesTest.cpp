@@ -96,6 +96,7 @@ const AirportRecord& fixture(const std::string& id) {
 
 class LandingSitesTest : public ProgramFixture {
 protected:
+    LandingSitesTest() : ProgramFixture("Form7") {}
     void startWith(int units = 0, const std::string& departure = " k1") {
         writeFile("state.dat", kStates);
         writeFile("KS.cty", kKansasCities);
@@ -111,7 +112,6 @@ protected:
     }
 
     Form7* form() { return windows().form<Form7>("Form7"); }
-    QLineEdit* box(int number) { return control<QLineEdit>("Form7", QString("Text%1").arg(number)); }
     QCheckBox* check(int number) { return control<QCheckBox>("Form7", QString("Check%1").arg(number)); }
     PictureBox* plot() { return control<PictureBox>("Form7", "Picture2"); }
     void press(int number) { control<QPushButton>("Form7", QString("Command%1").arg(number))->click(); }

@@ -43,13 +43,13 @@ const char* kAirports =
 
 class LookupTest : public ProgramFixture {
 protected:
+    LookupTest() : ProgramFixture("Form2") {}
     void startWith(const char* airports = kAirports) {
         writeFile("loc.dat", kHome);
         if (airports) writeFile("data.dat", airports);
         start();
     }
 
-    QLineEdit* box(int n, const char* form = "Form2") { return control<QLineEdit>(form, QString("Text%1").arg(n)); }
     QLabel* label(const char* name) { return control<QLabel>("Form2", name); }
     QListWidget* list(const char* form = "Form2") { return control<QListWidget>(form, "List1"); }
     QStringList listLines(const char* form = "Form2") { return ProgramFixture::listLines(list(form)); }
@@ -408,8 +408,8 @@ TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
     writeFile("nav_1.dat", kNavAids);
     start();
     windows().show("Form5");
-    EXPECT_EQ(box(1, "Form5")->text(), "???");
-    box(1, "Form5")->setText(" Abc ");
+    EXPECT_EQ(box("Form5", 1)->text(), "???");
+    box("Form5", 1)->setText(" Abc ");
     control<QPushButton>("Form5", "Command1")->click();
     const QStringList lines = listLines("Form5");
     ASSERT_EQ(lines.size(), 15);
@@ -421,7 +421,7 @@ TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
     EXPECT_EQ(lines[10], "ID = abc    Type = TACAN    State = TEXAS");
     // The boxes show the last of them.
     QStringList boxes;
-    for (int n = 2; n <= 10; ++n) boxes << box(n, "Form5")->text();
+    for (int n = 2; n <= 10; ++n) boxes << box("Form5", n)->text();
     EXPECT_EQ(boxes, QStringList({"TEXAS", "WACO", "CHARLIE", "31-00-00.0000N", "097-00-00.000W", "500", "04E", "TACAN",
                                   "CH 87"}));
     auto* status = control<PictureBox>("Form5", "Picture1");
@@ -432,11 +432,11 @@ TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
     EXPECT_EQ(statusText(status), "  Elevation = 2800    Frequency = 113.3");
     EXPECT_FALSE(windows().isOpen(kSurfaceForm));
 
-    box(1, "Form5")->setText("QQQ");
+    box("Form5", 1)->setText("QQQ");
     control<QPushButton>("Form5", "Command1")->click();
     EXPECT_TRUE(listLines("Form5").isEmpty());
     boxes.clear();
-    for (int n = 2; n <= 10; ++n) boxes << box(n, "Form5")->text();
+    for (int n = 2; n <= 10; ++n) boxes << box("Form5", n)->text();
     EXPECT_EQ(boxes, QStringList({"**", "**", "NO DATA FOUND FOR NAV ID", "**", "**", "**", "**", "**", "**"}));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -444,7 +444,7 @@ TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
 TEST_F(LookupTest, ANavAidFileThatCannotBeReadSaysSoAndKeepsTheMatchesBeforeTheFault) {
     start();
     windows().show("Form5");
-    box(1, "Form5")->setText("ABC");
+    box("Form5", 1)->setText("ABC");
     control<QPushButton>("Form5", "Command1")->click();
     EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Check Nav_1.dat Data File"}));
     EXPECT_EQ(messages->beeps, 1);
@@ -453,20 +453,20 @@ TEST_F(LookupTest, ANavAidFileThatCannotBeReadSaysSoAndKeepsTheMatchesBeforeTheF
     control<QPushButton>("Form5", "Command1")->click();
     EXPECT_EQ(messages->texts().size(), 2);
     EXPECT_EQ(listLines("Form5").size(), 15);
-    EXPECT_EQ(box(4, "Form5")->text(), "CHARLIE");
+    EXPECT_EQ(box("Form5", 4)->text(), "CHARLIE");
 }
 
 TEST_F(LookupTest, TheShippedNavAidsListEveryStationOfAnIdentifier) {
     copyShippedFile("nav_1.dat");
     start();
     windows().show("Form5");
-    box(1, "Form5")->setText("AA");
+    box("Form5", 1)->setText("AA");
     control<QPushButton>("Form5", "Command1")->click();
     const QStringList lines = listLines("Form5");
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], "ID = AA    Type = NDB    State = GEORGIA");
     EXPECT_EQ(lines[5], "ID = AA    Type = NDB    State = NORTH DAKOTA");
-    EXPECT_EQ(box(3, "Form5")->text(), "FARGO");
+    EXPECT_EQ(box("Form5", 3)->text(), "FARGO");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 

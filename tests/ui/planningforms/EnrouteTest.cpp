@@ -19,6 +19,7 @@ constexpr const char* kInputError = "Possible Input Error Check Table Values";
 
 class EnrouteTest : public ProgramFixture {
 protected:
+    EnrouteTest() : ProgramFixture("Form23") {}
     void saveProfile(const std::string& fuelFlow) {
         AircraftProfile profile;
         profile.fuelFlowGph = fuelFlow;
@@ -29,7 +30,6 @@ protected:
         messages->messages.clear();
         windows().show("Form23");
     }
-    QLineEdit* box(int n) { return control<QLineEdit>("Form23", QString("Text%1").arg(n)); }
     void calculate() { control<QPushButton>("Form23", "Command1")->click(); }
     // Leg 1 to 5: From, DS and GS.
     void typeLeg(int leg, const QString& from, const QString& distance, const QString& speed) {

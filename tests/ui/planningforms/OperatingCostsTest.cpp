@@ -36,6 +36,7 @@ constexpr const char* kDeleteError = "A Delete Error Occured";
 
 class OperatingCostsTest : public ProgramFixture {
 protected:
+    OperatingCostsTest() : ProgramFixture("Form700") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         start();
@@ -44,7 +45,6 @@ protected:
 
     Form700* costs() { return static_cast<Form700*>(windows().get("Form700")); }
     Grid* grid() { return control<Grid>("Form700", "Grid1"); }
-    QLineEdit* box(int n) { return control<QLineEdit>("Form700", QString("Text%1").arg(n)); }
     QString label(int n) { return control<QLabel>("Form700", QString("Label%1").arg(n))->text(); }
     void menu(const char* name) { costs()->findChild<QAction*>(name)->trigger(); }
     void click(const char* button) { control<QPushButton>("Form700", button)->click(); }

@@ -21,6 +21,7 @@ constexpr const char* kDataError = "Possible data error. Check for file crft.dat
 
 class WeightBalanceTest : public ProgramFixture {
 protected:
+    WeightBalanceTest() : ProgramFixture("Form29") {}
     // Each value distinct, so a box filled from the wrong item shows.
     static AircraftProfile profile() {
         AircraftProfile p;
@@ -44,7 +45,6 @@ protected:
         messages->messages.clear();
         windows().show("Form29");
     }
-    QLineEdit* box(int n) { return control<QLineEdit>("Form29", QString("Text%1").arg(n)); }
     void click(const char* button) { control<QPushButton>("Form29", button)->click(); }
     QStringList boxes(std::initializer_list<int> numbers) {
         QStringList texts;

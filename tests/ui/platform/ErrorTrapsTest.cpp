@@ -1,8 +1,8 @@
 // Every message a window's error trap can show, and the test that shows it through the
 // window. The tests below reach the messages no other test reached; the index after them
 // names the test for every other one.
-#include "common/Settings.h"
 #include "platform/FileLists.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QLineEdit>
@@ -18,19 +18,7 @@ namespace {
 class ErrorTrapsTest : public ProgramFixture {
 protected:
     // Preferences as "Up Date Preferences" stores them, home at Boise.
-    void savePreferences() {
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.magneticVariation = "13E";
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.defaultWindSpeed = "10";
-        home.defaultWindDirection = "270";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        home.preferredTimeZone = "Mountain Standard";
-        saveSettings(folder(), prepareSettings(profile, home));
-    }
+    void savePreferences() { saveBoisePreferences(folder(), {}); }
     void forget() {
         messages->messages.clear();
         messages->beeps = 0;
@@ -40,7 +28,6 @@ protected:
         std::filesystem::remove(folder() / name);
         std::filesystem::create_directory(folder() / name);
     }
-    QLineEdit* box(const char* form, const char* name) { return control<QLineEdit>(form, name); }
     void press(const char* form, const char* name) { control<QPushButton>(form, name)->click(); }
     void clickLine(const char* form, const char* list, int row) {
         auto* l = control<QListWidget>(form, list);

@@ -30,6 +30,7 @@ const char* const kHomeOnePerLine =
 
 class PreferencesTest : public ProgramFixture {
 protected:
+    PreferencesTest() : ProgramFixture("Form501") {}
     Form501* open() {
         auto* form = qobject_cast<Form501*>(windows().show("Form501"));
         EXPECT_NE(form, nullptr);
@@ -41,7 +42,6 @@ protected:
         messages->messages.clear();
         messages->beeps = 0;
     }
-    QLineEdit* box(int number) { return control<QLineEdit>("Form501", QString("Text%1").arg(number)); }
     QString text(int number) { return box(number)->text(); }
     QRadioButton* option(int number) { return control<QRadioButton>("Form501", QString("Option%1").arg(number)); }
     QListWidget* list(int number) { return control<QListWidget>("Form501", QString("List%1").arg(number)); }
