@@ -114,7 +114,7 @@ void FaaReductionWindow::Command1_Click() {
             ProgramFolderAgain afterwards;
             const std::filesystem::path folder = folderList_->path().toStdString();
             AppState::setCurrentFolder(folder);
-            const std::string name = stdtext(faaFileBox_->text());
+            const std::string name = stdtext(faaFileBox_);
             std::filesystem::path input = name;
             if (!name.empty() && input.is_relative()) input = AppState::file(name);
 

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
+
 namespace trelkin {
 
 namespace {
@@ -83,18 +85,20 @@ QAction* Form::addMenuCommand(const QString& name, const QString& caption) {
 }
 
 QAction* Form::addOpeningCommand(const QString& name, const QString& caption, const QString& target,
-                                 OpenFailure onFailure) {
-    return opening(addMenuCommand(name, caption), target, onFailure);
+                                 OpenFailure onFailure, OpenPointer pointer) {
+    return opening(addMenuCommand(name, caption), target, onFailure, pointer);
 }
 
 QAction* Form::addOpeningItem(QMenu* menu, const QString& name, const QString& caption, const QString& target,
-                              OpenFailure onFailure) {
-    return opening(addMenuItem(menu, name, caption), target, onFailure);
+                              OpenFailure onFailure, OpenPointer pointer) {
+    return opening(addMenuItem(menu, name, caption), target, onFailure, pointer);
 }
 
-QAction* Form::opening(QAction* action, const QString& target, OpenFailure onFailure) {
+QAction* Form::opening(QAction* action, const QString& target, OpenFailure onFailure, OpenPointer pointer) {
     action->setEnabled(windows().isRegistered(target));
-    connect(action, &QAction::triggered, this, [target, onFailure] {
+    connect(action, &QAction::triggered, this, [target, onFailure, pointer] {
+        std::optional<WaitCursor> hourglass;
+        if (pointer == OpenPointer::Hourglass) hourglass.emplace();
         guarded([&] { windows().show(target); },
                 [onFailure](const std::exception&) {
                     if (onFailure == OpenFailure::Beep) Services::messages().beep();

@@ -47,13 +47,16 @@ public:
 
     // What a command that opens another window does when that window fails to open.
     enum class OpenFailure { Ignore, Beep };
+    // Whether the hourglass shows while the window opens (one that reads files as it does).
+    enum class OpenPointer { Unchanged, Hourglass };
     // A menu-bar command that shows window `target` when clicked. A window that is not
     // part of the program yet cannot be opened, so the command stays disabled then.
     QAction* addOpeningCommand(const QString& name, const QString& caption, const QString& target,
-                               OpenFailure onFailure = OpenFailure::Ignore);
+                               OpenFailure onFailure = OpenFailure::Ignore,
+                               OpenPointer pointer = OpenPointer::Unchanged);
     // The same as an item of a drop-down menu.
     QAction* addOpeningItem(QMenu* menu, const QString& name, const QString& caption, const QString& target,
-                            OpenFailure onFailure = OpenFailure::Ignore);
+                            OpenFailure onFailure = OpenFailure::Ignore, OpenPointer pointer = OpenPointer::Unchanged);
 
     // A control of this window, found by its object name. Throws Failure when there is
     // no such control, so a misspelt name fails loudly instead of crashing later.
@@ -78,7 +81,7 @@ protected:
 
 private:
     // Disables `action` when `target` is not registered and shows `target` when triggered.
-    QAction* opening(QAction* action, const QString& target, OpenFailure onFailure);
+    QAction* opening(QAction* action, const QString& target, OpenFailure onFailure, OpenPointer pointer);
 
     FormStyle style_;
     QWidget* client_;

@@ -29,10 +29,7 @@ RunwaySummary RunwaySummary::parse(std::string_view text) {
     return summary;
 }
 
-bool hasRunwayCount(const AirportRecord& airport) {
-    const size_t separator = airport.runwayIds.find(';');
-    return separator != std::string::npos && separator > 0;
-}
+bool hasRunwayCount(const AirportRecord& airport) { return holdsRunwayList(airport.runwayIds); }
 
 std::string lineWithCourseAndDistance(std::string databaseLine, double course, double distance) {
     // The database line ends in its CR LF: the two numbers go before it.

@@ -126,7 +126,7 @@ void Form37::Command2_Click() {
     guarded(
         [&] {
             auto degrees = [&](const QLineEdit* box, char hemisphere) {
-                return parseCoordinateText(stdtext(box->text()), hemisphere).decimalDegrees;
+                return parseCoordinateText(stdtext(box), hemisphere).decimalDegrees;
             };
             const double fromLatitude = degrees(fromLatitudeBox_, 'N');
             const double fromLongitude = degrees(fromLongitudeBox_, 'W');

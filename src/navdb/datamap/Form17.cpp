@@ -118,8 +118,8 @@ void Form17::plot() {
     AppState::makeProgramFolderCurrent();
     auto airports = RecordReader<AirportRecord>::fromFile(AppState::file(kAirportDatabase));
     SearchSettings settings;
-    settings.key = trim(stdtext(airportBox_->text()));
-    settings.searchDistance = searchDistanceOf(stdtext(distanceBox_->text()));
+    settings.key = trim(stdtext(airportBox_));
+    settings.searchDistance = searchDistanceOf(stdtext(distanceBox_));
     settings.stateLimited = stateLimitedCheck_->isChecked();
     settings.distanceUnits = distanceUnits_;
     const double d = static_cast<double>(settings.searchDistance);
@@ -234,8 +234,7 @@ void Form17::Picture1_MouseDown(double x, double y) {
 void Form17::Picture1_MouseMove(double x, double y) {
     // A distance box that holds no number leaves the read-out as it was.
     silently([&] {
-        phaseStrip_->showLine(
-            qtext(pointerReadout(stdtext(distanceBox_->text()), x, y, distanceUnits_.value_or(0) != 0)));
+        phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_), x, y, distanceUnits_.value_or(0) != 0)));
     });
 }
 

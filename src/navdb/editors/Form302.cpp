@@ -51,10 +51,10 @@ constexpr int kPickValues = 10;
 } // namespace
 
 Form302::Form302() : RecordEditorForm("Form302", "Up Date Nav Aid Information", kLayout, MenuBar::Without) {
-    connect(button("Command1"), &QPushButton::clicked, this, &Form302::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &Form302::Command2_Click);
-    connect(button("Command3"), &QPushButton::clicked, this, &Form302::Command3_Click);
-    connect(button("Command4"), &QPushButton::clicked, this, &Form302::Command4_Click);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form302::Command1_Click);
+    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form302::Command2_Click);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form302::Command3_Click);
+    connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, &Form302::Command4_Click);
 }
 
 NavAidRecord Form302::fromBoxes() const {

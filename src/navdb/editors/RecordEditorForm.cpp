@@ -101,9 +101,7 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
 
 void RecordEditorForm::load() { box(kSearchBox)->setText("???"); }
 
-QPushButton* RecordEditorForm::button(const char* name) const { return findChild<QPushButton*>(name); }
-
-std::string RecordEditorForm::typed(int number) const { return stdtext(box(number)->text()); }
+std::string RecordEditorForm::typed(int number) const { return stdtext(box(number)); }
 
 std::string RecordEditorForm::trimmed(int number) const { return trim(typed(number)); }
 

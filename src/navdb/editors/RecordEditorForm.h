@@ -13,7 +13,6 @@
 #include <vector>
 
 class QLineEdit;
-class QPushButton;
 
 namespace trelkin {
 
@@ -47,7 +46,6 @@ protected:
     static constexpr int kSearchBox = 1;
 
     QLineEdit* box(int number) const { return boxes_.at(number); }
-    QPushButton* button(const char* name) const;
     std::string typed(int number) const;   // as it stands in the box
     std::string trimmed(int number) const; // without blanks at either end
     void setBox(int number, const std::string& text);

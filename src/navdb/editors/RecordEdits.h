@@ -6,14 +6,10 @@
 // file together or leaves both exactly as they were.
 #include "common/Coordinates.h"
 #include "common/DatabaseRewrite.h"
-#include "common/Failure.h"
 #include "common/Identifier.h"
 #include "common/NumberText.h"
 #include "common/RunwayList.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,41 +31,6 @@ inline constexpr const char* kRunwayLengthRefused = "Runway Data Input Error wit
 inline constexpr const char* kRunwayWidthRefused = "Runway Data Input Error with Run Way Width Format";
 inline constexpr const char* kRunwayConditionRefused = "Runway Data Input Error with Run Way Condition Format";
 inline constexpr const char* kElevationRefused = "Possible Input Error with Elevation Format";
-
-namespace detail {
-
-inline bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// Digits, then optionally "." and more digits, from `at`; moves `at` past them.
-bool readDecimal(std::string_view text, size_t& at);
-
-bool containsEither(std::string_view text, char upper);
-
-// True when `read` throws Failure: the reader it calls refuses the text.
-template <class Read>
-bool readerRefuses(Read&& read) {
-    try {
-        read();
-        return false;
-    } catch (const Failure&) { return true; }
-}
-
-// True when the `count` values the reader took from `list` are all it holds after its
-// first `cut` characters, one value each: none holds a ";" (the last value takes the rest
-// of a list longer than its count) and nothing is left over (a count of 0).
-inline bool valuesFillList(std::string_view list, size_t cut,
-                           const std::array<std::string, RunwayList::maxRunways + 1>& values, int count) {
-    std::string joined;
-    for (int i = 1; i <= count; ++i) {
-        const std::string& value = values[static_cast<size_t>(i)];
-        if (value.find(';') != std::string::npos) return false;
-        if (i > 1) joined += ';';
-        joined += value;
-    }
-    return list.substr(std::min(cut, list.size())) == joined;
-}
-
-} // namespace detail
 
 // True when `text`, blanks around it allowed, is a coordinate text every reader of the
 // database takes apart alike: one to three digits of degrees, "-", two digits of minutes,
@@ -93,49 +54,11 @@ std::optional<std::string> refusal(std::string_view latitude, std::string_view l
 // them, then the lengths as the numbers the longest runway is chosen by.
 //
 // A runway named without a heading ("ALL/WAY") passes: the database holds such names.
-inline std::optional<std::string> runwayRefusal(const AirportRecord& airport) {
-    const std::string& ids = airport.runwayIds;
-    struct Other {
-        const std::string& list;
-        const char* message;
-    };
-    const Other others[] = {{airport.runwayLengths, kRunwayLengthRefused},
-                            {airport.runwayWidths, kRunwayWidthRefused},
-                            {airport.runwaySurfaces, kRunwayConditionRefused}};
-    // One list read against the identifications; its values come back as the lengths.
-    const auto read = [&ids](const std::string& list) { return splitRunwayLists(ids, list, list, list); };
-
-    RunwayList own;
-    if (detail::readerRefuses([&] { own = read(ids); })) return kRunwayDirectionRefused;
-    if (!holdsRunwayList(ids)) {
-        // The item names the runway itself ("H1") or holds the 0 of no runways. No reader
-        // looks at the other lists then, so runways typed there would be lost.
-        for (const Other& other : others)
-            if (holdsRunwayList(other.list)) return other.message;
-        return std::nullopt;
-    }
-
-    const size_t cut = ids.find(';') + 1;
-    if (!detail::valuesFillList(ids, cut, own.ids, own.count)) return kRunwayDirectionRefused;
-    for (const Other& other : others) {
-        RunwayList values;
-        if (other.list.compare(0, cut, ids, 0, cut) != 0 || detail::readerRefuses([&] { values = read(other.list); }) ||
-            !detail::valuesFillList(other.list, cut, values.lengths, values.count))
-            return other.message;
-    }
-
-    const RunwayList runways =
-        splitRunwayLists(ids, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
-    if (detail::readerRefuses([&] { longestRunway(runways); })) return kRunwayLengthRefused;
-    return std::nullopt;
-}
+std::optional<std::string> runwayRefusal(const AirportRecord& airport);
 
 // True when an elevation is left blank (the database holds airports without one) or
 // reads as the number the lookup hands on to the density-altitude calculation.
-inline bool isElevationText(std::string_view typed) {
-    const std::string text = trim(typed);
-    return text.empty() || !detail::readerRefuses([&] { parseSingle(text); });
-}
+bool isElevationText(std::string_view typed);
 
 template <class Record>
 inline std::optional<std::string> refusal(const Record& record) {
@@ -143,12 +66,7 @@ inline std::optional<std::string> refusal(const Record& record) {
 }
 
 // An airport is also refused for runway lists or an elevation the readers cannot take.
-inline std::optional<std::string> refusal(const AirportRecord& airport) {
-    if (auto refused = refusal(airport.latitude, airport.longitude, airport.magneticVariation)) return refused;
-    if (auto refused = runwayRefusal(airport)) return refused;
-    if (!isElevationText(airport.elevation)) return kElevationRefused;
-    return std::nullopt;
-}
+std::optional<std::string> refusal(const AirportRecord& airport);
 
 // The window's side of an edit: where it shows what happens.
 struct EditProgress {

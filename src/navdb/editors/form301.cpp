@@ -54,10 +54,10 @@ const EditorLayout kLayout{
 } // namespace
 
 form301::form301() : RecordEditorForm("form301", "Update Airport Information", kLayout, MenuBar::With) {
-    connect(button("Command1"), &QPushButton::clicked, this, &form301::Command1_Click);
-    connect(button("Command5"), &QPushButton::clicked, this, &form301::Command5_Click);
-    connect(button("Command4"), &QPushButton::clicked, this, &form301::Command4_Click);
-    connect(button("Command3"), &QPushButton::clicked, this, &form301::Command3_Click);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &form301::Command1_Click);
+    connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &form301::Command5_Click);
+    connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, &form301::Command4_Click);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &form301::Command3_Click);
 
     // The coordinate format help belongs to the landing sites and may not be there yet.
     addOpeningCommand("lalalalala", "Help - &Lat/Long Input", "Form49", OpenFailure::Beep);

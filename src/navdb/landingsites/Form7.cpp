@@ -212,9 +212,9 @@ void Form7::Command1_Click() {
             AppState::makeProgramFolderCurrent();
             const std::filesystem::path database = AppState::file("data.dat");
             auto firstPass = RecordReader<AirportRecord>::fromFile(database);
-            const std::string key = trim(stdtext(centreIdentifierBox_->text()));
+            const std::string key = trim(stdtext(centreIdentifierBox_));
             SearchSettings search;
-            search.searchDistance = searchDistanceFromBox(stdtext(airportDistanceBox_->text()));
+            search.searchDistance = searchDistanceFromBox(stdtext(airportDistanceBox_));
             search.distanceUnits = distanceUnits_;
             searchDistance_ = search.searchDistance;
 
@@ -258,10 +258,10 @@ void Form7::Command2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             SearchSettings search;
-            search.searchDistance = searchDistanceFromBox(stdtext(positionDistanceBox_->text()));
+            search.searchDistance = searchDistanceFromBox(stdtext(positionDistanceBox_));
             search.distanceUnits = distanceUnits_;
             searchDistance_ = search.searchDistance;
-            std::string state = stdtext(stateBox_->text());
+            std::string state = stdtext(stateBox_);
             if (const auto name = stateNameForCode(state, AppState::file("state.dat"))) {
                 state = *name;
                 stateBox_->setText(qtext(state));
@@ -274,7 +274,7 @@ void Form7::Command2_Click() {
             drawCentreMarker(cityNameBox_->text());
 
             ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
-            search.centre = parsePosition(stdtext(latitudeBox_->text()), stdtext(longitudeBox_->text()));
+            search.centre = parsePosition(stdtext(latitudeBox_), stdtext(longitudeBox_));
             auto airports = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
             phaseStrip_->showLine("Airports");
             scanAirports(

@@ -14,8 +14,7 @@ std::vector<std::string> airportBlock(const LocalAirportRecord& r, Search layout
         lines.push_back(course);
         lines.push_back(elevation);
     }
-    const size_t separator = r.runwayIds.find(';');
-    if (separator == std::string::npos || separator == 0) return lines;
+    if (!holdsRunwayList(r.runwayIds)) return lines;
     const RunwayList runways = splitRunwayLists(r.runwayIds, r.runwayLengths, r.runwayWidths, r.runwaySurfaces);
     const std::string gap = layout == Search::AroundAirport ? "  " : "    ";
     for (int i = 1; i <= runways.count; ++i) {

@@ -94,16 +94,13 @@ Form2::Form2() : Form("Form2", "U.S. Airport Data", 10200, 5400, FormStyle{.hasM
     runwayList_ = makeListBox(figure_, "List1", 120, 3060, 4500, 1380);
     connect(runwayList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
-    auto command = [&](const char* name, const char* caption, void (Form2::*handler)(), const char* target) {
-        QAction* action = addMenuCommand(name, caption);
-        // A window that is not part of the program yet cannot be opened.
-        if (target) action->setEnabled(windows().isRegistered(target));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    command("khelp", "&Help", &Form2::khelp_Click, "Form55");
-    command("search", "&Search States for Identifier", &Form2::search_Click, "Form3");
-    command("dfpge", "&Density Altitude", &Form2::dfpge_Click, "Form30");
-    command("bbvbvbv", "&Conversions", &Form2::bbvbvbv_Click, "Form20");
+    addOpeningCommand("khelp", "&Help", "Form55");
+    addOpeningCommand("search", "&Search States for Identifier", "Form3", OpenFailure::Ignore, OpenPointer::Hourglass);
+    // The density altitude opens with this airport's elevation.
+    QAction* densityAltitude = addMenuCommand("dfpge", "&Density Altitude");
+    densityAltitude->setEnabled(windows().isRegistered("Form30"));
+    connect(densityAltitude, &QAction::triggered, this, &Form2::dfpge_Click);
+    addOpeningCommand("bbvbvbv", "&Conversions", "Form20", OpenFailure::Ignore, OpenPointer::Hourglass);
 }
 
 void Form2::load() {
@@ -124,7 +121,7 @@ void Form2::Command1_Click() {
             AppState::makeProgramFolderCurrent();
             runwayList_->clear();
             auto reader = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
-            const std::string key = trim(stdtext(identifierBox_->text()));
+            const std::string key = trim(stdtext(identifierBox_));
 
             runwayDrawing_->hide();
             figure_->cls();
@@ -163,8 +160,7 @@ void Form2::showAirport(const AirportRecord& airport) {
     // An airport without runways (its list the bare count 0) has no runway to name or
     // draw: a runway "0" would read as a north-south runway.
     const bool runwayShown = !holdsNoRunway(airport.runwayIds);
-    const size_t separator = airport.runwayIds.find(';');
-    if (separator != std::string::npos && separator > 0) {
+    if (holdsRunwayList(airport.runwayIds)) {
         const RunwayList runways =
             splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
         for (int i = 1; i <= runways.count; ++i) {
@@ -243,28 +239,14 @@ void Form2::List1_Click() {
         [](const std::exception&) { Services::messages().show(kSelectionMessage); });
 }
 
-void Form2::khelp_Click() {
-    silently([] { windows().show("Form55"); });
-}
-
-void Form2::search_Click() {
-    WaitCursor hourglass;
-    silently([] { windows().show("Form3"); });
-}
-
 void Form2::dfpge_Click() {
     WaitCursor hourglass;
     // An elevation box without a number opens nothing and says nothing.
     silently([&] {
-        const float elevation = parseSingle(trim(stdtext(elevationBox_->text())));
+        const float elevation = parseSingle(trim(stdtext(elevationBox_)));
         windows().control<QLineEdit>("Form30", "Text1")->setText(qtext(formatSingle(elevation)));
         windows().show("Form30");
     });
-}
-
-void Form2::bbvbvbv_Click() {
-    WaitCursor hourglass;
-    silently([] { windows().show("Form20"); });
 }
 
 Form55::Form55() : Form("Form55", "Help - Public Airports", 5400, 2700, FormStyle{.background = Qt::white}) {

@@ -7,7 +7,6 @@
 
 #include <string>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,10 +25,7 @@ public:
 
     void Command1_Click(); // Find Public Airport Data
     void List1_Click();
-    void khelp_Click();
-    void search_Click();
-    void dfpge_Click();
-    void bbvbvbv_Click();
+    void dfpge_Click(); // Density Altitude, with this airport's elevation
 
 private:
     void showAirport(const AirportRecord& airport);

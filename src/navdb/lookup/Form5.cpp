@@ -95,7 +95,7 @@ void Form5::Command1_Click() {
             matchList_->clear();
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
             statusStrip_->cls();
-            const std::string key = trim(stdtext(identifierBox_->text()));
+            const std::string key = trim(stdtext(identifierBox_));
 
             // Stations share identifiers, so the whole file is read; each match is shown
             // as it is found and the boxes end with the last one.

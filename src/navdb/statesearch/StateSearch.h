@@ -23,8 +23,7 @@ using Block = std::array<std::string, 3>;
 // listed). Throws Failure for a runway list that does not split or a length that is not
 // a number.
 inline std::optional<Block> airportBlock(const AirportRecord& airport) {
-    const size_t separator = airport.runwayIds.find(';');
-    if (separator == std::string::npos || separator == 0) return std::nullopt;
+    if (!holdsRunwayList(airport.runwayIds)) return std::nullopt;
     const RunwayList runways =
         splitRunwayLists(airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces);
     const auto longest = static_cast<size_t>(longestRunway(runways));
