@@ -17,10 +17,10 @@ const std::array<std::string AircraftProfile::*, AircraftProfile::textCount> Air
     &AircraftProfile::magneticVariation,
 };
 
-AircraftProfile AircraftProfile::read(ItemReader& items, bool withUnits) {
+AircraftProfile AircraftProfile::read(ItemReader& items, ProfileItems which) {
     AircraftProfile profile;
     for (auto member : texts) profile.*member = items.readText();
-    if (withUnits) profile.distanceUnits = items.readNumber();
+    if (which == ProfileItems::WithUnits) profile.distanceUnits = items.readNumber();
     return profile;
 }
 
@@ -91,9 +91,9 @@ std::string DeparturePointRecord::line() const {
         .line();
 }
 
-AircraftProfile readAircraftProfile(const std::filesystem::path& file, bool withUnits) {
+AircraftProfile readAircraftProfile(const std::filesystem::path& file, ProfileItems which) {
     ItemReader items = ItemReader::fromFile(file);
-    return AircraftProfile::read(items, withUnits);
+    return AircraftProfile::read(items, which);
 }
 
 HomeLocation readHomeLocation(const std::filesystem::path& file, int count) {

@@ -25,6 +25,10 @@ inline constexpr const char* kHomeLocationFile = "loc.dat";
 inline constexpr const char* kDeparturePointFile = "form14.dat";
 inline constexpr const char* kAircraftCatalogFile = "aircrft.dat";
 
+// How much of the aircraft profile a reader takes: all of it, or the 13 texts alone,
+// leaving the distance units unread.
+enum class ProfileItems { WithUnits, TextsOnly };
+
 // The aircraft profile. The texts are kept exactly as typed, also those that hold
 // numbers: each reader converts what it computes with.
 struct AircraftProfile {
@@ -49,10 +53,10 @@ struct AircraftProfile {
     // The texts in record order, for code that walks boxes 1 to 13.
     static const std::array<std::string AircraftProfile::*, textCount> texts;
 
-    // Reads the 13 texts and, with `withUnits`, the 14th item. Readers that need only the
-    // texts leave the units unread. Throws Failure for a short record or a units item that
-    // does not read as a number.
-    static AircraftProfile read(ItemReader& items, bool withUnits = true);
+    // Reads the 13 texts and, unless `which` is TextsOnly, the 14th item. Readers that
+    // need only the texts leave the units unread. Throws Failure for a short record or a
+    // units item that does not read as a number.
+    static AircraftProfile read(ItemReader& items, ProfileItems which = ProfileItems::WithUnits);
     std::string line() const; // the record with its CR LF
     bool operator==(const AircraftProfile&) const = default;
 };
@@ -102,7 +106,7 @@ struct DeparturePointRecord {
 };
 
 // Reads one whole settings file. Throws Failure when it is missing or short.
-AircraftProfile readAircraftProfile(const std::filesystem::path& file, bool withUnits = true);
+AircraftProfile readAircraftProfile(const std::filesystem::path& file, ProfileItems which = ProfileItems::WithUnits);
 HomeLocation readHomeLocation(const std::filesystem::path& file, int count = HomeLocation::itemCount);
 DeparturePointRecord readDeparturePoint(const std::filesystem::path& file);
 

@@ -4,8 +4,8 @@
 
 namespace trelkin {
 
-Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)
-    : QObject(parent), interval_(intervalMs), enabled_(enabled) {
+Timer::Timer(QObject* parent, const QString& name, int intervalMs, Starts starts)
+    : QObject(parent), interval_(intervalMs), enabled_(starts == Starts::Running) {
     setObjectName(name);
     restart();
 }

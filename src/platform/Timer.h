@@ -9,7 +9,10 @@ namespace trelkin {
 class Timer : public QObject {
     Q_OBJECT
 public:
-    Timer(QObject* parent, const QString& name, int intervalMs, bool enabled);
+    // Whether the timer runs from its creation or waits to be enabled.
+    enum class Starts { Stopped, Running };
+
+    Timer(QObject* parent, const QString& name, int intervalMs, Starts starts);
     ~Timer() override;
 
     int interval() const { return interval_; }

@@ -31,7 +31,7 @@ TEST(AircraftProfile, ReadsTheSameWhereverItsItemsStand) {
 
 TEST(AircraftProfile, AReaderOfTheTextsAloneIgnoresTheUnits) {
     ItemReader items(kProfileOnOneLine);
-    const AircraftProfile p = AircraftProfile::read(items, false);
+    const AircraftProfile p = AircraftProfile::read(items, ProfileItems::TextsOnly);
     EXPECT_EQ(p.magneticVariation, "16E");
     EXPECT_EQ(p.distanceUnits, 0);
     EXPECT_FALSE(items.atEnd());

@@ -659,7 +659,7 @@ Form46::Form46() : Form("Form46", "Hint/Help", 4500, 1500, FormStyle{.background
     text->setAlignment(Qt::AlignCenter);
     setLettering(text, "MS Sans Serif", 8.25, true);
     setTextColor(text, paletteColor(4));
-    auto* timer = new Timer(this, "Timer1", 5000, false);
+    auto* timer = new Timer(this, "Timer1", 5000, Timer::Starts::Stopped);
     connect(timer, &Timer::tick, this, &Form46::Timer1_Timer);
 }
 

@@ -62,7 +62,8 @@ void Form40::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
+            const AircraftProfile profile =
+                readAircraftProfile(AppState::file(kAircraftProfileFile), ProfileItems::TextsOnly);
             trueAirspeedBox_->setText(QString::fromStdString(formatSingle(itemSingle(profile.cruiseSpeed))));
             altitudeBox_->setText(kDefaultAltitude);
             altimeterBox_->setText(kDefaultAltimeter);

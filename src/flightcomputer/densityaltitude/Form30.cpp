@@ -79,7 +79,7 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
                                    static_cast<int>(drift_.x()), static_cast<int>(drift_.y()), 600, 300);
     driftingAeroplane_->raise();
 
-    driftTimer_ = new Timer(this, "Timer1", 100, true);
+    driftTimer_ = new Timer(this, "Timer1", 100, Timer::Starts::Running);
     connect(driftTimer_, &Timer::tick, this, &Form30::Timer1_Timer);
 }
 

@@ -64,7 +64,7 @@ Form35::Form35() : Form("Form35", "Local Time to GMT", kWidth, kHeight) {
     makeLabel(departure, "Label6", "Minutes to Departure", 240 + half, 300, half - 240, 255);
     minutesBox_ = makeTextBox(departure, "Text2", "", 240 + half, 570, half - 240, 315);
 
-    clockTimer_ = new Timer(this, "Timer1", kTickMs, false);
+    clockTimer_ = new Timer(this, "Timer1", kTickMs, Timer::Starts::Stopped);
     connect(clockTimer_, &Timer::tick, this, &Form35::Timer1_Timer);
 }
 

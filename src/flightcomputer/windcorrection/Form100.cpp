@@ -74,7 +74,7 @@ Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4200) {
     auto* command2 = makeButton(c, "Command2", "To Flight Log", 1500, 3150, 1300, 420);
     connect(command2, &QPushButton::clicked, this, &Form100::Command2_Click);
 
-    timer1_ = new Timer(this, "Timer1", 5000, false);
+    timer1_ = new Timer(this, "Timer1", 5000, Timer::Starts::Stopped);
     connect(timer1_, &Timer::tick, this, &Form100::Timer1_Timer);
 }
 

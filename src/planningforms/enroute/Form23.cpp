@@ -121,7 +121,8 @@ void Form23::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
+            const AircraftProfile profile =
+                readAircraftProfile(AppState::file(kAircraftProfileFile), ProfileItems::TextsOnly);
             // An empty fuel flow reads as 0, as every record's empty items do.
             fuelBurnBox_->setText(qtext(formatSingle(itemSingle(profile.fuelFlowGph))));
             routeNameBox_->setText("INPUT ROUTE SEGMENT NAME");

@@ -111,7 +111,8 @@ void Form29::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile), false);
+            const AircraftProfile profile =
+                readAircraftProfile(AppState::file(kAircraftProfileFile), ProfileItems::TextsOnly);
             // The gross weight is kept as read; it is converted when a load is checked.
             grossWeight_ = profile.grossWeight;
             using namespace weightbalance;

@@ -61,7 +61,7 @@ Form32::Form32()
     auto* exit = makeButton(photo_, "Command1", "Exit to Windows", w - 2160, h - 840, 1860, 420);
     connect(exit, &QPushButton::clicked, this, &Form32::Command1_Click);
 
-    timer1_ = new Timer(this, "Timer1", 450, true);
+    timer1_ = new Timer(this, "Timer1", 450, Timer::Starts::Running);
     connect(timer1_, &Timer::tick, this, &Form32::Timer1_Timer);
 }
 

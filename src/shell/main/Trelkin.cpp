@@ -157,8 +157,8 @@ Trelkin::Trelkin()
     buildMenus();
     buildPictures();
     buildButtons();
-    timer1_ = new Timer(this, "Timer1", 0, false);
-    timer2_ = new Timer(this, "Timer2", 1000, false);
+    timer1_ = new Timer(this, "Timer1", 0, Timer::Starts::Stopped);
+    timer2_ = new Timer(this, "Timer2", 1000, Timer::Starts::Stopped);
     connect(timer1_, &Timer::tick, this, &Trelkin::Timer1_Timer);
     connect(timer2_, &Timer::tick, this, &Trelkin::Timer2_Timer);
 }
