@@ -21,4 +21,8 @@ inline std::string distanceWord(DistanceUnit unit) { return isNautical(unit) ? "
 // The word after a speed: "mph" or "kts".
 inline std::string speedWord(DistanceUnit unit) { return isNautical(unit) ? "kts" : "mph"; }
 
+// The word after a speed in the planner and the regular routes: "mph", or "kph" in
+// nautical units, as those two windows have always labelled knots.
+inline std::string plannerSpeedWord(DistanceUnit unit) { return isNautical(unit) ? "kph" : "mph"; }
+
 } // namespace trelkin

@@ -21,7 +21,7 @@ Enroute enrouteWind(const EnrouteInputs& in) {
 }
 
 std::string groundSpeedText(double groundSpeed, DistanceUnit unit) {
-    return std::to_string(intFloor(groundSpeed + 0.5)) + (unit == DistanceUnit::Statute ? " mph" : " kph");
+    return std::to_string(intFloor(groundSpeed + 0.5)) + " " + plannerSpeedWord(unit);
 }
 
 double gaugeUsedShare(float totalFuel, double needed) {

@@ -35,7 +35,7 @@ struct Enroute {
 // or less is returned as it is, with no time, for the caller to report.
 Enroute enrouteWind(const EnrouteInputs& in);
 
-// "123 mph" ("kph" in nautical units, as the planner has always labelled knots) and
+// "123 mph" ("kph" in nautical units: `plannerSpeedWord`) and
 // "95 min": half up to whole numbers.
 std::string groundSpeedText(double groundSpeed, DistanceUnit unit);
 inline std::string timeEnrouteText(double minutes) { return std::to_string(intFloor(minutes + 0.5)) + " min"; }

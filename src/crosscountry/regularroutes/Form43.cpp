@@ -41,7 +41,9 @@ constexpr const char* kHelpText =
 // Speeds in statute mode are miles per hour; the home wind is stored in knots.
 constexpr double kMphPerKnot = 1.15;
 
+// A box of the window: its member, the number of its name ("Text<number>") and its caption.
 struct BoxPlace {
+    QLineEdit* Form43::*box;
     int number;
     const char* caption;
 };
@@ -63,29 +65,37 @@ Form43::Form43() : Form("Form43", " Regular Routes", 9180, 6360) {
     setLettering(heading, "MS Sans Serif", 9.75, true);
 
     constexpr int kTop = 540, kPitch = 400, kBoxHeight = 315;
-    const BoxPlace inputs[] = {{1, "From"},         {2, "To"},        {3, "Distance"},   {4, "True Course"},
-                               {5, "Magnetic Var"}, {6, "Air Speed"}, {7, "Wind Speed"}, {8, "Wind Direction"},
-                               {12, "Leg No."}};
+    const BoxPlace inputs[] = {{&Form43::fromBox_, 1, "From"},
+                               {&Form43::toBox_, 2, "To"},
+                               {&Form43::distanceBox_, 3, "Distance"},
+                               {&Form43::trueCourseBox_, 4, "True Course"},
+                               {&Form43::variationBox_, 5, "Magnetic Var"},
+                               {&Form43::airspeedBox_, 6, "Air Speed"},
+                               {&Form43::windSpeedBox_, 7, "Wind Speed"},
+                               {&Form43::windDirectionBox_, 8, "Wind Direction"},
+                               {&Form43::legBox_, 12, "Leg No."}};
     int top = kTop;
     for (const BoxPlace& b : inputs) {
         const QString name = QString("Text%1").arg(b.number);
         makeLabel(c, "Caption_" + name, b.caption, 120, top + 45, 1500, 255);
         // Until the load writes them the boxes show their own names.
-        text_[b.number] = makeTextBox(c, name, name, 1680, top, 1800, kBoxHeight);
+        this->*b.box = makeTextBox(c, name, name, 1680, top, 1800, kBoxHeight);
         top += kPitch;
     }
 
-    const BoxPlace outputs[] = {{9, "Ground Speed"}, {10, "Magnetic Heading"}, {11, "Time"}};
+    const BoxPlace outputs[] = {{&Form43::groundSpeedBox_, 9, "Ground Speed"},
+                                {&Form43::headingBox_, 10, "Magnetic Heading"},
+                                {&Form43::timeBox_, 11, "Time"}};
     top = kTop;
     for (const BoxPlace& b : outputs) {
         const QString name = QString("Text%1").arg(b.number);
         makeLabel(c, "Caption_" + name, b.caption, 3720, top + 45, 1500, 255);
-        text_[b.number] = makeTextBox(c, name, "", 5280, top, 3720, kBoxHeight);
+        this->*b.box = makeTextBox(c, name, "", 5280, top, 3720, kBoxHeight);
         top += kPitch;
     }
 
-    list_ = makeListBox(c, "List1", 3720, 1800, 5280, 2340);
-    connect(list_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    routeList_ = makeListBox(c, "List1", 3720, 1800, 5280, 2340);
+    connect(routeList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     struct ButtonPlace {
         const char* name;
@@ -106,34 +116,24 @@ Form43::Form43() : Form("Form43", " Regular Routes", 9180, 6360) {
     auto* help = makeLabel(c, "Label2", kHelpText, 120, 4900, 8880, 900);
     help->setWordWrap(true);
 
-    QAction* enroute = addMenuCommand("epfpgeoo", "&Enroute Planning Form");
-    enroute->setEnabled(windows().isRegistered("Form23"));
-    connect(enroute, &QAction::triggered, this, &Form43::epfpgeoo_Click);
-    QAction* flightPlan = addMenuCommand("fpfppp", "&Flight Planning Form");
-    flightPlan->setEnabled(windows().isRegistered("Form22"));
-    connect(flightPlan, &QAction::triggered, this, &Form43::fpfppp_Click);
-}
-
-std::vector<std::string> Form43::listLines() const {
-    std::vector<std::string> lines;
-    for (int i = 0; i < list_->count(); ++i) lines.push_back(stdtext(list_->item(i)->text()));
-    return lines;
+    addOpeningCommand("epfpgeoo", "&Enroute Planning Form", "Form23");
+    addOpeningCommand("fpfppp", "&Flight Planning Form", "Form22");
 }
 
 void Form43::load() {
     AppState::makeProgramFolderCurrent();
-    box(12)->setText("1");
+    legBox_->setText("1");
     // The settings fill the airspeed and, further down, the wind; without them those
     // boxes keep their texts and the stored routes are still listed.
     const bool settingsRead = guarded(
         [&] {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             distanceUnit_ = profile.distanceUnit();
-            box(6)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
+            airspeedBox_->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
         },
         beepAndShow(kSettingsMessage));
 
-    for (int n = 1; n <= 5; ++n) box(n)->setText("???");
+    for (QLineEdit* box : {fromBox_, toBox_, distanceBox_, trueCourseBox_, variationBox_}) box->setText("???");
 
     bool routesRead = false;
     guarded(
@@ -149,7 +149,7 @@ void Form43::load() {
                 return;
             }
             known_ = regularroutes::readRoutesFile(readWholeFile(file));
-            for (const std::string& line : known_) list_->addItem(qtext(line));
+            addLines(routeList_, known_);
             routesRead = true;
         },
         beepAndShow(kAddMessage));
@@ -163,11 +163,11 @@ void Form43::load() {
             // here, and whatever is typed into the box later is taken as it stands.
             if (distanceUnit_ == DistanceUnit::Statute) {
                 const double mph = static_cast<double>(itemSingle(home.defaultWindSpeed)) * kMphPerKnot;
-                box(7)->setText(qtext(std::to_string(intFloor(mph + 0.5))));
+                windSpeedBox_->setText(qtext(std::to_string(intFloor(mph + 0.5))));
             } else {
-                box(7)->setText(qtext(home.defaultWindSpeed));
+                windSpeedBox_->setText(qtext(home.defaultWindSpeed));
             }
-            box(8)->setText(qtext(home.defaultWindDirection));
+            windDirectionBox_->setText(qtext(home.defaultWindDirection));
         },
         beepAndShow(kSettingsMessage));
 }
@@ -175,15 +175,15 @@ void Form43::load() {
 void Form43::List1_Click() {
     guarded(
         [&] {
-            const QListWidgetItem* item = list_->currentItem();
+            const QListWidgetItem* item = routeList_->currentItem();
             require(item != nullptr, "no route clicked");
             const regularroutes::RegularRoute route = regularroutes::parseRouteText(stdtext(item->text()));
-            box(1)->setText(qtext(route.from));
-            box(2)->setText(qtext(route.to));
-            box(3)->setText(qtext(route.distance));
-            box(4)->setText(qtext(route.trueCourse));
-            box(5)->setText(qtext(route.magneticVariation));
-            for (int n : {9, 10, 11}) box(n)->setText(" * *");
+            fromBox_->setText(qtext(route.from));
+            toBox_->setText(qtext(route.to));
+            distanceBox_->setText(qtext(route.distance));
+            trueCourseBox_->setText(qtext(route.trueCourse));
+            variationBox_->setText(qtext(route.magneticVariation));
+            for (QLineEdit* box : {groundSpeedBox_, headingBox_, timeBox_}) box->setText(" * *");
             // The last calculation belongs to the route shown before: it must not go to
             // the flight log beside this one.
             last_.reset();
@@ -193,7 +193,7 @@ void Form43::List1_Click() {
 
 void Form43::takeAppendedRoutes() {
     const std::vector<std::string> onDisk = routesOnDisk();
-    for (const std::string& line : regularroutes::routesAppendedSince(known_, onDisk)) list_->addItem(qtext(line));
+    addLines(routeList_, regularroutes::routesAppendedSince(known_, onDisk));
     known_ = onDisk;
 }
 
@@ -211,13 +211,14 @@ void Form43::Command2_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             takeAppendedRoutes();
-            auto t = [&](int n) { return stdtext(box(n)->text()); };
-            const std::string route = regularroutes::routeText({t(1), t(2), t(3), t(4), t(5)});
-            std::vector<std::string> lines = listLines();
+            const std::string route =
+                regularroutes::routeText({stdtext(fromBox_), stdtext(toBox_), stdtext(distanceBox_),
+                                          stdtext(trueCourseBox_), stdtext(variationBox_)});
+            std::vector<std::string> lines = listLines(routeList_);
             lines.push_back(route);
             storeRoutes(lines);
             // The list shows the route as it was stored.
-            list_->addItem(qtext(known_.back()));
+            routeList_->addItem(qtext(known_.back()));
         },
         beepAndShow(kAddMessage));
 }
@@ -226,15 +227,15 @@ void Form43::Command3_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const int row = list_->currentRow();
-            require(row >= 0 && row < list_->count() && list_->item(row)->isSelected(), "no route selected");
+            const int row = routeList_->currentRow();
+            require(row >= 0 && row < routeList_->count() && routeList_->item(row)->isSelected(), "no route selected");
             // Appended routes go to the end of the list, so the selected row stays put.
             takeAppendedRoutes();
-            std::vector<std::string> lines = listLines();
+            std::vector<std::string> lines = listLines(routeList_);
             lines.erase(lines.begin() + row);
             storeRoutes(lines);
-            delete list_->takeItem(row);
-            list_->setCurrentRow(-1);
+            delete routeList_->takeItem(row);
+            routeList_->setCurrentRow(-1);
         },
         beepAndShow(kDeleteMessage));
 }
@@ -242,26 +243,26 @@ void Form43::Command3_Click() {
 void Form43::Command4_Click() {
     guarded(
         [&] {
-            auto single = [&](int n) { return static_cast<double>(parseSingle(stdtext(box(n)->text()))); };
-            const double airspeed = single(6);
-            const double course = single(4);
-            const double windSpeed = single(7);
-            const double windDirection = single(8);
-            const double distance = single(3);
+            auto single = [](const QLineEdit* box) { return static_cast<double>(parseSingle(stdtext(box))); };
+            const double airspeed = single(airspeedBox_);
+            const double course = single(trueCourseBox_);
+            const double windSpeed = single(windSpeedBox_);
+            const double windDirection = single(windDirectionBox_);
+            const double distance = single(distanceBox_);
 
             // Every result is worked out before any box changes, so a failure leaves the
             // previous results and the values kept for the flight log standing.
             const WindSolution wind = windTriangle(airspeed, course, windSpeed, windDirection, distance, shortPi);
             Calculation result;
-            result.heading = magneticHeadingText(course, stdtext(box(5)->text()), wind.correctionAngle);
+            result.heading = magneticHeadingText(course, stdtext(variationBox_), wind.correctionAngle);
             result.groundSpeed = intFloor(wind.groundSpeed + 0.5);
             result.correction = intFloor(wind.correctionAngle + 0.5);
             result.minutes = intFloor(wind.legMinutes + 0.5);
 
-            box(9)->setText(qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) +
-                                  (distanceUnit_ == DistanceUnit::Statute ? " mph" : " kph")));
-            box(10)->setText(qtext("Heading = " + result.heading));
-            box(11)->setText(qtext(std::to_string(result.minutes) + " Minutes"));
+            groundSpeedBox_->setText(
+                qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) + " " + plannerSpeedWord(distanceUnit_)));
+            headingBox_->setText(qtext("Heading = " + result.heading));
+            timeBox_->setText(qtext(std::to_string(result.minutes) + " Minutes"));
             last_ = result;
         },
         beepAndShow(kCalculateMessage));
@@ -270,17 +271,16 @@ void Form43::Command4_Click() {
 void Form43::Command1_Click() {
     guarded(
         [&] {
-            flightlog::sendLegToFlightLog(box(12), flightlog::TotalsStyle::TotalDistance, [&](int) {
-                auto t = [&](int n) { return stdtext(box(n)->text()); };
+            flightlog::sendLegToFlightLog(legBox_, flightlog::TotalsStyle::TotalDistance, [&](int) {
                 flightlog::FlightLogRow row;
-                row.from = t(1);
-                row.to = t(2);
-                row.trueCourse = t(4);
-                row.distance = t(3);
-                row.variation = t(5);
-                row.airspeed = t(6);
-                row.windDirection = t(8);
-                row.windSpeed = t(7);
+                row.from = stdtext(fromBox_);
+                row.to = stdtext(toBox_);
+                row.trueCourse = stdtext(trueCourseBox_);
+                row.distance = stdtext(distanceBox_);
+                row.variation = stdtext(variationBox_);
+                row.airspeed = stdtext(airspeedBox_);
+                row.windDirection = stdtext(windDirectionBox_);
+                row.windSpeed = stdtext(windSpeedBox_);
                 // Before any calculation the correction is the negation of nothing: 0.
                 row.windCorrection = last_ ? std::to_string(-last_->correction) : "0";
                 if (last_) {
@@ -292,14 +292,6 @@ void Form43::Command1_Click() {
             });
         },
         beepAndShow(kFlightLogMessage));
-}
-
-void Form43::epfpgeoo_Click() {
-    silently([] { windows().show("Form23"); });
-}
-
-void Form43::fpfppp_Click() {
-    silently([] { windows().show("Form22"); });
 }
 
 } // namespace trelkin

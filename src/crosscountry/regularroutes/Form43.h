@@ -25,12 +25,8 @@ public:
     void Command3_Click(); // Delete Selected Data
     void Command4_Click(); // Calculate Parameters
     void Command1_Click(); // Add to Flight Log
-    void epfpgeoo_Click(); // Enroute Planning Form
-    void fpfppp_Click();   // Flight Planning Form
 
 private:
-    QLineEdit* box(int number) const { return text_[number]; }
-    std::vector<std::string> listLines() const;
     // Puts the list and fltpln.dat in step before an add or a delete: routes the flight
     // log appended since the list was read join the list, so that rewriting the file from
     // the list does not lose them.
@@ -52,8 +48,22 @@ private:
     // back; lines past these were appended by the flight log in the meantime.
     std::vector<std::string> known_;
     std::optional<Calculation> last_;
-    QLineEdit* text_[13] = {}; // Text1 to Text12 at their numbers
-    QListWidget* list_ = nullptr;
+    // The route's boxes, which a clicked line fills and "Add New Data" stores.
+    QLineEdit* fromBox_ = nullptr;
+    QLineEdit* toBox_ = nullptr;
+    QLineEdit* distanceBox_ = nullptr;
+    QLineEdit* trueCourseBox_ = nullptr;
+    QLineEdit* variationBox_ = nullptr;
+    // The conditions of the flight.
+    QLineEdit* airspeedBox_ = nullptr;
+    QLineEdit* windSpeedBox_ = nullptr;
+    QLineEdit* windDirectionBox_ = nullptr;
+    QLineEdit* legBox_ = nullptr;
+    // What "Calculate Parameters" shows.
+    QLineEdit* groundSpeedBox_ = nullptr;
+    QLineEdit* headingBox_ = nullptr;
+    QLineEdit* timeBox_ = nullptr;
+    QListWidget* routeList_ = nullptr;
 };
 
 } // namespace trelkin

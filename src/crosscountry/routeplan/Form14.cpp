@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/Settings.h"
 #include "crosscountry/flightlog/FlightLogProducer.h"
+#include "crosscountry/planner/TrackFiles.h"
 #include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -33,16 +34,25 @@ constexpr const char* kNavAidMessage =
     "Country Planner Function";
 constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Lat/Lon Coordinate Values";
 
+// The position files of the database, and the planner's track files that stand for them
+// with "Track Data" chosen.
+constexpr const char* kAirportPositionFile = "apt_2.dat";
+constexpr const char* kNavAidPositionFile = "nav_2.dat";
+
+constexpr int kNameBoxWidth = 1700;
+// The arrival's variation box stands at the end of its name box, which is that much shorter.
+constexpr int kVariationPlace = 590;
+
 } // namespace
 
 Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
     QWidget* c = client();
     // One point's row: its name box, then its latitude and longitude boxes, named by the
     // numbers `lat` and `lon` list.
-    auto row = [&](int top, const char* caption, const char* name, std::array<int, 3> lat, std::array<int, 3> lon,
-                   PositionBoxes& position) {
+    auto row = [&](int top, const char* caption, const char* name, int nameWidth, std::array<int, 3> lat,
+                   std::array<int, 3> lon, PositionBoxes& position) {
         makeLabel(c, QString("Caption_") + name, caption, 60, top + 30, 1250, 240);
-        QLineEdit* nameBox = makeTextBox(c, name, name, 1320, top, 1700, 285);
+        QLineEdit* nameBox = makeTextBox(c, name, name, 1320, top, nameWidth, 285);
         auto numbered = [&](int n, int left, int width) {
             const QString box = QString("Text%1").arg(n);
             return makeTextBox(c, box, box, left, top, width, 285);
@@ -59,16 +69,15 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
         makeLabel(c, QString("West_") + name, "West", 8270, top + 30, 450, 240);
         return nameBox;
     };
-    departureNameBox_ = row(60, "Departure Point", "Text14", {4, 5, 6}, {1, 2, 3}, departure_);
-    arrivalNameBox_ = row(420, "Arrival Point", "Text13", {10, 11, 12}, {7, 8, 9}, arrival_);
-    // The arrival's variation sits at the end of its name box.
-    arrivalNameBox_->setGeometry(arrivalNameBox_->geometry().adjusted(0, 0, -(550 + 40) / 15, 0));
+    departureNameBox_ = row(60, "Departure Point", "Text14", kNameBoxWidth, {4, 5, 6}, {1, 2, 3}, departure_);
+    arrivalNameBox_ =
+        row(420, "Arrival Point", "Text13", kNameBoxWidth - kVariationPlace, {10, 11, 12}, {7, 8, 9}, arrival_);
     variationBox_ = makeTextBox(c, "Text15", "Text15", 2440, 420, 580, 285);
 
     auto* header = makeLabel(c, "Label7", " Identifyer   True Course    Distance   Var", 60, 800, 5500, 220);
     setLettering(header, "MS Sans Serif", 8.25, true);
-    list_ = makeListBox(c, "List1", 60, 1020, 5500, 840);
-    connect(list_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    legLines_ = makeListBox(c, "List1", 60, 1020, 5500, 840);
+    connect(legLines_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     auto* navData = makeFrame(c, "Frame2", "Nav Data", 5640, 760, 2000, 1180);
     airspeedLabel_ = makeLabel(navData, "Label9", "Airspeed (mph)", 100, 270, 1150, 240);
@@ -80,7 +89,7 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
 
     auto* files = makeFrame(c, "Frame1", "Select Data File", 7720, 760, 1650, 820);
     makeOption(files, "Option1", "FAA Data", 120, 250, 1400, 250);
-    trackData_ = makeOption(files, "Option2", "Track Data", 120, 520, 1400, 250);
+    trackDataOption_ = makeOption(files, "Option2", "Track Data", 120, 520, 1400, 250);
 
     makeLabel(c, "Label12", "Leg No.", 7720, 1680, 700, 240);
     legBox_ = makeTextBox(c, "Text19", "Text19", 8440, 1650, 600, 285);
@@ -101,16 +110,17 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
 
     connect(addMenuCommand("trns", "&Transfer Arrival  Data to Departure"), &QAction::triggered, this,
             &Form14::trns_Click);
+    // Opening the city data reads the list of states: the hourglass shows meanwhile.
     QAction* city = addMenuCommand("cd", "&City Data");
     city->setEnabled(windows().isRegistered("Form39"));
     connect(city, &QAction::triggered, this, &Form14::cd_Click);
     connect(addMenuCommand("dlg", "&Delete Selected List Line"), &QAction::triggered, this, &Form14::dlg_Click);
-    connect(addMenuCommand("hhp", "&Help"), &QAction::triggered, this, &Form14::hhp_Click);
+    addOpeningCommand("hhp", "&Help", "Form34");
 }
 
 // The track files only when "Track Data" is chosen; with neither option chosen yet (a
 // window opened by a writer of its boxes) the database is searched.
-bool Form14::trackData() const { return trackData_->isChecked(); }
+bool Form14::trackData() const { return trackDataOption_->isChecked(); }
 
 void Form14::load() {
     guarded(
@@ -155,8 +165,8 @@ void Form14::Command2_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const auto file = AppState::file(trackData() ? "apt.trk" : "apt_2.dat");
-            const std::string key = trim(stdtext(arrivalNameBox_->text()));
+            const auto file = AppState::file(trackData() ? planner::kAirportTrackFile : kAirportPositionFile);
+            const std::string key = trim(stdtext(arrivalNameBox_));
             ScanProgress progress(*status_, 25, 5100);
             const auto found = findAirportPosition(file, key, [&] { progress.step(); });
             status_->cls();
@@ -176,11 +186,11 @@ void Form14::Command3_Click() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            const auto file = AppState::file(trackData() ? "nav.trk" : "nav_2.dat");
+            const auto file = AppState::file(trackData() ? planner::kNavAidTrackFile : kNavAidPositionFile);
             auto* pickList = windows().control<QListWidget>("Form47", "List1");
             pickList->clear();
             status_->cls();
-            const std::string key = trim(stdtext(arrivalNameBox_->text()));
+            const std::string key = trim(stdtext(arrivalNameBox_));
             ScanProgress progress(*status_, 25, 2700, 1);
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
             for (const auto& m : matches)
@@ -203,20 +213,19 @@ void Form14::Command3_Click() {
 
 routeplan::LegInputs Form14::inputs() const {
     routeplan::LegInputs in;
-    auto text = [](const QLineEdit* box) { return stdtext(box->text()); };
-    auto boxed = [&](const PositionBoxes& p) {
-        return routeplan::BoxedPosition{text(p.latitudeDegrees),    text(p.latitudeMinutes),
-                                        text(p.latitudeHundredths), text(p.longitudeDegrees),
-                                        text(p.longitudeMinutes),   text(p.longitudeHundredths)};
+    auto boxed = [](const PositionBoxes& p) {
+        return routeplan::BoxedPosition{stdtext(p.latitudeDegrees),    stdtext(p.latitudeMinutes),
+                                        stdtext(p.latitudeHundredths), stdtext(p.longitudeDegrees),
+                                        stdtext(p.longitudeMinutes),   stdtext(p.longitudeHundredths)};
     };
     in.departure = boxed(departure_);
     in.arrival = boxed(arrival_);
-    in.departureName = text(departureNameBox_);
-    in.arrivalName = text(arrivalNameBox_);
-    in.variation = text(variationBox_);
-    in.airspeed = text(airspeedBox_);
-    in.windDirection = text(windDirectionBox_);
-    in.windSpeed = text(windSpeedBox_);
+    in.departureName = stdtext(departureNameBox_);
+    in.arrivalName = stdtext(arrivalNameBox_);
+    in.variation = stdtext(variationBox_);
+    in.airspeed = stdtext(airspeedBox_);
+    in.windDirection = stdtext(windDirectionBox_);
+    in.windSpeed = stdtext(windSpeedBox_);
     in.distanceUnit = distanceUnit_;
     return in;
 }
@@ -228,12 +237,12 @@ void Form14::Command1_Click() {
             AppState::makeProgramFolderCurrent();
             const routeplan::LegInputs in = inputs();
             const routeplan::CourseStep course = routeplan::courseStep(in);
-            setTextColor(list_, paletteColor(1));
-            for (const auto& line : course.lines) list_->addItem(qtext(line));
+            setTextColor(legLines_, paletteColor(1));
+            addLines(legLines_, course.lines);
             // The leg is taken over only once the wind solution has succeeded too.
             routeplan::WindStep wind = routeplan::windStep(in, course);
             leg_ = std::move(wind.result);
-            for (const auto& line : wind.lines) list_->addItem(qtext(line));
+            addLines(legLines_, wind.lines);
         },
         beepAndShow(kCalculateMessage));
 }
@@ -242,8 +251,8 @@ void Form14::Command4_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            const std::string from = stdtext(departureNameBox_->text());
-            const std::string to = stdtext(arrivalNameBox_->text());
+            const std::string from = stdtext(departureNameBox_);
+            const std::string to = stdtext(arrivalNameBox_);
             flightlog::sendLegToFlightLog(legBox_, flightlog::TotalsStyle::EnrouteDistance,
                                           [&](int) { return routeplan::flightLogRow(from, to, leg_); });
         },
@@ -266,36 +275,32 @@ void Form14::cd_Click() {
 }
 
 void Form14::dlg_Click() {
-    QListWidgetItem* selected = list_->currentItem();
+    QListWidgetItem* selected = legLines_->currentItem();
     if (!selected || !selected->isSelected()) {
         Services::messages().beep();
         Services::messages().show("No List Item Selected");
         return;
     }
-    delete list_->takeItem(list_->row(selected));
-}
-
-void Form14::hhp_Click() {
-    silently([&] { windows().show("Form34"); });
+    delete legLines_->takeItem(legLines_->row(selected));
 }
 
 void Form14::List1_Click() {
     silently([&] {
-        if (QListWidgetItem* item = list_->currentItem()) status_->showLine(item->text());
+        if (QListWidgetItem* item = legLines_->currentItem()) status_->showLine(item->text());
     });
 }
 
 Form47::Form47() : Form("Form47", "Multiple Nav IDs Found", 5484, 1200) {
-    auto* list = makeListBox(client(), "List1", 60, 30, clientWidthTwips() - 120, 460);
+    navAidList_ = makeListBox(client(), "List1", 60, 30, clientWidthTwips() - 120, 460);
     auto* caption = makeLabel(client(), "Label1", "Click on ID to Select Data", 60, 520, clientWidthTwips() - 120, 240);
     caption->setAlignment(Qt::AlignHCenter);
-    connect(list, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(navAidList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
 void Form47::List1_Click() {
     guarded(
         [&] {
-            auto* item = findChild<QListWidget*>("List1")->currentItem();
+            const QListWidgetItem* item = navAidList_->currentItem();
             require(item != nullptr, "no line");
             const std::string line = stdtext(item->text());
             const size_t lat = line.find(" Lat = ");

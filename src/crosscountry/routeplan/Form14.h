@@ -30,7 +30,6 @@ public:
     void trns_Click();
     void cd_Click();
     void dlg_Click();
-    void hhp_Click();
     void List1_Click();
 
     const std::optional<routeplan::LegResult>& lastLeg() const { return leg_; }
@@ -60,10 +59,10 @@ private:
     QLineEdit* windSpeedBox_ = nullptr;
     QLineEdit* legBox_ = nullptr;
     std::optional<routeplan::LegResult> leg_;
-    QListWidget* list_ = nullptr;
+    QListWidget* legLines_ = nullptr; // what each calculation found, line by line
     StatusStrip* status_ = nullptr;
     QLabel* airspeedLabel_ = nullptr;
-    QRadioButton* trackData_ = nullptr;
+    QRadioButton* trackDataOption_ = nullptr;
 };
 
 // "Multiple Nav IDs Found": the navigation aids sharing the typed identifier; a click
@@ -73,6 +72,9 @@ class Form47 : public Form {
 public:
     Form47();
     void List1_Click();
+
+private:
+    QListWidget* navAidList_ = nullptr;
 };
 
 // The route plan's help text.
