@@ -119,7 +119,7 @@ struct FeatureLabel {
     const char* opens;
 };
 
-const FeatureLabel kFeatureLabels[] = {
+constexpr FeatureLabel kFeatureLabels[] = {
     {"Label3", "Trelkin", "Form12"},
     {"Label4", "Cross Country", "Form31"},
     {"Label5", "Navigational Data", "Form15"},
@@ -128,6 +128,10 @@ const FeatureLabel kFeatureLabels[] = {
     {"Label8", "Planning Forms", "Form24"},
     {"Label9", "General Information", "Form4"},
 };
+static_assert(std::size(kFeatureLabels) == Trelkin::kFeatureLabelCount);
+// The labels show one after the other, one a tick, then a tick with none.
+constexpr int kFeatureSteps = Trelkin::kFeatureLabelCount + 1;
+constexpr int kFeatureTickMs = 1000;
 
 // What stands in for a picture until it is painted.
 QImage plainSky(QSize size) {
@@ -157,10 +161,11 @@ Trelkin::Trelkin()
     buildMenus();
     buildPictures();
     buildButtons();
-    timer1_ = new Timer(this, "Timer1", 0, Timer::Starts::Stopped);
-    timer2_ = new Timer(this, "Timer2", 1000, Timer::Starts::Stopped);
-    connect(timer1_, &Timer::tick, this, &Trelkin::Timer1_Timer);
-    connect(timer2_, &Timer::tick, this, &Trelkin::Timer2_Timer);
+    // Both wait for the about box, which starts them and gives the start-up its length.
+    startupTimer_ = new Timer(this, "Timer1", 0, Timer::Starts::Stopped);
+    featureTimer_ = new Timer(this, "Timer2", kFeatureTickMs, Timer::Starts::Stopped);
+    connect(startupTimer_, &Timer::tick, this, &Trelkin::Timer1_Timer);
+    connect(featureTimer_, &Timer::tick, this, &Trelkin::Timer2_Timer);
 }
 
 void Trelkin::buildMenus() {
@@ -181,30 +186,31 @@ void Trelkin::buildMenus() {
 }
 
 void Trelkin::buildPictures() {
-    auto* picture1 = makeImage(client(), "Picture1", {}, 0, 0, kPictureWidth, kPictureHeight);
+    backdrop_ = makeImage(client(), "Picture1", {}, 0, 0, kPictureWidth, kPictureHeight);
     // The backdrop and the panel strip are the costliest pictures to paint. During start-up
     // the loading screen stands in front of them, so they are painted right after the
     // window's first frame (a plain sky stands in until then) and the program comes up
     // sooner.
-    picture1->setPicture(plainSky(picture1->size()));
-    picture1->installEventFilter(this);
+    backdrop_->setPicture(plainSky(backdrop_->size()));
+    backdrop_->installEventFilter(this);
 
-    auto* title = makeLabel(picture1, "Label1", "TRELKIN+ FLIGHT PLANNING UTILITIES", 0, 150, kPictureWidth, 500);
+    auto* title = makeLabel(backdrop_, "Label1", "TRELKIN+ FLIGHT PLANNING UTILITIES", 0, 150, kPictureWidth, 500);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setLettering(title, "MS Sans Serif", 18, true);
     setTextColor(title, QColor(255, 0, 0));
 
-    new LineControl(picture1, 600, 700, kPictureWidth - 600, 700, Qt::white, 2);
+    new LineControl(backdrop_, 600, 700, kPictureWidth - 600, 700, Qt::white, 2);
 
-    auto* image1 = makeImage(picture1, "Image1", {}, 240, 2520, kSmallImageSize, kSmallImageSize);
-    artwork::showPaintedAhead(image1, artwork::smallImage1);
-    auto* image2 = makeImage(picture1, "Image2", {}, 240, 2520, kSmallImageSize, kSmallImageSize);
-    artwork::showPaintedAhead(image2, artwork::smallImage2);
+    compassRose_ = makeImage(backdrop_, "Image1", {}, 240, 2520, kSmallImageSize, kSmallImageSize);
+    artwork::showPaintedAhead(compassRose_, artwork::smallImage1);
+    aircraftOverRose_ = makeImage(backdrop_, "Image2", {}, 240, 2520, kSmallImageSize, kSmallImageSize);
+    artwork::showPaintedAhead(aircraftOverRose_, artwork::smallImage2);
 
     // The feature labels, stacked at the lower left, each opening its information text.
     int top = 3180;
-    for (const FeatureLabel& f : kFeatureLabels) {
-        auto* label = makeClickLabel(picture1, f.control, f.caption, 240, top, 2600, 240);
+    for (size_t i = 0; i < featureLabels_.size(); ++i) {
+        const FeatureLabel& f = kFeatureLabels[i];
+        auto* label = featureLabels_[i] = makeClickLabel(backdrop_, f.control, f.caption, 240, top, 2600, 240);
         setLettering(label, "MS Sans Serif", 9.75, true);
         setTextColor(label, QColor(255, 255, 0));
         setTransparent(label);
@@ -214,16 +220,16 @@ void Trelkin::buildPictures() {
         top += 240;
     }
 
-    auto* picture3 = makeImage(client(), "Picture3", {}, 0, kPictureHeight - kStripHeight, kPictureWidth, kStripHeight);
-    picture3->setPicture(plainSky(picture3->size()));
+    bottomStrip_ = makeImage(client(), "Picture3", {}, 0, kPictureHeight - kStripHeight, kPictureWidth, kStripHeight);
+    bottomStrip_->setPicture(plainSky(bottomStrip_->size()));
 
     const int pictureTop = kFrameHeight + 60;
-    auto* picture2 = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
+    lowerRightPicture_ = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
     // Hidden behind the start-up image until start-up ends.
-    picture2->setPictureWhenNeeded(artwork::mainLowerRight);
-    auto* image3 = makeImage(client(), "Image3", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
-    artwork::showPaintedAhead(image3, artwork::mainStartupImage);
-    image3->hide();
+    lowerRightPicture_->setPictureWhenNeeded(artwork::mainLowerRight);
+    startupImage_ = makeImage(client(), "Image3", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
+    artwork::showPaintedAhead(startupImage_, artwork::mainStartupImage);
+    startupImage_->hide();
 }
 
 void Trelkin::paintPicturesAhead() {
@@ -248,7 +254,7 @@ void Trelkin::buildButtons() {
 }
 
 bool Trelkin::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && !artworkPainted_ && watched->objectName() == "Picture1") {
+    if (event->type() == QEvent::Paint && !artworkPainted_ && watched == backdrop_) {
         artworkPainted_ = true;
         QTimer::singleShot(0, this, &Trelkin::paintArtwork);
     }
@@ -256,11 +262,8 @@ bool Trelkin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Trelkin::paintArtwork() {
-    for (const auto& [name, paint] :
-         {std::pair{"Picture1", &artwork::mainBackdrop}, {"Picture3", &artwork::mainBottomStrip}}) {
-        auto* picture = findChild<ImageBox*>(name);
-        picture->setPicture(paint(picture->size()));
-    }
+    backdrop_->setPicture(artwork::mainBackdrop(backdrop_->size()));
+    bottomStrip_->setPicture(artwork::mainBottomStrip(bottomStrip_->size()));
 }
 
 void Trelkin::load() {
@@ -281,26 +284,27 @@ void Trelkin::Timer1_Timer() {
     // End of start-up: the three start-up windows go, the lower-right picture returns.
     silently([&] {
         windows().close("Form33");
-        findChild<QWidget*>("Image3")->hide();
-        findChild<QWidget*>("Picture2")->show();
+        startupImage_->hide();
+        lowerRightPicture_->show();
         windows().close("Form13");
         windows().close("Form1");
-        timer1_->setEnabled(false);
+        startupTimer_->setEnabled(false);
     });
 }
 
 void Trelkin::Timer2_Timer() {
     silently([&] {
-        for (const FeatureLabel& f : kFeatureLabels) findChild<QWidget*>(f.control)->hide();
-        findChild<QWidget*>("Image1")->show();
-        findChild<QWidget*>("Image2")->hide();
-        ++step_;
-        if (step_ >= 8) {
-            step_ = 0;
+        for (ClickLabel* label : featureLabels_) label->hide();
+        compassRose_->show();
+        aircraftOverRose_->hide();
+        ++featureStep_;
+        if (featureStep_ >= kFeatureSteps) {
+            featureStep_ = 0;
             return;
         }
-        findChild<QWidget*>(kFeatureLabels[step_ - 1].control)->show();
-        if (step_ % 2 == 0) findChild<QWidget*>("Image2")->show();
+        featureLabels_[static_cast<size_t>(featureStep_ - 1)]->show();
+        // The aircraft stands over the compass rose on every other step.
+        if (featureStep_ % 2 == 0) aircraftOverRose_->show();
     });
 }
 

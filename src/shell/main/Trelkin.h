@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 class QPushButton;
 
 namespace trelkin {
@@ -29,9 +31,11 @@ public:
         const char* opens; // the window it shows
     };
 
+    static constexpr int kFeatureLabelCount = 7;
+
     void Timer1_Timer();
     void Timer2_Timer();
-    int featureStep() const { return step_; }
+    int featureStep() const { return featureStep_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,9 +48,16 @@ private:
     // The effect of every entry: show the window it names (the route plan on "FAA Data").
     void entry_Click(const QString& opens);
 
-    Timer* timer1_ = nullptr;
-    Timer* timer2_ = nullptr;
-    int step_ = 0;
+    ImageBox* backdrop_ = nullptr;          // Picture1
+    ImageBox* bottomStrip_ = nullptr;       // Picture3
+    ImageBox* lowerRightPicture_ = nullptr; // Picture2
+    ImageBox* startupImage_ = nullptr;      // Image3, in front of Picture2 while starting
+    ImageBox* compassRose_ = nullptr;       // Image1
+    ImageBox* aircraftOverRose_ = nullptr;  // Image2
+    std::array<ClickLabel*, kFeatureLabelCount> featureLabels_{};
+    Timer* startupTimer_ = nullptr; // Timer1: the end of start-up
+    Timer* featureTimer_ = nullptr; // Timer2: the next feature label
+    int featureStep_ = 0;
     bool artworkPainted_ = false;
 };
 
