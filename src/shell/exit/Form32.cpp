@@ -15,6 +15,15 @@ namespace {
 constexpr QSize kBirdSize(48, 24);
 constexpr int kBirdWidthTwips = 720;
 constexpr int kBirdHeightTwips = 360;
+
+// The bird flies up and to the right by a step a tick, in the window's drawing scale,
+// which runs from 0 to 1000 across and down.
+constexpr int kScale = 1000;
+constexpr int kStartLeft = 10;
+constexpr int kStartTop = 800;
+constexpr int kStepRight = 20;
+constexpr int kStepUp = 10;
+constexpr int kTickMs = 450;
 } // namespace
 
 Form32::Form32()
@@ -61,28 +70,25 @@ Form32::Form32()
     auto* exit = makeButton(photo_, "Command1", "Exit to Windows", w - 2160, h - 840, 1860, 420);
     connect(exit, &QPushButton::clicked, this, &Form32::Command1_Click);
 
-    timer1_ = new Timer(this, "Timer1", 450, Timer::Starts::Running);
-    connect(timer1_, &Timer::tick, this, &Form32::Timer1_Timer);
+    flightTimer_ = new Timer(this, "Timer1", kTickMs, Timer::Starts::Running);
+    connect(flightTimer_, &Timer::tick, this, &Form32::Timer1_Timer);
 }
 
-void Form32::placeBird() {
-    // The window's drawing scale runs from 0 to 1000 across and down.
-    bird_->move(birdLeft_ * photo_->width() / 1000, birdTop_ * photo_->height() / 1000);
-}
+void Form32::placeBird() { bird_->move(birdLeft_ * photo_->width() / kScale, birdTop_ * photo_->height() / kScale); }
 
 void Form32::load() {
-    birdLeft_ = 10;
-    birdTop_ = 800;
+    birdLeft_ = kStartLeft;
+    birdTop_ = kStartTop;
     placeBird();
 }
 
 void Form32::Timer1_Timer() {
     silently([&] {
-        birdLeft_ += 20;
-        birdTop_ -= 10;
+        birdLeft_ += kStepRight;
+        birdTop_ -= kStepUp;
         placeBird();
-        bird_->setPicture(wings_ ? openWings_->picture() : closeWings_->picture());
-        wings_ = !wings_;
+        bird_->setPicture(openWingsNext_ ? openWings_->picture() : closeWings_->picture());
+        openWingsNext_ = !openWingsNext_;
     });
 }
 

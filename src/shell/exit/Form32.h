@@ -16,7 +16,6 @@ public:
 
     void Timer1_Timer();
     void Command1_Click();
-    bool wingState() const { return wings_; }
     // The bird's place in the window's 0..1000 scale.
     int birdLeft() const { return birdLeft_; }
     int birdTop() const { return birdTop_; }
@@ -27,8 +26,8 @@ private:
     ImageBox* bird_ = nullptr;
     ImageBox* openWings_ = nullptr;
     ImageBox* closeWings_ = nullptr;
-    Timer* timer1_ = nullptr;
-    bool wings_ = false;
+    Timer* flightTimer_ = nullptr;
+    bool openWingsNext_ = false; // the wings beat: closed on the first tick, then open
     int birdLeft_ = 0;
     int birdTop_ = 0;
 };
