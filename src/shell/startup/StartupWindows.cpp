@@ -2,12 +2,12 @@
 
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Artwork.h"
 #include "shell/Maker.h"
 #include "shell/PicturesAhead.h"
+#include "shell/main/MainWindowHandoff.h"
 
 #include <optional>
 
@@ -24,6 +24,9 @@ int startupPictureHeight(int clientHeightTwips) { return clientHeightTwips - 120
 constexpr int kLoadingWidth = 7584;
 constexpr int kLoadingHeight = 5028;
 const FormStyle kLoadingStyle{.background = QColor(0, 0, 128)};
+
+// How long the start-up windows stay, from the about box's load step.
+constexpr int kStartupMs = 10000;
 } // namespace
 
 Form1::Form1() : Form("Form1", "USA FAA Data  Base", kStartupWidth, kStartupHeight, kStartupStyle) {
@@ -39,10 +42,8 @@ Form1::Form1() : Form("Form1", "USA FAA Data  Base", kStartupWidth, kStartupHeig
 
 void Form1::load() {
     silently([&] {
-        windows().show("Trelkin");
-        // The start-up image stands in for the lower-right picture while starting.
-        windows().control<QWidget>("Trelkin", "Picture2")->hide();
-        windows().control<QWidget>("Trelkin", "Image3")->show();
+        windows().show(mainwindow::kMainWindow);
+        mainwindow::showStartupImage();
         // Shown again so that they stand in front of the main window.
         windows().show("Form33");
         windows().show("Form13");
@@ -101,11 +102,7 @@ Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.backgroun
 void Form13::load() {
     silently([&] {
         windows().control<QLabel>("Form33", "Label2")->setText("TRELKIN+ FILES LOADED");
-        auto* timer1 = windows().control<Timer>("Trelkin", "Timer1");
-        auto* timer2 = windows().control<Timer>("Trelkin", "Timer2");
-        timer1->setEnabled(true);
-        timer2->setEnabled(true);
-        timer1->setInterval(10000);
+        mainwindow::startMainWindowTimers(kStartupMs);
     });
 }
 
