@@ -57,6 +57,15 @@ TEST(Enlargement, CourseReadFromThePlannersLabel) {
     EXPECT_THROW(planner::courseFromLabel("east deg"), Failure);
 }
 
+TEST(Enlargement, ScrollRangeReadFromThePlannersDistanceLabel) {
+    // The next multiple of 25 above 1.3 times the route, never below the first plot's span.
+    const std::pair<const char*, int> cases[] = {{"", 200},          {"100 Miles", 200},    {"265 Miles", 350},
+                                                 {"265 Knots", 350}, {" 1000 Knots", 1325}, {"300", 400}};
+    for (const auto& [label, maximum] : cases) EXPECT_EQ(planner::scrollMaximumFromLabel(label), maximum) << label;
+    for (const char* refused : {"far Miles", "9000000000 Miles"})
+        EXPECT_THROW(planner::scrollMaximumFromLabel(refused), Failure) << refused;
+}
+
 TEST(Enlargement, ListLinesSortedWithoutRegardToCase) {
     EXPECT_EQ(enlargement::airportLine({"AB12", "1;9000;04/22", 0, 0, "8E", "4744"}),
               "AB12  4744 msl  Rwy (04/22  9000)");

@@ -30,7 +30,6 @@
 #include <QScrollBar>
 
 #include <cmath>
-#include <limits>
 
 namespace trelkin {
 
@@ -44,10 +43,13 @@ constexpr const char* kNoTrackWidth = "Track Width Must Be Greater Than Zero";
 constexpr const char* kNoGroundSpeed = "Ground Speed Zero or Less: Head Wind Exceeds Airspeed";
 constexpr const char* kNoReserve = "Total Fuel Must Exceed One Hour of Fuel Flow";
 
+// The progress strip steps every kScanStep records of the count a scan plans for.
+constexpr int kScanStep = 25;
+constexpr int kExpectedAirports = 5100;
+constexpr int kExpectedNavAids = 2800;
+
 // The plot's window along the track, in distance units.
 constexpr int kPlotSpan = 100;
-// The first plot covers this much of the track from the departure.
-constexpr double kFirstPlotSpan = 150;
 
 constexpr int kPictureLeft = 60;
 constexpr int kPictureWidth = 9612;
@@ -101,11 +103,8 @@ QImage outputPanelPicture(QSize size) {
     return image;
 }
 
-// The text before `word` (case-sensitive) or the whole text when it is not there.
-std::string before(const std::string& text, const char* word) {
-    const size_t at = text.find(word);
-    return at == std::string::npos ? text : text.substr(0, at);
-}
+// A box's number in single precision. Throws Failure when it holds none.
+float single(const QLineEdit* box) { return parseSingle(stdtext(box)); }
 
 } // namespace
 
@@ -113,26 +112,26 @@ Form201::Form201()
     : Form("Form201", "Cross Country Planner", 9840, 6270, FormStyle{.minimizeBox = true, .hasMenu = true}) {
     QWidget* c = client();
 
-    picture1_ = new PictureBox(c, "Picture1", kPictureLeft, 60, kPictureWidth, 2052);
-    picture1_->setBackColor(bgrColor(0x00C0FFFF));
-    picture1_->setCursor(Qt::CrossCursor);
-    picture1_->setFontName("Small Fonts");
-    picture1_->setFontBold(true);
-    picture1_->setDrawWidth(2);
-    connect(picture1_, &PictureBox::mouseMove, this,
+    trackPlot_ = new PictureBox(c, "Picture1", kPictureLeft, 60, kPictureWidth, 2052);
+    trackPlot_->setBackColor(bgrColor(0x00C0FFFF));
+    trackPlot_->setCursor(Qt::CrossCursor);
+    trackPlot_->setFontName("Small Fonts");
+    trackPlot_->setFontBold(true);
+    trackPlot_->setDrawWidth(2);
+    connect(trackPlot_, &PictureBox::mouseMove, this,
             [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
-    connect(picture1_, &PictureBox::mouseDown, this, [this](int, int, double x, double) { Picture1_MouseDown(x); });
+    connect(trackPlot_, &PictureBox::mouseDown, this, [this](int, int, double x, double) { Picture1_MouseDown(x); });
 
-    hscroll1_ = new QScrollBar(Qt::Horizontal, c);
-    hscroll1_->setObjectName("HScroll1");
-    hscroll1_->setGeometry(twipsRect(kPictureLeft, 2130, kPictureWidth, 255));
-    hscroll1_->setRange(100, 3000);
-    hscroll1_->setSingleStep(25);
-    hscroll1_->setPageStep(100);
-    hscroll1_->setValue(200);
+    trackScroll_ = new QScrollBar(Qt::Horizontal, c);
+    trackScroll_->setObjectName("HScroll1");
+    trackScroll_->setGeometry(twipsRect(kPictureLeft, 2130, kPictureWidth, 255));
+    trackScroll_->setRange(100, 3000);
+    trackScroll_->setSingleStep(25);
+    trackScroll_->setPageStep(100);
+    trackScroll_->setValue(200);
     // A change is reported once the user lets go of the thumb, not while dragging it.
-    hscroll1_->setTracking(false);
-    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    trackScroll_->setTracking(false);
+    connect(trackScroll_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
 
     auto* title = makeLabel(c, "Label19", "Cross Country Track Plotting Function Constraints", 60, 2450, 6000, 260);
     setLettering(title, "MS Sans Serif", 9.75, true);
@@ -144,31 +143,31 @@ Form201::Form201()
 
     heading(c, "Label1", "Airport ID Input", 60, 2760, 2300);
     caption(c, "Text1", "From:", 60, 3030, 600);
-    text(1, 700, 3030, 1500);
+    departureBox_ = text(1, 700, 3030, 1500);
     caption(c, "Text2", "To:", 60, 3390, 600);
-    text(2, 700, 3390, 1500);
+    destinationBox_ = text(2, 700, 3390, 1500);
     caption(c, "Text3", "Track Width", 60, 3750, 1400);
-    text(3, 1500, 3750, 700);
+    trackWidthBox_ = text(3, 1500, 3750, 700);
     caption(c, "Text9", "Rwy Lgths >", 60, 4110, 1400);
-    text(9, 1500, 4110, 700);
+    minimumRunwayBox_ = text(9, 1500, 4110, 700);
 
     heading(c, "Label5", "Weather Data Input", 2460, 2760, 2400);
     caption(c, "Text4", "Wind Speed (Kts)", 2460, 3030, 1750);
-    text(4, 4260, 3030, 600);
+    windSpeedBox_ = text(4, 4260, 3030, 600);
     caption(c, "Text5", "Wind Direction (True)", 2460, 3390, 1750);
-    text(5, 4260, 3390, 600);
-    check_[1] = makeCheck(c, "Check1", "Airports", 2460, 3750, 1150, 270);
-    check_[2] = makeCheck(c, "Check2", "Nav Aids", 3660, 3750, 1200, 270);
-    check_[3] = makeCheck(c, "Check3", "State Limited Search", 2460, 4050, 2400, 270);
-    check_[4] = makeCheck(c, "Check4", "Course Function", 2460, 4350, 2400, 270);
+    windDirectionBox_ = text(5, 4260, 3390, 600);
+    airportsCheck_ = makeCheck(c, "Check1", "Airports", 2460, 3750, 1150, 270);
+    navAidsCheck_ = makeCheck(c, "Check2", "Nav Aids", 3660, 3750, 1200, 270);
+    stateLimitedCheck_ = makeCheck(c, "Check3", "State Limited Search", 2460, 4050, 2400, 270);
+    courseFunctionCheck_ = makeCheck(c, "Check4", "Course Function", 2460, 4350, 2400, 270);
 
     heading(c, "Label8", "Aircraft Data Input", 5000, 2760, 2300);
-    label9_ = makeLabel(c, "Label9", "Airspeed (mph)", 5000, 3060, 1550, 240);
-    text(6, 6600, 3030, 700);
+    airspeedLabel_ = makeLabel(c, "Label9", "Airspeed (mph)", 5000, 3060, 1550, 240);
+    airspeedBox_ = text(6, 6600, 3030, 700);
     caption(c, "Text7", "Fuel gph", 5000, 3390, 1550);
-    text(7, 6600, 3390, 700);
+    fuelFlowBox_ = text(7, 6600, 3390, 700);
     caption(c, "Text8", "Total Fuel (gals)", 5000, 3750, 1550);
-    text(8, 6600, 3750, 700);
+    totalFuelBox_ = text(8, 6600, 3750, 700);
     auto* calculate = makeButton(c, "Command1", "Calculate Parameters", 5000, 4110, 2300, 480);
     connect(calculate, &QPushButton::clicked, this, &Form201::Command1_Click);
 
@@ -179,65 +178,58 @@ Form201::Form201()
         setTextColor(value, paletteColor(4));
         return value;
     };
-    label17_ = output("Label17", "True Course", 3060);
-    label20_ = output("Label20", "Distance", 3360);
-    label21_ = output("Label21", "Ground Speed", 3660);
-    label22_ = output("Label22", "Time Enroute", 3960);
-    image1_ = makeImage(c, "Image1", outputPanelPicture(twipsSize(2280, 1500)), 7440, 2760, 2280, 1500);
-    image1_->raise();
+    courseLabel_ = output("Label17", "True Course", 3060);
+    distanceLabel_ = output("Label20", "Distance", 3360);
+    groundSpeedLabel_ = output("Label21", "Ground Speed", 3660);
+    timeEnrouteLabel_ = output("Label22", "Time Enroute", 3960);
+    outputPanelCover_ = makeImage(c, "Image1", outputPanelPicture(twipsSize(2280, 1500)), 7440, 2760, 2280, 1500);
+    outputPanelCover_->raise();
 
-    picture2_ = new StatusStrip(c, "Picture2", kPictureLeft, 4680, kPictureWidth, 240);
-    picture2_->setForeColor(paletteColor(4));
+    phaseStrip_ = new StatusStrip(c, "Picture2", kPictureLeft, 4680, kPictureWidth, 240);
+    phaseStrip_->setForeColor(paletteColor(4));
     auto* searching = makeLabel(c, "Label18", "SEARCHING DATA BASE", 60, 4980, 3000, 220);
     setLettering(searching, "MS Sans Serif", 7.8, true);
-    picture3_ = new StatusStrip(c, "Picture3", kPictureLeft, 5220, kPictureWidth, 260);
-    picture3_->setForeColor(paletteColor(1));
-    picture3_->setDrawWidth(20);
+    statusStrip_ = new StatusStrip(c, "Picture3", kPictureLeft, 5220, kPictureWidth, 260);
+    statusStrip_->setForeColor(paletteColor(1));
+    statusStrip_->setDrawWidth(20);
 
-    QAction* flightPlan = addMenuCommand("fpfllll", "&Flight Planning Form");
-    flightPlan->setEnabled(windows().isRegistered("Form22"));
-    connect(flightPlan, &QAction::triggered, this, &Form201::fpfllll_Click);
-    QAction* enroute = addMenuCommand("epfgggg", "&Enroute Planning Form");
-    enroute->setEnabled(windows().isRegistered("Form23"));
-    connect(enroute, &QAction::triggered, this, &Form201::epfgggg_Click);
-    connect(addMenuCommand("cpphelp", "&Help"), &QAction::triggered, this, &Form201::cpphelp_Click);
+    addOpeningCommand("fpfllll", "&Flight Planning Form", "Form22");
+    addOpeningCommand("epfgggg", "&Enroute Planning Form", "Form23");
+    addOpeningCommand("cpphelp", "&Help", "Form53");
 }
-
-QLineEdit* Form201::box(int number) const { return findChild<QLineEdit*>(QString("Text%1").arg(number)); }
-
-float Form201::single(int number) const { return parseSingle(stdtext(box(number)->text())); }
 
 void Form201::load() {
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
-            box(9)->setText("2500");
+            minimumRunwayBox_->setText("2500");
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             distanceUnit_ = profile.distanceUnit();
-            label9_->setText(distanceUnit_ == DistanceUnit::Statute ? "Airspeed (mph)" : "Airspeed (kph)");
+            airspeedLabel_->setText(qtext("Airspeed (" + plannerSpeedWord(distanceUnit_) + ")"));
             const HomeLocation home =
                 readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             auto number = [](const std::string& text) { return qtext(formatSingle(itemSingle(text))); };
-            box(7)->setText(number(profile.fuelFlowGph));
-            box(8)->setText(number(profile.totalFuel));
-            box(4)->setText(number(home.defaultWindSpeed));
-            box(5)->setText(number(home.defaultWindDirection));
-            box(6)->setText(number(profile.cruiseSpeed));
-            box(1)->setText(qtext(home.departureIdentifier));
-            box(2)->setText("???");
-            for (int i = 1; i <= 4; ++i) check_[i]->setChecked(true);
+            fuelFlowBox_->setText(number(profile.fuelFlowGph));
+            totalFuelBox_->setText(number(profile.totalFuel));
+            windSpeedBox_->setText(number(home.defaultWindSpeed));
+            windDirectionBox_->setText(number(home.defaultWindDirection));
+            airspeedBox_->setText(number(profile.cruiseSpeed));
+            departureBox_->setText(qtext(home.departureIdentifier));
+            destinationBox_->setText("???");
+            for (QCheckBox* check : {airportsCheck_, navAidsCheck_, stateLimitedCheck_, courseFunctionCheck_})
+                check->setChecked(true);
 
-            picture1_->setForeColor(paletteColor(4));
-            picture1_->setFontBold(true);
-            for (int i = 0; i < 5; ++i) picture1_->print("");
+            trackPlot_->setForeColor(paletteColor(4));
+            trackPlot_->setFontBold(true);
+            for (int i = 0; i < 5; ++i) trackPlot_->print("");
             for (const char* notice : {"No Controlled Airspace Information Provided", "Only Longest Runway Shown",
                                        "Always Consult Latest Charts For Navigational Information"}) {
-                picture1_->setCurrent((picture1_->scaleWidth() - picture1_->textWidth(notice)) * 0.5,
-                                      picture1_->currentY());
-                picture1_->print(notice);
+                trackPlot_->setCurrent((trackPlot_->scaleWidth() - trackPlot_->textWidth(notice)) * 0.5,
+                                       trackPlot_->currentY());
+                trackPlot_->print(notice);
             }
-            box(3)->setText("25");
-            picture1_->setScale(0, 0, kFirstPlotSpan, 50);
+            trackWidthBox_->setText("25");
+            trackPlot_->setScale(0, 0, planner::kFirstPlotSpan, 50);
         },
         beepAndShow(kLoadMessage));
 }
@@ -245,16 +237,16 @@ void Form201::load() {
 void Form201::Command1_Click() {
     WaitCursor hourglass;
     guarded([&] { calculate(); }, beepAndShow(kInputMessage));
-    image1_->hide();
+    outputPanelCover_->hide();
 }
 
 void Form201::calculate() {
-    picture1_->setLineStyle(LineStyle::Solid);
-    picture3_->cls();
-    picture3_->setScale(0, 0, 100, 2);
-    picture3_->setCurrent(10, 0);
-    picture3_->print(kCalculateFirst);
-    picture3_->refreshNow();
+    trackPlot_->setLineStyle(LineStyle::Solid);
+    statusStrip_->cls();
+    statusStrip_->setScale(0, 0, 100, 2);
+    statusStrip_->setCurrent(10, 0);
+    statusStrip_->print(kCalculateFirst);
+    statusStrip_->refreshNow();
     // From here on the track files may change: nothing is drawn from them until this
     // calculation has written them.
     route_.reset();
@@ -268,38 +260,38 @@ void Form201::calculate() {
     windows().form<Form204>("Form204")->clearConditions();
 
     AppState::makeProgramFolderCurrent();
-    const std::string departure = trim(stdtext(box(1)->text()));
-    const std::string destination = trim(stdtext(box(2)->text()));
-    picture1_->setForeColor(paletteColor(0));
-    picture2_->cls();
-    picture3_->cls();
-    picture2_->showLine("Identifier");
+    const std::string departure = trim(stdtext(departureBox_));
+    const std::string destination = trim(stdtext(destinationBox_));
+    trackPlot_->setForeColor(paletteColor(0));
+    phaseStrip_->cls();
+    statusStrip_->cls();
+    phaseStrip_->showLine("Identifier");
 
     planner::EndPoints ends;
     {
-        ScanProgress progress(*picture3_, 25, 5100);
+        ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
         ends = planner::findEndPoints(AppState::file(planner::kAirportDatabase), departure, destination,
                                       [&] { progress.step(); });
     }
     if (!ends.destination) {
         Services::messages().show("To Airport Identifier Not Found");
-        picture3_->showLine("To Airport ID Not in Data Base");
+        statusStrip_->showLine("To Airport ID Not in Data Base");
         return;
     }
     if (!ends.departure) {
         Services::messages().show("From Airport Identifier Not Found");
-        picture3_->showLine("From Airport ID Not in Data Base");
+        statusStrip_->showLine("From Airport ID Not in Data Base");
         return;
     }
 
     const planner::Route route = planner::makeRoute(*ends.departure, *ends.destination, distanceUnit_);
-    label17_->setText(qtext(planner::courseText(route)));
-    label20_->setText(qtext(planner::distanceText(route)));
+    courseLabel_->setText(qtext(planner::courseText(route)));
+    distanceLabel_->setText(qtext(planner::distanceText(route)));
     // A corridor without width finds nothing and cannot be drawn.
-    const float width = single(3);
+    const float width = single(trackWidthBox_);
     if (!(width > 0)) {
-        label21_->clear();
-        label22_->clear();
+        groundSpeedLabel_->clear();
+        timeEnrouteLabel_->clear();
         Services::messages().show(kNoTrackWidth);
         return;
     }
@@ -307,46 +299,46 @@ void Form201::calculate() {
     drawFirstPlotFrame(route, width);
 
     const planner::CorridorFrame frame = route.frame(width);
-    const planner::PassOptions options{check_[3]->isChecked(), ends.departure->stateName};
+    const planner::PassOptions options{stateLimitedCheck_->isChecked(), ends.departure->stateName};
     const double w = static_cast<double>(width);
 
-    if (check_[1]->isChecked()) {
+    if (airportsCheck_->isChecked()) {
         if (windows().isRegistered("Form202")) {
             windows().show("Form202");
             windows().control<QListWidget>("Form202", "List1")->addItem("Always Check Latest Airport Data");
         }
-        picture2_->cls();
-        picture3_->cls();
-        picture2_->showLine("Airports");
-        ScanProgress progress(*picture3_, 25, 5100);
+        phaseStrip_->cls();
+        statusStrip_->cls();
+        phaseStrip_->showLine("Airports");
+        ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
         planner::airportPass(
             AppState::currentFolder(), route, frame, options, [&] { progress.step(); },
             [&](const AirportRecord& airport, const planner::CorridorPlace& place) {
-                replaySymbol(*picture1_, symbols::firstPlotAirport(place.alongTrack, w + place.crossTrackOffset,
-                                                                   airport.identifier));
+                replaySymbol(*trackPlot_, symbols::firstPlotAirport(place.alongTrack, w + place.crossTrackOffset,
+                                                                    airport.identifier));
             });
         airportFilesCurrent_ = true;
         if (windows().isRegistered("Form202"))
             fillAirportPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
-    if (check_[2]->isChecked()) {
+    if (navAidsCheck_->isChecked()) {
         if (windows().isRegistered("Form203")) {
             windows().show("Form203");
             windows().control<QListWidget>("Form203", "List1")->addItem("Always Check Latest Navigational Data");
         }
-        picture1_->setFillStyle(FillStyle::Transparent);
-        picture1_->setFontSize(6);
-        picture2_->cls();
-        picture3_->cls();
-        picture2_->showLine("Nav Aids");
-        ScanProgress progress(*picture3_, 25, 2800);
+        trackPlot_->setFillStyle(FillStyle::Transparent);
+        trackPlot_->setFontSize(6);
+        phaseStrip_->cls();
+        statusStrip_->cls();
+        phaseStrip_->showLine("Nav Aids");
+        ScanProgress progress(*statusStrip_, kScanStep, kExpectedNavAids);
         symbols::FirstPlotNavAids sides;
         planner::navAidPass(
             AppState::currentFolder(), route, frame, options, [&] { progress.step(); },
             [&](const NavAidRecord& navAid, const planner::CorridorPlace& place) {
-                replaySymbol(*picture1_, sides.symbol(place.alongTrack, w + place.crossTrackOffset, navAid.identifier,
-                                                      navAid.facilityType, navAid.frequency));
+                replaySymbol(*trackPlot_, sides.symbol(place.alongTrack, w + place.crossTrackOffset, navAid.identifier,
+                                                       navAid.facilityType, navAid.frequency));
             });
         navAidFilesCurrent_ = true;
         if (windows().isRegistered("Form203"))
@@ -358,80 +350,70 @@ void Form201::calculate() {
 
 void Form201::drawFirstPlotFrame(const planner::Route& route, float trackWidth) {
     const double w = static_cast<double>(trackWidth);
-    picture1_->cls();
-    picture1_->setScale(0, 0, kFirstPlotSpan, 2 * w);
-    picture1_->line(1, w, kFirstPlotSpan, w, paletteColor(0));
-    picture1_->setFontSize(8);
-    picture1_->setForeColor(paletteColor(4));
+    trackPlot_->cls();
+    trackPlot_->setScale(0, 0, planner::kFirstPlotSpan, 2 * w);
+    trackPlot_->line(1, w, planner::kFirstPlotSpan, w, paletteColor(0));
+    trackPlot_->setFontSize(8);
+    trackPlot_->setForeColor(paletteColor(4));
     // The two ends of the route: the departure at the left, the destination where it
     // falls inside the first 150 units.
-    picture1_->setCurrent(1, w - 5);
-    picture1_->print(qtext(route.departure.identifier));
-    if (route.distance < kFirstPlotSpan) {
-        picture1_->setCurrent(route.distance - 10, w + 5);
-        picture1_->print(qtext(route.destination.identifier));
+    trackPlot_->setCurrent(1, w - 5);
+    trackPlot_->print(qtext(route.departure.identifier));
+    if (route.distance < planner::kFirstPlotSpan) {
+        trackPlot_->setCurrent(route.distance - 10, w + 5);
+        trackPlot_->print(qtext(route.destination.identifier));
     }
 }
 
 void Form201::analyseFuel(const planner::Route& route) {
-    picture2_->showLine("Wind Correction Calculation");
-    picture3_->cls();
+    phaseStrip_->showLine("Wind Correction Calculation");
+    statusStrip_->cls();
 
     planner::EnrouteInputs in;
-    in.airspeed = single(6);
-    in.windSpeedKnots = single(4);
-    in.windDirection = single(5);
+    in.airspeed = single(airspeedBox_);
+    in.windSpeedKnots = single(windSpeedBox_);
+    in.windDirection = single(windDirectionBox_);
     in.course = route.course;
     in.distance = route.distance;
     in.distanceUnit = distanceUnit_;
     const planner::Enroute enroute = planner::enrouteWind(in);
     if (!(enroute.groundSpeed > 0)) {
         // No time or fuel can follow from a head wind as strong as the airspeed.
-        label21_->clear();
-        label22_->clear();
-        picture2_->cls();
+        groundSpeedLabel_->clear();
+        timeEnrouteLabel_->clear();
+        phaseStrip_->cls();
         Services::messages().show(kNoGroundSpeed);
         return;
     }
-    label21_->setText(qtext(planner::groundSpeedText(enroute.groundSpeed, distanceUnit_)));
-    label22_->setText(qtext(planner::timeEnrouteText(enroute.minutes)));
+    groundSpeedLabel_->setText(qtext(planner::groundSpeedText(enroute.groundSpeed, distanceUnit_)));
+    timeEnrouteLabel_->setText(qtext(planner::timeEnrouteText(enroute.minutes)));
 
-    picture2_->showLine("Fuel Analysis");
+    phaseStrip_->showLine("Fuel Analysis");
     windows().show("Form204");
-    auto fuelBox = [](int n) { return windows().control<QLineEdit>("Form204", QString("Text%1").arg(n)); };
-    auto* gauge = windows().control<PictureBox>("Form204", "Picture1");
-    auto* candidates = windows().control<QListWidget>("Form204", "List1");
+    auto* conditions = windows().form<Form204>("Form204");
 
-    const float flow = single(7);
-    const float total = single(8);
+    const float flow = single(fuelFlowBox_);
+    const float total = single(totalFuelBox_);
     require(flow > 0, "fuel flow not above 0");
     const double needed = planner::fuelNeeded(enroute.minutes, flow);
-    fuelBox(1)->setText(qtext(formatNumber(planner::toTenths(needed))));
-
-    gauge->cls();
+    conditions->showFuelNeeded(planner::toTenths(needed));
     if (!planner::fuelCoversReserve(total, flow)) {
         // Without an hour's fuel in the tank there is no range to the reserve, and no
         // count of stops can be given.
-        fuelBox(2)->clear();
-        fuelBox(3)->clear();
-        picture2_->cls();
+        conditions->showNoReserve();
+        phaseStrip_->cls();
         Services::messages().show(kNoReserve);
         return;
     }
-    gauge->setScale(0, 0, 2, 100);
-    // A trip that needs more than the tank holds leaves the gauge empty: the bar would lie
-    // wholly below it, all but the round end of the wide pen.
-    const double used = planner::gaugeUsedShare(total, needed);
-    if (used < 100) gauge->line(1, used, 1, 100);
+    conditions->showTankUse(planner::gaugeUsedShare(total, needed));
 
     const double range = planner::oneHourReserveRange(enroute.groundSpeed, total, flow);
-    fuelBox(2)->setText(qtext(formatNumber(planner::toTenths(range))));
-    setLettering(candidates, "MS Sans Serif", 8, true);
+    conditions->showReserveRange(planner::toTenths(range));
     const long long stops = planner::refuelStops(route.distance, range);
-    fuelBox(3)->setText(QString::number(stops));
+    conditions->showRefuelStops(stops);
     if (stops == 0) {
-        candidates->addItem("No Stops Needed");
-    } else if (check_[1]->isChecked()) {
+        conditions->addRefuelLine("No Stops Needed");
+    } else if (airportsCheck_->isChecked()) {
         const auto airports =
             planner::readTrackFile<planner::RefuelCandidateRecord>(AppState::file(planner::kRefuelFile));
         // A tank a hair above one hour of fuel makes thousands of short, overlapping stop
@@ -442,14 +424,14 @@ void Form201::analyseFuel(const planner::Route& route) {
             for (const auto& airport : airports) {
                 if (!window.holds(airport.distanceValue())) continue;
                 if (listed++ == planner::kMaxCandidateLines) break;
-                candidates->addItem(qtext(planner::candidateLine(stop, airport)));
+                conditions->addRefuelLine(planner::candidateLine(stop, airport));
             }
         }
-        if (listed > planner::kMaxCandidateLines) candidates->addItem("...");
+        if (listed > planner::kMaxCandidateLines) conditions->addRefuelLine("...");
     }
 
-    picture2_->showLine("Done");
-    picture3_->cls();
+    phaseStrip_->showLine("Done");
+    statusStrip_->cls();
 }
 
 void Form201::HScroll1_Change() {
@@ -460,88 +442,76 @@ void Form201::HScroll1_Change() {
             [&](const std::exception&) {
                 Services::messages().beep();
                 Services::messages().show(kPlotMessage);
-                picture3_->showLine(kCalculateFirst);
+                statusStrip_->showLine(kCalculateFirst);
             });
 }
 
 void Form201::redrawPlot() {
-    // The route's length from its label decides how far the plot may be moved: the next
-    // multiple of 25 above 1.3 times it, with at least 150 units of route.
-    const std::string distanceLabel = stdtext(label20_->text());
-    std::string distance = before(distanceLabel, "Miles");
-    if (distance == distanceLabel) distance = before(distanceLabel, "Knots");
-    double routeDistance = trim(distance).empty() ? kFirstPlotSpan : parseNumber(distance);
-    if (routeDistance < kFirstPlotSpan) routeDistance = kFirstPlotSpan;
-    const double maximum =
-        25 * (static_cast<double>(intFloor(static_cast<double>(intFloor(1.3 * routeDistance)) / 25)) + 1);
-    require(maximum <= std::numeric_limits<int>::max(), "overflow");
-    hscroll1_->setMaximum(static_cast<int>(maximum));
+    trackScroll_->setMaximum(planner::scrollMaximumFromLabel(stdtext(distanceLabel_->text())));
 
-    const std::string course = trim(before(stdtext(label17_->text()), "deg"));
-    const double trueCourse = course.empty() ? 0 : parseNumber(course);
-    const float minimumRunway = single(9);
+    const double trueCourse = planner::courseFromLabel(stdtext(courseLabel_->text()));
+    const float minimumRunway = single(minimumRunwayBox_);
     require(route_.has_value(), "no calculation in this run");
 
-    if (check_[4]->isChecked()) handToRoutePlan();
+    if (courseFunctionCheck_->isChecked()) routeplan::useTrackData(trackConditions());
 
-    picture1_->cls();
-    picture1_->setForeColor(paletteColor(1));
-    picture1_->setFontBold(true);
-    const float width = single(3);
+    trackPlot_->cls();
+    trackPlot_->setForeColor(paletteColor(1));
+    trackPlot_->setFontBold(true);
+    const float width = single(trackWidthBox_);
     require(width > 0, "track width not above 0");
     const double w = static_cast<double>(width);
-    const double right = hscroll1_->value();
+    const double right = trackScroll_->value();
     const double left = right - kPlotSpan;
-    picture1_->setScale(left, 0, right, 2 * w);
+    trackPlot_->setScale(left, 0, right, 2 * w);
 
-    picture1_->setLineStyle(LineStyle::Dash);
-    picture1_->line(left, w, right, w, paletteColor(1));
-    picture2_->cls();
-    picture3_->cls();
-    picture2_->showLine("Plotting Route");
+    trackPlot_->setLineStyle(LineStyle::Dash);
+    trackPlot_->line(left, w, right, w, paletteColor(1));
+    phaseStrip_->cls();
+    statusStrip_->cls();
+    phaseStrip_->showLine("Plotting Route");
 
-    picture1_->setForeColor(paletteColor(2));
+    trackPlot_->setForeColor(paletteColor(2));
     for (int tick = 0; tick <= kPlotSpan; tick += 25) {
-        picture1_->setCurrent(left + tick, 0.9 * 2 * w);
-        picture1_->printNumber(left + tick);
+        trackPlot_->setCurrent(left + tick, 0.9 * 2 * w);
+        trackPlot_->printNumber(left + tick);
     }
-    picture1_->setForeColor(paletteColor(1));
+    trackPlot_->setForeColor(paletteColor(1));
 
     const planner::TrackView view{{left, right}, w, trueCourse, static_cast<double>(minimumRunway)};
-    if (check_[1]->isChecked() && airportFilesCurrent_)
+    if (airportsCheck_->isChecked() && airportFilesCurrent_)
         drawTrackAirports(
-            *picture1_,
+            *trackPlot_,
             planner::readTrackFile<planner::TrackAirportPlotRecord>(AppState::file(planner::kAirportPlotFile)), view,
             planner::AirportLabels::TrackPlot);
-    if (check_[2]->isChecked() && navAidFilesCurrent_)
+    if (navAidsCheck_->isChecked() && navAidFilesCurrent_)
         drawTrackNavAids(
-            *picture1_,
+            *trackPlot_,
             planner::readTrackFile<planner::TrackNavAidPlotRecord>(AppState::file(planner::kNavAidPlotFile)), view,
             symbols::NorthTick::StretchedAcross);
 
-    picture2_->showLine("Range Plotted");
+    phaseStrip_->showLine("Range Plotted");
 }
 
-routeplan::TrackConditions plannerTrackConditions() {
-    auto box = [](const char* name) { return windows().control<QLineEdit>("Form201", name)->text(); };
-    return {box("Text4"), box("Text5"), box("Text6")};
+routeplan::TrackConditions Form201::trackConditions() const {
+    return {windSpeedBox_->text(), windDirectionBox_->text(), airspeedBox_->text()};
 }
 
-void Form201::handToRoutePlan() { routeplan::useTrackData(plannerTrackConditions()); }
+routeplan::TrackConditions plannerTrackConditions() { return windows().form<Form201>("Form201")->trackConditions(); }
 
 void Form201::Picture1_MouseMove(double x, double y) {
     // A read-out that cannot be made (no number in a box, a ground speed of 0) simply
     // leaves the strips as far as they were written.
     silently([&] {
-        const double w = static_cast<double>(single(3));
+        const double w = static_cast<double>(single(trackWidthBox_));
         StatusStrip* routeStrip = routeplan::routePlanStatus();
-        picture2_->cls();
-        picture3_->cls();
+        phaseStrip_->cls();
+        statusStrip_->cls();
         routeStrip->cls();
         const double d = std::sqrt((y - w) * (y - w) + x * x);
         const std::string distance = std::to_string(intFloor(d + 0.5)) + " " + distanceWord(distanceUnit_);
         std::string timeAndFuel;
-        const std::string groundSpeedLabel = stdtext(label21_->text());
+        const std::string groundSpeedLabel = stdtext(groundSpeedLabel_->text());
         if (!groundSpeedLabel.empty()) {
             const double groundSpeed = parseNumber(groundSpeedLabel.substr(0, groundSpeedLabel.find(' ')));
             require(groundSpeed != 0, "division by zero");
@@ -549,29 +519,17 @@ void Form201::Picture1_MouseMove(double x, double y) {
             const long long wholeHours = intFloor(hours);
             const long long minutes = intFloor((hours - static_cast<double>(wholeHours)) * 60 + 0.5);
             const double gallons =
-                static_cast<double>(intFloor((hours * static_cast<double>(single(7)) + 0.05) * 10)) / 10;
+                static_cast<double>(intFloor((hours * static_cast<double>(single(fuelFlowBox_)) + 0.05) * 10)) / 10;
             timeAndFuel = " Cruise Time = " + std::to_string(wholeHours) + " hr " + std::to_string(minutes) +
                           " min  Cruise Fuel = " + formatNumber(gallons) + " gals";
         }
-        picture2_->showLine(qtext("Dx = " + distance));
-        picture3_->showLine(qtext(timeAndFuel));
+        phaseStrip_->showLine(qtext("Dx = " + distance));
+        statusStrip_->showLine(qtext(timeAndFuel));
         routeStrip->showLine(qtext("Dx = " + distance + "  " + timeAndFuel));
     });
 }
 
 void Form201::Picture1_MouseDown(double x) { Form58::enlargeTrackPlot(x); }
-
-void Form201::fpfllll_Click() {
-    silently([] { windows().show("Form22"); });
-}
-
-void Form201::epfgggg_Click() {
-    silently([] { windows().show("Form23"); });
-}
-
-void Form201::cpphelp_Click() {
-    silently([] { windows().show("Form53"); });
-}
 
 Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
     QWidget* c = client();
@@ -579,19 +537,21 @@ Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
     setLettering(title, "MS Sans Serif", 9.75, true);
     setTextColor(title, paletteColor(1));
     const char* captions[] = {"Fuel Needed Gallons", "Distance Until one Hour Reserve Met", "No of Refuel Stops"};
+    QLineEdit** figures[] = {&fuelNeededBox_, &reserveRangeBox_, &refuelStopsBox_};
     for (int i = 0; i < 3; ++i) {
         const int top = 450 + i * 360;
         makeLabel(c, QString("Label%1").arg(i + 2), captions[i], 120, top + 30, 2900, 240);
-        makeTextBox(c, QString("Text%1").arg(i + 1), "", 3100, top, 1100, 285);
+        *figures[i] = makeTextBox(c, QString("Text%1").arg(i + 1), "", 3100, top, 1100, 285);
     }
     makeLabel(c, "Label5", "Potential Refueling Airports", 120, 1560, 4000, 240);
-    auto* list = makeListBox(c, "List1", 120, 1800, 4950, 1560);
-    connect(list, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    refuelList_ = makeListBox(c, "List1", 120, 1800, 4950, 1560);
+    setLettering(refuelList_, "MS Sans Serif", 8, true);
+    connect(refuelList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
-    auto* gauge = new PictureBox(c, "Picture1", 5400, 450, 600, 2910);
-    gauge->setBackColor(Qt::white);
-    gauge->setForeColor(paletteColor(1));
-    gauge->setDrawWidth(25);
+    fuelGauge_ = new PictureBox(c, "Picture1", 5400, 450, 600, 2910);
+    fuelGauge_->setBackColor(Qt::white);
+    fuelGauge_->setForeColor(paletteColor(1));
+    fuelGauge_->setDrawWidth(25);
     makeLabel(c, "Label6", "Full", 6060, 450, 450, 240);
     makeLabel(c, "Label7", "Half", 6060, 1790, 450, 240);
     makeLabel(c, "Label8", "Empty", 6060, 3120, 450, 240);
@@ -604,14 +564,37 @@ Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
 }
 
 void Form204::clearConditions() {
-    for (int n = 1; n <= 3; ++n) findChild<QLineEdit*>(QString("Text%1").arg(n))->clear();
-    findChild<PictureBox*>("Picture1")->cls();
-    findChild<QListWidget*>("List1")->clear();
+    for (QLineEdit* box : {fuelNeededBox_, reserveRangeBox_, refuelStopsBox_}) box->clear();
+    fuelGauge_->cls();
+    refuelList_->clear();
 }
+
+void Form204::showFuelNeeded(double gallons) {
+    fuelNeededBox_->setText(qtext(formatNumber(gallons)));
+    fuelGauge_->cls();
+}
+
+void Form204::showNoReserve() {
+    reserveRangeBox_->clear();
+    refuelStopsBox_->clear();
+}
+
+void Form204::showTankUse(double usedShare) {
+    fuelGauge_->setScale(0, 0, 2, 100);
+    // A trip that needs more than the tank holds leaves the gauge empty: the bar would lie
+    // wholly below it, all but the round end of the wide pen.
+    if (usedShare < 100) fuelGauge_->line(1, usedShare, 1, 100);
+}
+
+void Form204::showReserveRange(double range) { reserveRangeBox_->setText(qtext(formatNumber(range))); }
+
+void Form204::showRefuelStops(long long stops) { refuelStopsBox_->setText(QString::number(stops)); }
+
+void Form204::addRefuelLine(const std::string& line) { refuelList_->addItem(qtext(line)); }
 
 void Form204::List1_Click() {
     silently([&] {
-        QListWidgetItem* item = findChild<QListWidget*>("List1")->currentItem();
+        QListWidgetItem* item = refuelList_->currentItem();
         if (!item) return;
         windows().control<StatusStrip>("Form201", "Picture3")->showLine(item->text());
         routeplan::showRoutePlanStatus(item->text());
@@ -620,9 +603,7 @@ void Form204::List1_Click() {
 
 Form53::Form53()
     : Form("Form53", "Help - Flight Track", 6300, 4000, FormStyle{.hasMenu = true, .background = Qt::white}) {
-    QAction* lists = addMenuCommand("lpbox", "&List Boxes");
-    lists->setEnabled(windows().isRegistered("Form52"));
-    connect(lists, &QAction::triggered, this, &Form53::lpbox_Click);
+    addOpeningCommand("lpbox", "&List Boxes", "Form52");
     connect(addMenuCommand("sls", "&State Limited Search"), &QAction::triggered, this, &Form53::sls_Click);
 
     const int w = clientWidthTwips();
@@ -640,13 +621,9 @@ Form53::Form53()
     setLettering(text, "MS Sans Serif", 9.75, true);
 }
 
-void Form53::lpbox_Click() {
-    silently([] { windows().show("Form52"); });
-}
-
 void Form53::sls_Click() {
     silently([] {
-        windows().get("Form46")->findChild<Timer*>("Timer1")->setEnabled(true);
+        windows().form<Form46>("Form46")->startClosing();
         windows().show("Form46");
     });
 }
@@ -659,13 +636,15 @@ Form46::Form46() : Form("Form46", "Hint/Help", 4500, 1500, FormStyle{.background
     text->setAlignment(Qt::AlignCenter);
     setLettering(text, "MS Sans Serif", 8.25, true);
     setTextColor(text, paletteColor(4));
-    auto* timer = new Timer(this, "Timer1", 5000, Timer::Starts::Stopped);
-    connect(timer, &Timer::tick, this, &Form46::Timer1_Timer);
+    closingTimer_ = new Timer(this, "Timer1", 5000, Timer::Starts::Stopped);
+    connect(closingTimer_, &Timer::tick, this, &Form46::Timer1_Timer);
 }
+
+void Form46::startClosing() { closingTimer_->setEnabled(true); }
 
 void Form46::Timer1_Timer() {
     silently([&] {
-        findChild<Timer*>("Timer1")->setEnabled(false);
+        closingTimer_->setEnabled(false);
         windows().close("Form46");
     });
 }

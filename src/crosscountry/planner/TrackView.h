@@ -40,4 +40,13 @@ struct TrackView {
 // planner has not calculated yet. Throws Failure for any other text.
 double courseFromLabel(std::string_view label);
 
+// The first plot covers this much of the track from the departure.
+inline constexpr double kFirstPlotSpan = 150;
+
+// How far the scrolling plot may be moved, from the route's length as the planner shows
+// it ("312 Miles", "270 Knots"): the next multiple of 25 above 1.3 times the length, with
+// at least the first plot's span of route (also when the label is empty). Throws Failure
+// for a number that does not read or a maximum beyond a scroll bar's range.
+int scrollMaximumFromLabel(std::string_view distanceLabel);
+
 } // namespace trelkin::planner

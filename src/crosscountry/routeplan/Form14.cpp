@@ -39,6 +39,13 @@ constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Inpu
 constexpr const char* kAirportPositionFile = "apt_2.dat";
 constexpr const char* kNavAidPositionFile = "nav_2.dat";
 
+// The progress strip steps every kScanStep records of the count a scan plans for; the
+// navigation-aid search counts from one.
+constexpr int kScanStep = 25;
+constexpr int kExpectedAirports = 5100;
+constexpr int kExpectedNavAids = 2700;
+constexpr int kNavAidCountStart = 1;
+
 constexpr int kNameBoxWidth = 1700;
 // The arrival's variation box stands at the end of its name box, which is that much shorter.
 constexpr int kVariationPlace = 590;
@@ -95,9 +102,9 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
     legBox_ = makeTextBox(c, "Text19", "Text19", 8440, 1650, 600, 285);
 
     makeLabel(c, "Label8", "Searching Data Base", 60, 1930, 1600, 220);
-    status_ = new StatusStrip(c, "Picture1", 1700, 1900, 3860, 240);
-    status_->setForeColor(paletteColor(5));
-    status_->setDrawWidth(17);
+    statusStrip_ = new StatusStrip(c, "Picture1", 1700, 1900, 3860, 240);
+    statusStrip_->setForeColor(paletteColor(5));
+    statusStrip_->setDrawWidth(17);
 
     auto button = [&](const char* name, const char* caption, int left, int width, void (Form14::*handler)()) {
         auto* b = makeButton(c, name, caption, left, 2180, width, 360);
@@ -167,12 +174,12 @@ void Form14::Command2_Click() {
             AppState::makeProgramFolderCurrent();
             const auto file = AppState::file(trackData() ? planner::kAirportTrackFile : kAirportPositionFile);
             const std::string key = trim(stdtext(arrivalNameBox_));
-            ScanProgress progress(*status_, 25, 5100);
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
             const auto found = findAirportPosition(file, key, [&] { progress.step(); });
-            status_->cls();
+            statusStrip_->cls();
             if (!found) {
                 arrivalNameBox_->setText("* * *");
-                status_->showLine(qtext("No Airport Data Found for " + key));
+                statusStrip_->showLine(qtext("No Airport Data Found for " + key));
                 return;
             }
             routeplan::setArrival(found->identifier + " (Apt)", found->magneticVariation, found->latitude,
@@ -189,9 +196,9 @@ void Form14::Command3_Click() {
             const auto file = AppState::file(trackData() ? planner::kNavAidTrackFile : kNavAidPositionFile);
             auto* pickList = windows().control<QListWidget>("Form47", "List1");
             pickList->clear();
-            status_->cls();
+            statusStrip_->cls();
             const std::string key = trim(stdtext(arrivalNameBox_));
-            ScanProgress progress(*status_, 25, 2700, 1);
+            ScanProgress progress(*statusStrip_, kScanStep, kExpectedNavAids, kNavAidCountStart);
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
             for (const auto& m : matches)
                 pickList->addItem(qtext(m.identifier + " Lat = " + m.latitude + " Lon = " + m.longitude +
@@ -201,10 +208,10 @@ void Form14::Command3_Click() {
                 routeplan::setArrival(last.identifier + " (Nav Aid)", last.magneticVariation, last.latitude,
                                       last.longitude);
             }
-            status_->cls();
+            statusStrip_->cls();
             if (matches.empty()) {
                 arrivalNameBox_->setText("* * *");
-                status_->showLine(qtext("No Navigational Data found for " + key));
+                statusStrip_->showLine(qtext("No Navigational Data found for " + key));
             }
             if (matches.size() > 1) windows().show("Form47");
         },
@@ -286,7 +293,7 @@ void Form14::dlg_Click() {
 
 void Form14::List1_Click() {
     silently([&] {
-        if (QListWidgetItem* item = legLines_->currentItem()) status_->showLine(item->text());
+        if (QListWidgetItem* item = legLines_->currentItem()) statusStrip_->showLine(item->text());
     });
 }
 

@@ -60,7 +60,7 @@ private:
     QLineEdit* legBox_ = nullptr;
     std::optional<routeplan::LegResult> leg_;
     QListWidget* legLines_ = nullptr; // what each calculation found, line by line
-    StatusStrip* status_ = nullptr;
+    StatusStrip* statusStrip_ = nullptr;
     QLabel* airspeedLabel_ = nullptr;
     QRadioButton* trackDataOption_ = nullptr;
 };
