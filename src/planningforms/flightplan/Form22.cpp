@@ -271,11 +271,14 @@ Form36::Form36() : Form("Form36", "MSL Cruising Altitudes", 6600, 2700, FormStyl
     boxed("Label4", "IFR:   Even Thousands", 120, 1380);
     boxed("Label5", "VFR:   Odd Thousands Plus 500 Feet", 3390, 600);
     boxed("Label6", "IFR:   Odd Thousands", 3390, 1380);
+    // A thick yellow line parts the two halves, with a yellow dot on it.
     const QColor yellow = paletteColor(14);
-    const int middle = 3255;
-    auto* split = new LineControl(c, middle, 60, middle, 1900, yellow, 3);
+    constexpr int kMiddle = 3255;
+    constexpr int kPenWidth = 3;
+    auto* split = new LineControl(c, kMiddle, 60, kMiddle, 1900, yellow, kPenWidth);
     split->setObjectName("Line1");
-    new FilledCircle(c, "Shape1", middle - 180, 1000 - 180, 360, yellow);
+    constexpr int kDotSize = 360;
+    new FilledCircle(c, "Shape1", kMiddle - kDotSize / 2, 1000 - kDotSize / 2, kDotSize, yellow);
 }
 
 } // namespace trelkin

@@ -134,21 +134,19 @@ void Form29::load() {
 }
 
 void Form29::Command1_Click() {
-    guarded(
-        [&] {
-            const double pounds = weightbalance::fuelPounds(stdtext(fuelGallonsBox_));
-            componentBoxes_[weightbalance::kFuel].weight->setText(shown(pounds));
-        },
-        beepAndShow("Possible Input Error Check Fuel Amount"));
+    convertToPounds(fuelGallonsBox_, weightbalance::kFuel, weightbalance::fuelPounds,
+                    "Possible Input Error Check Fuel Amount");
 }
 
 void Form29::Command2_Click() {
-    guarded(
-        [&] {
-            const double pounds = weightbalance::oilPounds(stdtext(oilQuartsBox_));
-            componentBoxes_[weightbalance::kOil].weight->setText(shown(pounds));
-        },
-        beepAndShow("Possible Input Error Check Oil Amount"));
+    convertToPounds(oilQuartsBox_, weightbalance::kOil, weightbalance::oilPounds,
+                    "Possible Input Error Check Oil Amount");
+}
+
+void Form29::convertToPounds(const QLineEdit* amountBox, weightbalance::Component component,
+                             double (*pounds)(const std::string&), const char* refusal) {
+    guarded([&] { componentBoxes_[component].weight->setText(shown(pounds(stdtext(amountBox)))); },
+            beepAndShow(refusal));
 }
 
 void Form29::Command3_Click() {

@@ -26,6 +26,10 @@ public:
     void pfm29_Click();    // "&Print Form"
 
 private:
+    // Puts the pounds of the amount typed in a converter's box as the component's weight.
+    void convertToPounds(const QLineEdit* amountBox, weightbalance::Component component,
+                         double (*pounds)(const std::string&), const char* refusal);
+
     struct ComponentBoxes {
         QLineEdit* weight = nullptr;
         QLineEdit* arm = nullptr;
