@@ -155,10 +155,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return placed(new QGroupBox(caption, parent), name, left, top, width, height);
 }
 
-QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height, bool sorted) {
-    auto* list = placed(new ListBox(parent), name, left, top, width, height);
-    list->setProperty("caseBlindSorted", sorted);
-    return list;
+QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    return placed(new ListBox(parent), name, left, top, width, height);
 }
 
 ImageBox* makeImage(QWidget* parent, const QString& name, const QImage& picture, int left, int top, int width,
@@ -180,12 +178,6 @@ void addLines(QListWidget* list, const std::vector<std::string>& lines) {
 }
 
 std::string stdtext(const QLineEdit* box) { return stdtext(box->text()); }
-
-void addSortedLine(QListWidget* list, const QString& line) {
-    int row = 0;
-    while (row < list->count() && QString::compare(list->item(row)->text(), line, Qt::CaseInsensitive) <= 0) ++row;
-    list->insertItem(row, line);
-}
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();

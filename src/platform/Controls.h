@@ -104,18 +104,13 @@ QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& captio
                      int height);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                      int height);
-// `sorted`: kept in order without regard to case, as the original sorted list does.
-QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                         bool sorted = false);
+QListWidget* makeListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 ImageBox* makeImage(QWidget* parent, const QString& name, const QImage& picture, int left, int top, int width,
                     int height);
 
 // The lines of a list box, top to bottom, and the other way: lines added at its end.
 std::vector<std::string> listLines(const QListWidget* list);
 void addLines(QListWidget* list, const std::vector<std::string>& lines);
-
-// Adds a line to a list box that keeps the original's case-blind sorted order.
-void addSortedLine(QListWidget* list, const QString& line);
 
 // Colours and fonts set the way layouts state them.
 void setTextColor(QWidget* widget, const QColor& color);

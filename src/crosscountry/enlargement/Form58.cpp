@@ -163,12 +163,12 @@ Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, 
         setTextColor(label, paletteColor(colour));
     };
     heading("Label3", "Airports", 60, 1);
-    airportList_ = makeListBox(c, "List1", listLeft, 300, listWidth, 2220, true);
+    airportList_ = makeListBox(c, "List1", listLeft, 300, listWidth, 2220);
     setLettering(airportList_, "Small Fonts", 6.75, true);
     setTextColor(airportList_, paletteColor(1));
     connect(airportList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     heading("Label4", "Navigational Aids", 2640, 4);
-    navAidList_ = makeListBox(c, "List2", listLeft, 2880, listWidth, 2232, true);
+    navAidList_ = makeListBox(c, "List2", listLeft, 2880, listWidth, 2232);
     setLettering(navAidList_, "Small Fonts", 6.75, true);
     setTextColor(navAidList_, paletteColor(4));
     connect(navAidList_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
@@ -213,16 +213,14 @@ void Form58::enlarge(double alongTrack) {
     if (planner.airports) {
         // Every airport of the stretch is listed; those with too short a runway are not drawn.
         const auto airports = airportsIn(stretch);
-        for (const std::string& line : enlargement::sortedLines(airports, enlargement::airportLine))
-            addSortedLine(airportList_, qtext(line));
+        addLines(airportList_, enlargement::sortedLines(airports, enlargement::airportLine));
         drawTrackAirports(*stretchPlot_, airports, view, planner::AirportLabels::TrackPlot);
     }
     if (planner.navAids) {
         // Every aid is listed, also those the plot leaves out (a "VOT", an aid without a
         // frequency).
         const auto navAids = navAidsIn(stretch);
-        for (const std::string& line : enlargement::sortedLines(navAids, enlargement::navAidLine))
-            addSortedLine(navAidList_, qtext(line));
+        addLines(navAidList_, enlargement::sortedLines(navAids, enlargement::navAidLine));
         drawTrackNavAids(*stretchPlot_, navAids, view, symbols::NorthTick::Fixed);
     }
     plannerPhaseStrip()->showLine("Enlargement Plotted");
