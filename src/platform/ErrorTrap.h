@@ -37,6 +37,9 @@ bool silently(Body&& body) noexcept {
     return guarded(std::forward<Body>(body), [](const std::exception&) {});
 }
 
+// The trap of a handler that has no message: a beep says it could not be finished.
+inline void beepOnly(const std::exception&) { Services::messages().beep(); }
+
 // The trap most handlers have: a beep, then one message box with a fixed text.
 inline auto beepAndShow(const char* message) {
     return [message](const std::exception&) {

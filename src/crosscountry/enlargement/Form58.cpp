@@ -126,7 +126,7 @@ void showDetailsOf(QListWidget* list, Lookup lookup, const char* listFile) {
             if (const auto lines = lookup(AppState::file(listFile), stdtext(item->text())))
                 qobject_cast<Form63*>(windows().show("Form63"))->append(*lines);
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 } // namespace

@@ -62,10 +62,7 @@ void Form630::load() {
             for (int c = 0; c < flightlog::kColumns; ++c)
                 legsGrid_->setTextMatrix(0, c, QString::fromLatin1(flightlog::kHeaders[static_cast<size_t>(c)]));
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show("An Error Occured during Loading");
-        });
+        beepAndShow("An Error Occured during Loading"));
 }
 
 flightlog::LogCells Form630::cells() const {
@@ -113,18 +110,11 @@ void Form630::pd_Click() {
             }
             report->endDoc();
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show("A Printing Error Occured");
-        });
+        beepAndShow("A Printing Error Occured"));
 }
 
 void Form630::pf_Click() {
-    guarded([&] { printWindowImage(this); },
-            [](const std::exception&) {
-                Services::messages().beep();
-                Services::messages().show("A Printier Error Occured");
-            });
+    guarded([&] { printWindowImage(this); }, beepAndShow("A Printier Error Occured"));
 }
 
 void Form630::aflrr_Click() {
@@ -134,10 +124,7 @@ void Form630::aflrr_Click() {
             WaitCursor wait;
             appendRecords(AppState::file(regularroutes::kRoutesFile), flightlog::regularRouteRecords(cells()));
         },
-        [](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show("Some Kind of Error Occured; Possibly File Related");
-        });
+        beepAndShow("Some Kind of Error Occured; Possibly File Related"));
 }
 
 } // namespace trelkin

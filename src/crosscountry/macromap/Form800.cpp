@@ -25,10 +25,10 @@ constexpr unsigned kLightYellow = 0x00C0FFFF;
 
 // The leg grid: row 0 holds the headers, row N leg N.
 enum LegColumn { kLineColumn, kDistanceColumn, kCourseColumn, kLegColumns };
-
-// The traps of the map itself have no message: a beep says the drawing or the leg
-// could not be finished, and what was drawn before stays.
-void beepOnly(const std::exception&) { Services::messages().beep(); }
+// The headers and four legs at first; the grid grows to keep an empty row under the
+// last leg.
+constexpr int kLegRowsAtStart = 5;
+int legRowsFor(int legCount) { return 1 + legCount + 1; }
 
 } // namespace
 
@@ -64,7 +64,7 @@ Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.mini
     legGrid_ = makeGrid(c, "Grid1", 5220, 3720, kGridWidth, 1260);
     setLettering(legGrid_, "Small Fonts", 6.75, true);
     legGrid_->setCols(kLegColumns);
-    legGrid_->setRows(5);
+    legGrid_->setRows(kLegRowsAtStart);
 }
 
 void Form800::load() {
@@ -95,6 +95,7 @@ void Form800::load() {
     legGrid_->setTextMatrix(0, kCourseColumn, "Course");
 }
 
+// The traps of the map itself have no message, only a beep; what was drawn before stays.
 void Form800::Command1_Click() {
     WaitCursor hourglass;
     guarded([&] { drawBackground(); }, beepOnly);
@@ -185,7 +186,7 @@ void Form800::Picture1_MouseUp(double x, double y) {
             map_->printNumber(legCount_);
             map_->line(legStartX_, legStartY_, x, y, paletteColor(legColour_));
 
-            if (legGrid_->rows() < legCount_ + 2) legGrid_->setRows(legCount_ + 2);
+            if (legGrid_->rows() < legRowsFor(legCount_)) legGrid_->setRows(legRowsFor(legCount_));
             const macromap::LegMeasure leg = macromap::measureLeg(legStartX_, legStartY_, x, y, distanceUnit_);
             legGrid_->setTextMatrix(legCount_, kLineColumn, QString::number(legCount_));
             legGrid_->setTextMatrix(legCount_, kDistanceColumn, QString::number(leg.distance));
