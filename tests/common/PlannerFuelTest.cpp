@@ -52,6 +52,30 @@ TEST(EnrouteWind, RoutesThatCannotBeFlown) {
     EXPECT_THROW(enrouteWind(inputs(0, 10, 0, 90)), Failure);
 }
 
+TEST(FuelArithmetic, PointerReadOutOverTheTrackPlot) {
+    struct Case {
+        double x, y;
+        DistanceUnit unit;
+        const char *groundSpeed, *fuelFlow, *distance, *timeAndFuel;
+    };
+    // The course line lies at y = 25; the fuel flow is read only with a ground speed shown.
+    const Case cases[] = {
+        {3, 29, DistanceUnit::Statute, "", "", "5 Miles", ""},
+        {120, 25, DistanceUnit::Nautical, "80 kph", "10", "120 Knots",
+         " Cruise Time = 1 hr 30 min  Cruise Fuel = 15 gals"},
+        {150, 25, DistanceUnit::Statute, "100 mph", "8.5", "150 Miles",
+         " Cruise Time = 1 hr 30 min  Cruise Fuel = 12.8 gals"},
+    };
+    for (const Case& c : cases) {
+        const PointerReadout readout = pointerReadout(c.x, c.y, 25, c.unit, c.groundSpeed, c.fuelFlow);
+        EXPECT_EQ(readout.distance, c.distance) << c.x;
+        EXPECT_EQ(readout.timeAndFuel, c.timeAndFuel) << c.x;
+    }
+    for (const auto& [groundSpeed, fuelFlow] :
+         {std::pair{"0 mph", "8"}, std::pair{"fast mph", "8"}, std::pair{"100 mph", ""}})
+        EXPECT_THROW(pointerReadout(150, 25, 25, DistanceUnit::Statute, groundSpeed, fuelFlow), Failure) << groundSpeed;
+}
+
 TEST(FuelArithmetic, LabelsAndTenths) {
     EXPECT_EQ(groundSpeedText(122.5, DistanceUnit::Statute), "123 mph");
     EXPECT_EQ(groundSpeedText(122.4, DistanceUnit::Nautical), "122 kph");

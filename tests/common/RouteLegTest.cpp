@@ -73,5 +73,17 @@ TEST(RouteLegTest, ALegThatCannotBeFlownOrReadIsRefused) {
     EXPECT_THROW(courseStep(unreadable), Failure);
 }
 
+TEST(RouteLegTest, PickListLinesReadBackWhatTheyShow) {
+    const NavAidPositionRecord navAid{"ABC", "43-33-52.000N", "116-13-22.000W", "15E", {}};
+    const std::string line = navAidPickLine(navAid);
+    EXPECT_EQ(line, "ABC Lat = 43-33-52.000N Lon = 116-13-22.000W Mv = 15E");
+    EXPECT_EQ(readNavAidPickLine(line), navAid);
+    // Of a longer variation, three characters are taken.
+    EXPECT_EQ(readNavAidPickLine("ABC Lat = 1N Lon = 2W Mv = 115E").magneticVariation, "115");
+
+    for (const char* refused : {"ABC", "ABC Lon = 2W Lat = 1N Mv = 15E", "ABC Lat = 1N Lon = 2W"})
+        EXPECT_THROW(readNavAidPickLine(refused), Failure) << refused;
+}
+
 } // namespace
 } // namespace trelkin::routeplan

@@ -29,7 +29,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
-#include <cmath>
+#include <algorithm>
 
 namespace trelkin {
 
@@ -508,24 +508,11 @@ void Form201::Picture1_MouseMove(double x, double y) {
         phaseStrip_->cls();
         statusStrip_->cls();
         routeStrip->cls();
-        const double d = std::sqrt((y - w) * (y - w) + x * x);
-        const std::string distance = std::to_string(intFloor(d + 0.5)) + " " + distanceWord(distanceUnit_);
-        std::string timeAndFuel;
-        const std::string groundSpeedLabel = stdtext(groundSpeedLabel_->text());
-        if (!groundSpeedLabel.empty()) {
-            const double groundSpeed = parseNumber(groundSpeedLabel.substr(0, groundSpeedLabel.find(' ')));
-            require(groundSpeed != 0, "division by zero");
-            const double hours = d / groundSpeed;
-            const long long wholeHours = intFloor(hours);
-            const long long minutes = intFloor((hours - static_cast<double>(wholeHours)) * 60 + 0.5);
-            const double gallons =
-                static_cast<double>(intFloor((hours * static_cast<double>(single(fuelFlowBox_)) + 0.05) * 10)) / 10;
-            timeAndFuel = " Cruise Time = " + std::to_string(wholeHours) + " hr " + std::to_string(minutes) +
-                          " min  Cruise Fuel = " + formatNumber(gallons) + " gals";
-        }
-        phaseStrip_->showLine(qtext("Dx = " + distance));
-        statusStrip_->showLine(qtext(timeAndFuel));
-        routeStrip->showLine(qtext("Dx = " + distance + "  " + timeAndFuel));
+        const planner::PointerReadout readout =
+            planner::pointerReadout(x, y, w, distanceUnit_, stdtext(groundSpeedLabel_->text()), stdtext(fuelFlowBox_));
+        phaseStrip_->showLine(qtext("Dx = " + readout.distance));
+        statusStrip_->showLine(qtext(readout.timeAndFuel));
+        routeStrip->showLine(qtext("Dx = " + readout.distance + "  " + readout.timeAndFuel));
     });
 }
 

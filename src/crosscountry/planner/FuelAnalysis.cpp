@@ -47,6 +47,25 @@ StopWindow stopWindow(long long stop, double range, double groundSpeed) {
     return {static_cast<float>(i * (range - 0.5 * groundSpeed)), static_cast<float>(i * (range + 0.15 * groundSpeed))};
 }
 
+PointerReadout pointerReadout(double x, double y, double trackWidth, DistanceUnit unit,
+                              const std::string& groundSpeedLabel, std::string_view fuelFlowText) {
+    const double w = trackWidth;
+    const double d = std::sqrt((y - w) * (y - w) + x * x);
+    PointerReadout out;
+    out.distance = std::to_string(intFloor(d + 0.5)) + " " + distanceWord(unit);
+    if (groundSpeedLabel.empty()) return out;
+    const double groundSpeed = parseNumber(groundSpeedLabel.substr(0, groundSpeedLabel.find(' ')));
+    require(groundSpeed != 0, "division by zero");
+    const double hours = d / groundSpeed;
+    const long long wholeHours = intFloor(hours);
+    const long long minutes = intFloor((hours - static_cast<double>(wholeHours)) * 60 + 0.5);
+    const double gallons =
+        static_cast<double>(intFloor((hours * static_cast<double>(parseSingle(fuelFlowText)) + 0.05) * 10)) / 10;
+    out.timeAndFuel = " Cruise Time = " + std::to_string(wholeHours) + " hr " + std::to_string(minutes) +
+                      " min  Cruise Fuel = " + formatNumber(gallons) + " gals";
+    return out;
+}
+
 std::string candidateLine(long long stop, const RefuelCandidateRecord& airport) {
     return std::to_string(stop) + " " + airport.identifier + "  Dist = " + airport.distance + "  " + airport.placeText;
 }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace trelkin::planner {
 
@@ -70,6 +71,18 @@ struct StopWindow {
 };
 
 StopWindow stopWindow(long long stop, double range, double groundSpeed);
+
+// The read-out of the pointer over the track plot: the distance from the departure to the
+// point (x along the track, y across it, the course line at y = `trackWidth`) and, once a
+// ground speed is shown ("123 mph"), the cruise time and fuel to it.
+struct PointerReadout {
+    std::string distance;    // "123 Miles"
+    std::string timeAndFuel; // " Cruise Time = 1 hr 5 min  Cruise Fuel = 9.5 gals"; empty without a ground speed
+};
+// The fuel flow box is read only when there is a ground speed. Throws Failure for a ground
+// speed of 0 or a ground speed or fuel flow that does not read.
+PointerReadout pointerReadout(double x, double y, double trackWidth, DistanceUnit unit,
+                              const std::string& groundSpeedLabel, std::string_view fuelFlowText);
 
 // The most candidate lines the fuel window lists.
 constexpr int kMaxCandidateLines = 5000;

@@ -200,9 +200,7 @@ void Form14::Command3_Click() {
             const std::string key = trim(stdtext(arrivalNameBox_));
             ScanProgress progress(*statusStrip_, kScanStep, kExpectedNavAids, kNavAidCountStart);
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
-            for (const auto& m : matches)
-                pickList->addItem(qtext(m.identifier + " Lat = " + m.latitude + " Lon = " + m.longitude +
-                                        " Mv = " + m.magneticVariation));
+            for (const auto& match : matches) pickList->addItem(qtext(routeplan::navAidPickLine(match)));
             if (!matches.empty()) {
                 const auto& last = matches.back();
                 routeplan::setArrival(last.identifier + " (Nav Aid)", last.magneticVariation, last.latitude,
@@ -309,19 +307,9 @@ void Form47::List1_Click() {
         [&] {
             const QListWidgetItem* item = navAidList_->currentItem();
             require(item != nullptr, "no line");
-            const std::string line = stdtext(item->text());
-            const size_t lat = line.find(" Lat = ");
-            const size_t lon = line.find(" Lon = ");
-            const size_t mv = line.find(" Mv = ");
-            require(lat != std::string::npos && lon != std::string::npos && mv != std::string::npos && lat < lon &&
-                        lon < mv,
-                    "not a navigation-aid line");
-            const std::string identifier = trim(line.substr(0, lat));
-            const std::string latitude = trim(line.substr(lat + 7, lon - lat - 7));
-            const std::string longitude = trim(line.substr(lon + 7, mv - lon - 7));
-            // The variation is the four characters after " Mv =": at most three shown.
-            const std::string variation = trim(line.substr(mv + 5, 4));
-            routeplan::setArrival(routeplan::arrivalAt(identifier + " (Nav Aid)", variation, latitude, longitude));
+            const NavAidPositionRecord navAid = routeplan::readNavAidPickLine(stdtext(item->text()));
+            routeplan::setArrival(routeplan::arrivalAt(navAid.identifier + " (Nav Aid)", navAid.magneticVariation,
+                                                       navAid.latitude, navAid.longitude));
         },
         beepAndShow("An Unanticipated Error Occured"));
 }

@@ -1,12 +1,18 @@
 #include "crosscountry/routeplan/RouteLeg.h"
 
 #include "common/CourseDistance.h"
+#include "common/Failure.h"
 #include "common/NumberText.h"
 #include "common/WindTriangle.h"
 
 namespace trelkin::routeplan {
 
 namespace {
+
+// The markers between the items of a navigation-aid pick-list line.
+constexpr std::string_view kPickLatitude = " Lat = ";
+constexpr std::string_view kPickLongitude = " Lon = ";
+constexpr std::string_view kPickVariation = " Mv = ";
 
 double degrees(const std::string& d, const std::string& m, const std::string& h) {
     return parseNumber(d) + (parseNumber(m) + parseNumber(h) * 0.01) / 60.0;
@@ -17,6 +23,26 @@ std::string whole(double value) { return formatNumber(value); }
 } // namespace
 
 std::string airspeedLabel(DistanceUnit unit) { return "Airspeed (" + speedWord(unit) + ")"; }
+
+std::string navAidPickLine(const NavAidPositionRecord& navAid) {
+    return navAid.identifier + std::string(kPickLatitude) + navAid.latitude + std::string(kPickLongitude) +
+           navAid.longitude + std::string(kPickVariation) + navAid.magneticVariation;
+}
+
+NavAidPositionRecord readNavAidPickLine(const std::string& line) {
+    const size_t lat = line.find(kPickLatitude);
+    const size_t lon = line.find(kPickLongitude);
+    const size_t mv = line.find(kPickVariation);
+    require(lat != std::string::npos && lon != std::string::npos && mv != std::string::npos && lat < lon && lon < mv,
+            "not a navigation-aid line");
+    NavAidPositionRecord navAid;
+    navAid.identifier = trim(line.substr(0, lat));
+    navAid.latitude = trim(line.substr(lat + kPickLatitude.size(), lon - lat - kPickLatitude.size()));
+    navAid.longitude = trim(line.substr(lon + kPickLongitude.size(), mv - lon - kPickLongitude.size()));
+    // The four characters after " Mv =": the blank and at most three of the variation.
+    navAid.magneticVariation = trim(line.substr(mv + kPickVariation.size() - 1, 4));
+    return navAid;
+}
 
 CourseStep courseStep(const LegInputs& in) {
     const double depLat = degrees(in.departure.latDegrees, in.departure.latMinutes, in.departure.latHundredths);

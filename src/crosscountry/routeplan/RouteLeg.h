@@ -3,6 +3,7 @@
 // and the arrival, the wind solution, the result lines the window lists, and the leg
 // that "To Flight Log" hands over.
 #include "common/DistanceUnits.h"
+#include "common/NavDatabase.h"
 #include "crosscountry/flightlog/FlightLogRow.h"
 
 #include <optional>
@@ -70,5 +71,12 @@ flightlog::FlightLogRow flightLogRow(const std::string& from, const std::string&
 
 // Unit words of the labels and lines. Speeds in nautical mode are knots.
 std::string airspeedLabel(DistanceUnit unit);
+
+// A line of the pick list of navigation aids sharing an identifier:
+// "ABC Lat = 43-33-52.000N Lon = 116-13-22.000W Mv = 15E".
+std::string navAidPickLine(const NavAidPositionRecord& navAid);
+// The navigation aid a pick-list line names; of the variation, at most three characters
+// are taken. Throws Failure for a line that is not a pick-list line.
+NavAidPositionRecord readNavAidPickLine(const std::string& line);
 
 } // namespace trelkin::routeplan
