@@ -70,6 +70,15 @@ void ProgramFixture::clickLine(QListWidget* list, int row) {
     emit list->itemClicked(list->item(row));
 }
 
+void ProgramFixture::clickLineStartingWith(QListWidget* list, const QString& start) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text().startsWith(start)) {
+            clickLine(list, row);
+            return;
+        }
+    ADD_FAILURE() << "no line starting with " << start.toStdString() << " in " << list->objectName().toStdString();
+}
+
 void ProgramFixture::settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -71,6 +71,12 @@ protected:
     // becomes the current one, then the list reports the click.
     static QStringList listLines(const QListWidget* list);
     static void clickLine(QListWidget* list, int row);
+    // The same click on line `row` of a window's list box.
+    void clickLine(const QString& form, const QString& list, int row) {
+        clickLine(control<QListWidget>(form, list), row);
+    }
+    // The same click on the first line that starts with `start`; a failure when none does.
+    static void clickLineStartingWith(QListWidget* list, const QString& start);
 
     RecordingMessages* messages = nullptr;
     ManualTimers* timers = nullptr;

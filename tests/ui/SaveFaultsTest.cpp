@@ -102,6 +102,7 @@ class SaveFaultsTest : public ProgramFixture, public ::testing::WithParamInterfa
 public:
     // Helpers for the rows.
     using ProgramFixture::box;
+    using ProgramFixture::clickLine;
     using ProgramFixture::control;
     using ProgramFixture::folder;
     void file(const std::string& name, const std::string& content) {
@@ -110,11 +111,6 @@ public:
     }
     void press(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void menu(const char* form, const char* item) { windows().get(form)->findChild<QAction*>(item)->trigger(); }
-    void clickLine(const char* form, const char* list, int row) {
-        auto* l = control<QListWidget>(form, list);
-        l->setCurrentRow(row);
-        emit l->itemClicked(l->item(row));
-    }
     QString lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)).join("\n"); }
     // The last line a status picture printed since it was last cleared.
     QString strip(const char* form, const char* picture) {

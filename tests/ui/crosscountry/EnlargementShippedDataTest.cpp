@@ -45,14 +45,7 @@ protected:
 
     QStringList lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)); }
     void pick(const char* form, const char* list, const QString& start) {
-        auto* l = control<QListWidget>(form, list);
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start)) {
-                l->setCurrentRow(i);
-                emit l->itemClicked(l->item(i));
-                return;
-            }
-        FAIL() << "no line starting with " << start.toStdString();
+        clickLineStartingWith(control<QListWidget>(form, list), start);
     }
 };
 

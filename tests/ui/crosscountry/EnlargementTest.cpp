@@ -108,16 +108,6 @@ protected:
     void clickPlot(double x, double y = 25) { emit picture("Form201")->mouseDown(1, 0, x, y); }
     void clickEnlargement(double x, double y) { emit picture("Form58")->mouseDown(1, 0, x, y); }
     QStringList lines(QListWidget* l) { return listLines(l); }
-    // Picks the first line of the list that starts with `start`, as a pilot clicks it.
-    void pick(QListWidget* l, const QString& start) {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start)) {
-                l->setCurrentRow(i);
-                emit l->itemClicked(l->item(i));
-                return;
-            }
-        ADD_FAILURE() << "no line starting with " << start.toStdString();
-    }
     bool visible(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
     QString plannerPhase() { return shownLine(picture("Form201", "Picture2")); }
     QString plannerHint() { return shownLine(picture("Form201", "Picture3")); }
@@ -238,10 +228,10 @@ TEST_F(EnlargementTest, MagnifierDrawsTheSquareAroundTheClick) {
 TEST_F(EnlargementTest, DetailsOfListedPointsAndTheHandOff) {
     calculate();
     clickPlot(60); // the stretch 30 to 90 holds A1 and both AB1 aids
-    pick(list("Form58", "List1"), "A1 ");
+    clickLineStartingWith(list("Form58", "List1"), "A1 ");
     ASSERT_TRUE(visible("Form63"));
     EXPECT_EQ(windows().find("Form63")->windowTitle(), "Selected Details");
-    pick(list("Form58", "List2"), "AB1  NDB"); // a one-word type without frequency
+    clickLineStartingWith(list("Form58", "List2"), "AB1  NDB"); // a one-word type without frequency
     const QStringList details = lines(list("Form63"));
     ASSERT_EQ(details.size(), 12);
     EXPECT_EQ(details[0], "(A1)  FIELD A1");
@@ -254,13 +244,13 @@ TEST_F(EnlargementTest, DetailsOfListedPointsAndTheHandOff) {
 
     // Runway and elevation lines fill the surface calculations and close nothing; other
     // lines only reach the two status strips.
-    pick(list("Form63"), "  Rwy = 18R/36L");
+    clickLineStartingWith(list("Form63"), "  Rwy = 18R/36L");
     EXPECT_EQ(control<QLineEdit>("Form38", "Text5")->text(), "18");
     EXPECT_EQ(control<QLabel>("Form38", "Label3")->text(), "Airport Surface Conditions");
-    pick(list("Form63"), "  Elevation = ");
+    clickLineStartingWith(list("Form63"), "  Elevation = ");
     EXPECT_EQ(control<QLineEdit>("Form38", "Text1")->text(), "1500");
     EXPECT_TRUE(visible("Form38"));
-    pick(list("Form63"), "  CITY A1");
+    clickLineStartingWith(list("Form63"), "  CITY A1");
     EXPECT_EQ(plannerHint(), "  CITY A1 KANSAS");
     EXPECT_EQ(shownLine(picture("Form14")), "  CITY A1 KANSAS");
     EXPECT_FALSE(visible("Form14"));
@@ -270,7 +260,7 @@ TEST_F(EnlargementTest, DetailsOfListedPointsAndTheHandOff) {
     // airspeed; the seconds 45.500 are 75.83 hundredths of a minute.
     clickEnlargement(60, 25);
     ASSERT_TRUE(visible("Form59"));
-    pick(list("Form63"), "Lat =");
+    clickLineStartingWith(list("Form63"), "Lat =");
     ASSERT_TRUE(visible("Form14"));
     EXPECT_EQ(box("Form14", 13)->text(), "A1 (Apt)");
     EXPECT_EQ(box("Form14", 15)->text(), "8E");
@@ -377,8 +367,8 @@ TEST_F(EnlargementTest, DetailsThatCannotBeReadOnlyBeep) {
     clickPlot(60);
     std::filesystem::remove(folder() / "apt.srt");
     writeFile("nav.srt", "\"AB1\",\"NDB\"\r\n"); // a short record
-    pick(list("Form58", "List1"), "A1 ");
-    pick(list("Form58", "List2"), "AB1  NDB");
+    clickLineStartingWith(list("Form58", "List1"), "A1 ");
+    clickLineStartingWith(list("Form58", "List2"), "AB1  NDB");
     EXPECT_EQ(messages->beeps, 2);
     EXPECT_TRUE(messages->messages.empty());
     EXPECT_FALSE(windows().isOpen("Form63"));
@@ -387,9 +377,9 @@ TEST_F(EnlargementTest, DetailsThatCannotBeReadOnlyBeep) {
 TEST_F(EnlargementTest, ABrokenDetailsLineIsTrapped) {
     calculate();
     clickPlot(60);
-    pick(list("Form58", "List1"), "A1 ");
+    clickLineStartingWith(list("Form58", "List1"), "A1 ");
     list("Form63")->addItem("Lat =43 30 45N Lon =099-00-00W                     Var =8E Id =BAD (Apt)");
-    pick(list("Form63"), "Lat =43 30");
+    clickLineStartingWith(list("Form63"), "Lat =43 30");
     EXPECT_EQ(messages->texts(), QStringList{"Possible List Selection Error"});
     EXPECT_EQ(messages->beeps, 1);
     // Nothing is undone, and the views stay open for another try.

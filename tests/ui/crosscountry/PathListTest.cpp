@@ -2,7 +2,6 @@
 // (95W), 265 miles: what the calculation lists, and where a click hands a line on.
 #include "common/Coordinates.h"
 #include "common/Settings.h"
-#include "crosscountry/pathlists/Form202.h"
 #include "platform/PictureBox.h"
 #include "support/DrawnCalls.h"
 #include "support/PilotSettings.h"
@@ -53,17 +52,7 @@ protected:
     QStringList lines(const char* form) { return listLines(control<QListWidget>(form, "List1")); }
     // Clicks the first line of the list that starts with `start`.
     void click(const char* form, const QString& start) {
-        auto* list = control<QListWidget>(form, "List1");
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().startsWith(start)) {
-                list->setCurrentRow(i);
-                if (auto* f = windows().form<Form202>(form))
-                    f->List1_Click();
-                else
-                    windows().form<Form203>(form)->List1_Click();
-                return;
-            }
-        ADD_FAILURE() << "no line starting with " << start.toStdString();
+        clickLineStartingWith(control<QListWidget>(form, "List1"), start);
     }
     // Whether the planner's strip and the route plan's both show a line starting with `start`.
     bool strips(const char* start) {

@@ -45,10 +45,7 @@ protected:
 
     QListWidget* list() { return control<QListWidget>("Form43", "List1"); }
     void click(const char* button) { control<QPushButton>("Form43", button)->click(); }
-    void clickLine(int row) {
-        list()->setCurrentRow(row);
-        emit list()->itemClicked(list()->item(row));
-    }
+    void clickLine(int row) { ProgramFixture::clickLine(list(), row); }
     QStringList lines() { return listLines(list()); }
     void enter(const QStringList& values, int first = 1) {
         for (int i = 0; i < values.size(); ++i) box(first + i)->setText(values[i]);

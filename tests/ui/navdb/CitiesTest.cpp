@@ -38,14 +38,7 @@ protected:
     QListWidget* list(const char* form, const char* name) { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) { return listLines(list); }
     void click(const char* form, const char* name, const QString& startOfLine) {
-        QListWidget* l = list(form, name);
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(startOfLine)) {
-                l->setCurrentRow(i);
-                emit l->itemClicked(l->item(i));
-                return;
-            }
-        ADD_FAILURE() << "no line " << startOfLine.toStdString();
+        clickLineStartingWith(list(form, name), startOfLine);
     }
     QString status(const char* form) {
         const auto& calls = control<PictureBox>(form, "Picture1")->calls();

@@ -85,10 +85,6 @@ protected:
     }
     void clickMap(double x, double y) { emit picture(1)->mouseDown(1, 0, x, y); }
     void moveOverMap(double x, double y) { emit picture(1)->mouseMove(0, 0, x, y); }
-    static void clickLine(QListWidget* list, int row) {
-        list->setCurrentRow(row);
-        emit list->itemClicked(list->item(row));
-    }
     static QStringList lines(QListWidget* list) { return listLines(list); }
     bool shown(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
     static QStringList printed(PictureBox* p) {

@@ -122,13 +122,7 @@ protected:
     }
     QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) { return listLines(list); }
-    static void click(QListWidget* list, int row) { clickLine(list, row); }
-    void pick(const char* name, const QString& start) {
-        QListWidget* l = list("Form7", name);
-        for (int row = 0; row < l->count(); ++row)
-            if (l->item(row)->text().startsWith(start)) return click(l, row);
-        FAIL() << "no line " << start.toStdString();
-    }
+    void pick(const char* name, const QString& start) { clickLineStartingWith(list("Form7", name), start); }
     // The last line printed in a status strip since it was last cleared.
     QString strip(const char* name) { return shownLine(control<PictureBox>("Form7", name)); }
     // The circles and labels drawn since the plot was last cleared.
@@ -412,7 +406,7 @@ TEST_F(LandingSitesTest, ResultLinesOpenTheSurfaceCalculations) {
         windows().close(kSurfaceForm);
         settle();
         control<StatusStrip>("Form7", "Picture3")->showLine("something");
-        click(list(c.list), c.row);
+        clickLine(list(c.list), c.row);
         EXPECT_EQ(strip("Picture1"), list(c.list)->item(c.row)->text());
         EXPECT_EQ(strip("Picture3"), "");
         ASSERT_TRUE(windows().isOpen(kSurfaceForm));
@@ -425,7 +419,7 @@ TEST_F(LandingSitesTest, ResultLinesOpenTheSurfaceCalculations) {
     // A line that reads as a runway line but is not one.
     for (const char* form : {"Form48", "Form60"}) {
         list(form)->addItem("    N/S Rwy = 1");
-        click(list(form), list(form)->count() - 1);
+        clickLine(list(form), list(form)->count() - 1);
     }
     EXPECT_EQ(messages->texts(), QStringList({kListSelectionMessage, kListSelectionMessage}));
     EXPECT_EQ(messages->beeps, 2);

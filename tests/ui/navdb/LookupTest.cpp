@@ -58,10 +58,7 @@ protected:
         box(1)->setText(identifier);
         control<QPushButton>("Form2", "Command1")->click();
     }
-    void clickLine(int row, const char* form = "Form2") {
-        list(form)->setCurrentRow(row);
-        emit list(form)->itemClicked(list(form)->item(row));
-    }
+    void clickLine(int row, const char* form = "Form2") { ProgramFixture::clickLine(list(form), row); }
     QAction* menu(const char* form, const char* name) { return windows().find(form)->findChild<QAction*>(name); }
     // The last text printed in a status strip.
     static QString statusText(PictureBox* strip) {

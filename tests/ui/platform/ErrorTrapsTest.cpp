@@ -29,11 +29,10 @@ protected:
         std::filesystem::create_directory(folder() / name);
     }
     void press(const char* form, const char* name) { control<QPushButton>(form, name)->click(); }
+    // A click on a line the list must have.
     void clickLine(const char* form, const char* list, int row) {
-        auto* l = control<QListWidget>(form, list);
-        ASSERT_LT(row, l->count()) << form << " " << list;
-        l->setCurrentRow(row);
-        emit l->itemClicked(l->item(row));
+        ASSERT_LT(row, control<QListWidget>(form, list)->count()) << form << " " << list;
+        ProgramFixture::clickLine(form, list, row);
     }
 };
 
