@@ -18,4 +18,7 @@ inline QColor bgrColor(unsigned int value) {
                   static_cast<int>((value >> 16) & 0xFFu));
 }
 
+// The light yellow the plots and maps are drawn on.
+inline constexpr unsigned int kPlotYellow = 0x00C0FFFF;
+
 } // namespace trelkin

@@ -32,7 +32,6 @@ constexpr const char* kEnlargeMessage = "Unexpected Error:  Check Input Data or 
 constexpr const char* kEnlargeHint = "Calculate Parameters before Enlarging";
 constexpr const char* kMagnifyMessage = "Unexpected Error: Check Input Data or Calculate Parameters before Magnifying";
 
-constexpr unsigned kLightYellow = 0x00C0FFFF;
 constexpr int kPictureWidth = 6372;
 constexpr int kPictureHeight = 5052;
 
@@ -134,7 +133,7 @@ void showDetailsOf(QListWidget* list, Lookup lookup, const char* listFile) {
 Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, FormStyle{.minimizeBox = false}) {
     QWidget* c = client();
     stretchPlot_ = new PictureBox(c, "Picture1", 60, 60, kPictureWidth, kPictureHeight);
-    stretchPlot_->setBackColor(bgrColor(kLightYellow));
+    stretchPlot_->setBackColor(bgrColor(kPlotYellow));
     stretchPlot_->setCursor(Qt::CrossCursor);
     stretchPlot_->setFontName("Small Fonts");
     stretchPlot_->setFontBold(true);
@@ -263,7 +262,7 @@ void Form58::List2_Click() { showDetailsOf(navAidList_, details::navAidDetails, 
 
 Form59::Form59() : Form("Form59", "Magnify", 6252, 4932, FormStyle{.minimizeBox = false}) {
     auto* picture = new PictureBox(client(), "Picture1", 60, 60, 6012, 4452);
-    picture->setBackColor(bgrColor(kLightYellow));
+    picture->setBackColor(bgrColor(kPlotYellow));
     picture->setFontName("Small Fonts");
     picture->setFontBold(true);
 }

@@ -22,10 +22,10 @@ public:
     void pf_Click();    // "Print &Flight Log"
     void aflrr_Click(); // "&Append Flight Log to Regular Routes"
 
+private:
     // Every cell of the grid, rows 0 to 20.
     flightlog::LogCells cells() const;
 
-private:
     Grid* legsGrid_ = nullptr;
     QLabel* titleLabel_ = nullptr; // when the log was begun
 };

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kLoadMessage = "An Error Occured during Loading";
 constexpr int kGridWidth = 4212;
-constexpr unsigned kLightYellow = 0x00C0FFFF;
 
 // The leg grid: row 0 holds the headers, row N leg N.
 enum LegColumn { kLineColumn, kDistanceColumn, kCourseColumn, kLegColumns };
@@ -36,7 +35,7 @@ Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.mini
     QWidget* c = client();
 
     map_ = new PictureBox(c, "Picture1", 60, 60, 9372, 3612);
-    map_->setBackColor(bgrColor(kLightYellow));
+    map_->setBackColor(bgrColor(kPlotYellow));
     map_->setCursor(Qt::CrossCursor);
     map_->setForeColor(paletteColor(1));
     map_->setFillColor(paletteColor(1));
