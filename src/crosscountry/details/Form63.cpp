@@ -21,22 +21,22 @@ constexpr const char* kNothingAfterIdentifier = "";
 Form63::Form63() : Form("Form63", "Selected Details", 4584, 1764, FormStyle{.minimizeBox = false}) {
     auto* frame = new PictureBox(client(), "Picture1", 30, 30, clientWidthTwips() - 60, clientHeightTwips() - 60);
     frame->setBackColor(paletteColor(7));
-    list_ = makeListBox(frame, "List1", 45, 45, clientWidthTwips() - 150, clientHeightTwips() - 150);
-    setLettering(list_, "Small Fonts", 6.75, true);
-    setTextColor(list_, paletteColor(1));
-    connect(list_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    detailsList_ = makeListBox(frame, "List1", 45, 45, clientWidthTwips() - 150, clientHeightTwips() - 150);
+    setLettering(detailsList_, "Small Fonts", 6.75, true);
+    setTextColor(detailsList_, paletteColor(1));
+    connect(detailsList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
 void Form63::append(const std::vector<std::string>& lines) {
-    addLines(list_, lines);
-    list_->scrollToBottom();
+    addLines(detailsList_, lines);
+    detailsList_->scrollToBottom();
 }
 
 void Form63::List1_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            QListWidgetItem* item = list_->currentItem();
+            QListWidgetItem* item = detailsList_->currentItem();
             if (!item) return;
             // The details' hand-off line already ends in " (Apt)" or " (Nav)": the whole
             // rest after " Id =" names the arrival, with nothing added.

@@ -20,7 +20,7 @@ public:
     void List1_Click();
 
 private:
-    QListWidget* list_ = nullptr;
+    QListWidget* detailsList_ = nullptr;
 };
 
 } // namespace trelkin
