@@ -80,6 +80,8 @@ struct HomeLocation {
     static constexpr int itemCount = 7;
     // The items up to the home position, all that most tools read.
     static constexpr int throughHomePosition = 5;
+    // The items up to the preferred time zone, all that the clock reads.
+    static constexpr int throughTimeZone = 6;
     // Reads the first `count` items (the clock reads 6, most tools 5). Throws Failure for
     // a short record.
     static HomeLocation read(ItemReader& items, int count = itemCount);

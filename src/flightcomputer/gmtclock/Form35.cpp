@@ -75,7 +75,8 @@ void Form35::load() {
         [&] {
             AppState::makeProgramFolderCurrent();
             // The clock needs the first six items only: the zone is the sixth.
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 6);
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughTimeZone);
             if (const auto zone = timeZoneNamed(home.preferredTimeZone)) zoneOptions_[*zone]->setChecked(true);
             hoursBox_->setText("0");
             minutesBox_->setText("0");

@@ -25,12 +25,18 @@ constexpr const char* kLoadMessage = "Possible data file error.  Check file crft
 constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Values";
 constexpr const char* kFlightLogMessage = "An Error Occured";
 
+// How long the compass drawing stays up after a calculation.
+constexpr int kDrawingShownMs = 5000;
+
 // Speeds in statute mode are miles per hour; the home wind is stored in knots.
 constexpr double kMphPerKnot = 1.15;
 
+// A box in one of the two columns: its number in "Text<n>", its caption and the member
+// that keeps it.
 struct BoxPlace {
     int number;
     const char* caption;
+    QLineEdit* Form100::*box;
 };
 
 } // namespace
@@ -39,91 +45,99 @@ Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4200) {
     QWidget* c = client();
     constexpr int kTop = 120, kPitch = 420, kBoxHeight = 315;
 
-    const BoxPlace inputs[] = {{4, "True Air Speed"}, {5, "True Course"}, {6, "Variation"}, {7, "Wind Speed"},
-                               {8, "Wind Direction"}, {10, "Distance"},   {11, "Leg No."}};
+    const BoxPlace inputs[] = {{4, "True Air Speed", &Form100::airspeedBox_},
+                               {5, "True Course", &Form100::courseBox_},
+                               {6, "Variation", &Form100::variationBox_},
+                               {7, "Wind Speed", &Form100::windSpeedBox_},
+                               {8, "Wind Direction", &Form100::windDirectionBox_},
+                               {10, "Distance", &Form100::distanceBox_},
+                               {11, "Leg No.", &Form100::legBox_}};
     int top = kTop;
     for (const BoxPlace& b : inputs) {
         const QString name = QString("Text%1").arg(b.number);
         makeLabel(c, "Caption_" + name, b.caption, 120, top + 45, 1600, 255);
-        text_[b.number] = makeTextBox(c, name, "", 1740, top, 1000, kBoxHeight);
+        this->*b.box = makeTextBox(c, name, "", 1740, top, 1000, kBoxHeight);
         top += kPitch;
     }
 
-    const BoxPlace outputs[] = {
-        {1, "Wind Correction Angle"}, {2, "Magnetic Heading"}, {3, "Ground Speed"}, {9, "Time"}};
+    const BoxPlace outputs[] = {{1, "Wind Correction Angle", &Form100::correctionBox_},
+                                {2, "Magnetic Heading", &Form100::headingBox_},
+                                {3, "Ground Speed", &Form100::groundSpeedBox_},
+                                {9, "Time", &Form100::timeBox_}};
     top = kTop;
     for (const BoxPlace& b : outputs) {
         const QString name = QString("Text%1").arg(b.number);
         makeLabel(c, "Caption_" + name, b.caption, 3000, top + 45, 2000, 255);
-        text_[b.number] = makeTextBox(c, name, "", 5040, top, 1000, kBoxHeight);
+        this->*b.box = makeTextBox(c, name, "", 5040, top, 1000, kBoxHeight);
         top += kPitch;
     }
 
-    picture1_ = new PictureBox(c, "Picture1", 3000, 1920, 2772, 1332);
-    picture1_->setBackColor(bgrColor(0x00C0FFFF));
-    picture1_->setForeColor(bgrColor(0x000000FF));
-    picture1_->setDrawWidth(5);
+    compassPicture_ = new PictureBox(c, "Picture1", 3000, 1920, 2772, 1332);
+    compassPicture_->setBackColor(bgrColor(0x00C0FFFF));
+    compassPicture_->setForeColor(bgrColor(0x000000FF));
+    compassPicture_->setDrawWidth(5);
     // The north-south reference beside the picture.
-    label14_ = makeLabel(c, "Label14", "N", 5910, 1800, 240, 255);
-    line4_ = new LineControl(c, 6000, 2070, 6000, 3090, Qt::black);
-    line4_->setObjectName("Line4");
-    label15_ = makeLabel(c, "Label15", "S", 5925, 3120, 240, 255);
+    northLabel_ = makeLabel(c, "Label14", "N", 5910, 1800, 240, 255);
+    northSouthLine_ = new LineControl(c, 6000, 2070, 6000, 3090, Qt::black);
+    northSouthLine_->setObjectName("Line4");
+    southLabel_ = makeLabel(c, "Label15", "S", 5925, 3120, 240, 255);
 
     auto* command1 = makeButton(c, "Command1", "Calculate", 120, 3150, 1300, 420);
     connect(command1, &QPushButton::clicked, this, &Form100::Command1_Click);
     auto* command2 = makeButton(c, "Command2", "To Flight Log", 1500, 3150, 1300, 420);
     connect(command2, &QPushButton::clicked, this, &Form100::Command2_Click);
 
-    timer1_ = new Timer(this, "Timer1", 5000, Timer::Starts::Stopped);
-    connect(timer1_, &Timer::tick, this, &Form100::Timer1_Timer);
+    drawingTimer_ = new Timer(this, "Timer1", kDrawingShownMs, Timer::Starts::Stopped);
+    connect(drawingTimer_, &Timer::tick, this, &Form100::Timer1_Timer);
 }
 
 void Form100::showDrawing(bool visible) {
-    picture1_->setVisible(visible);
-    line4_->setVisible(visible);
-    label14_->setVisible(visible);
-    label15_->setVisible(visible);
+    compassPicture_->setVisible(visible);
+    northSouthLine_->setVisible(visible);
+    northLabel_->setVisible(visible);
+    southLabel_->setVisible(visible);
 }
 
 void Form100::load() {
     AppState::makeProgramFolderCurrent();
     showDrawing(false);
-    box(11)->setText("1");
+    legBox_->setText("1");
     guarded(
         [&] {
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            const HomeLocation home = readHomeLocation(AppState::file(kHomeLocationFile), 5);
-            box(4)->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
-            box(5)->setText("270");
-            box(6)->setText(qtext(profile.magneticVariation));
+            const HomeLocation home =
+                readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
+            airspeedBox_->setText(qtext(formatSingle(itemSingle(profile.cruiseSpeed))));
+            courseBox_->setText("270");
+            variationBox_->setText(qtext(profile.magneticVariation));
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
             const double factor = isNautical(profile.distanceUnit()) ? 1.0 : kMphPerKnot;
             const double wind = static_cast<double>(itemSingle(home.defaultWindSpeed)) * factor;
-            box(7)->setText(qtext(std::to_string(intFloor(wind + 0.5))));
-            box(8)->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
-            box(10)->setText("100");
+            windSpeedBox_->setText(qtext(std::to_string(intFloor(wind + 0.5))));
+            windDirectionBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
+            distanceBox_->setText("100");
         },
         beepAndShow(kLoadMessage));
 }
 
 void Form100::setSquareScale() {
-    const QImage image = picture1_->image();
+    const QImage image = compassPicture_->image();
     const double across = 100.0 * image.width() / image.height();
-    picture1_->setScale(50 - across / 2, 0, 50 + across / 2, 100);
+    compassPicture_->setScale(50 - across / 2, 0, 50 + across / 2, 100);
 }
 
 void Form100::Command1_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            picture1_->cls();
-            const float airspeed = parseSingle(stdtext(box(4)->text()));
-            const float course = parseSingle(stdtext(box(5)->text()));
-            const float windSpeed = parseSingle(stdtext(box(7)->text()));
-            const float windDirection = parseSingle(stdtext(box(8)->text()));
-            const float distance = parseSingle(stdtext(box(10)->text()));
-            const std::string variation = stdtext(box(6)->text());
+            compassPicture_->cls();
+            const float airspeed = parseSingle(stdtext(airspeedBox_));
+            const float course = parseSingle(stdtext(courseBox_));
+            const float windSpeed = parseSingle(stdtext(windSpeedBox_));
+            const float windDirection = parseSingle(stdtext(windDirectionBox_));
+            const float distance = parseSingle(stdtext(distanceBox_));
+            const std::string variation = stdtext(variationBox_);
 
             // Every result is worked out before any box changes, so a failure leaves the
             // previous results standing.
@@ -133,21 +147,21 @@ void Form100::Command1_Click() {
             const long long groundSpeed = intFloor(wind.groundSpeed + 0.5);
             const long long minutes = intFloor(wind.legMinutes + 0.5);
 
-            box(1)->setText(qtext(std::to_string(correction)));
-            box(3)->setText(qtext(std::to_string(groundSpeed)));
-            box(2)->setText(qtext(heading));
-            box(9)->setText(qtext(std::to_string(minutes)));
+            correctionBox_->setText(qtext(std::to_string(correction)));
+            groundSpeedBox_->setText(qtext(std::to_string(groundSpeed)));
+            headingBox_->setText(qtext(heading));
+            timeBox_->setText(qtext(std::to_string(minutes)));
 
             setSquareScale();
             const CompassSegment courseLine = compassLine(course, 25);
-            picture1_->line(courseLine.x1, courseLine.y1, courseLine.x2, courseLine.y2);
+            compassPicture_->line(courseLine.x1, courseLine.y1, courseLine.x2, courseLine.y2);
             const CompassSegment windLine = compassLine(windDirection, 12.5);
-            picture1_->line(windLine.x1, windLine.y1, windLine.x2, windLine.y2, paletteColor(8));
+            compassPicture_->line(windLine.x1, windLine.y1, windLine.x2, windLine.y2, paletteColor(8));
 
             showDrawing(true);
             // Enabling restarts the period, so a second calculation within the five
             // seconds shows its own drawing for the full time.
-            timer1_->setEnabled(true);
+            drawingTimer_->setEnabled(true);
         },
         beepAndShow(kCalculateMessage));
 }
@@ -155,7 +169,7 @@ void Form100::Command1_Click() {
 void Form100::Timer1_Timer() {
     silently([&] {
         showDrawing(false);
-        timer1_->setEnabled(false);
+        drawingTimer_->setEnabled(false);
     });
 }
 
@@ -163,21 +177,20 @@ void Form100::Command2_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            flightlog::sendLegToFlightLog(box(11), flightlog::TotalsStyle::TotalDistance, [&](int leg) {
-                auto t = [&](int n) { return stdtext(box(n)->text()); };
+            flightlog::sendLegToFlightLog(legBox_, flightlog::TotalsStyle::TotalDistance, [&](int leg) {
                 flightlog::FlightLogRow row;
                 row.from = "Pt " + std::to_string(leg);
                 row.to = "Pt " + std::to_string(leg + 1);
-                row.trueCourse = t(5);
-                row.distance = t(10);
-                row.variation = t(6);
-                row.airspeed = t(4);
-                row.windDirection = t(8);
-                row.windSpeed = t(7);
-                row.groundSpeed = t(3);
-                row.windCorrection = t(1);
-                row.heading = t(2);
-                row.time = t(9);
+                row.trueCourse = stdtext(courseBox_);
+                row.distance = stdtext(distanceBox_);
+                row.variation = stdtext(variationBox_);
+                row.airspeed = stdtext(airspeedBox_);
+                row.windDirection = stdtext(windDirectionBox_);
+                row.windSpeed = stdtext(windSpeedBox_);
+                row.groundSpeed = stdtext(groundSpeedBox_);
+                row.windCorrection = stdtext(correctionBox_);
+                row.heading = stdtext(headingBox_);
+                row.time = stdtext(timeBox_);
                 return row;
             });
         },

@@ -24,19 +24,31 @@ public:
     void Timer1_Timer();   // hides the drawing again
 
 private:
-    QLineEdit* box(int number) const { return text_[number]; }
     void showDrawing(bool visible);
     // Gives the picture a scale of 100 units down, centred on (50, 50), with as many
     // units across as keep a unit the same length both ways: the picture is about twice
     // as wide as high, and a stretched scale would draw a 45 degree course at 64 degrees.
     void setSquareScale();
 
-    QLineEdit* text_[12] = {}; // Text1 to Text11 at their numbers
-    PictureBox* picture1_ = nullptr;
-    LineControl* line4_ = nullptr;
-    QLabel* label14_ = nullptr;
-    QLabel* label15_ = nullptr;
-    Timer* timer1_ = nullptr;
+    // What is typed.
+    QLineEdit* airspeedBox_ = nullptr;
+    QLineEdit* courseBox_ = nullptr;
+    QLineEdit* variationBox_ = nullptr;
+    QLineEdit* windSpeedBox_ = nullptr;
+    QLineEdit* windDirectionBox_ = nullptr;
+    QLineEdit* distanceBox_ = nullptr;
+    QLineEdit* legBox_ = nullptr;
+    // What is worked out.
+    QLineEdit* correctionBox_ = nullptr;
+    QLineEdit* headingBox_ = nullptr;
+    QLineEdit* groundSpeedBox_ = nullptr;
+    QLineEdit* timeBox_ = nullptr;
+
+    PictureBox* compassPicture_ = nullptr;
+    LineControl* northSouthLine_ = nullptr;
+    QLabel* northLabel_ = nullptr;
+    QLabel* southLabel_ = nullptr;
+    Timer* drawingTimer_ = nullptr;
 };
 
 } // namespace trelkin
