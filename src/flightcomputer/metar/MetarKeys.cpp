@@ -4,22 +4,16 @@
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Services.h"
-#include "platform/WindowRegistry.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 
-#include <iterator>
+#include <string>
+#include <vector>
 
 namespace trelkin {
 
 namespace {
-
-struct KeyLine {
-    const char* text;        // the list line
-    const char* explanation; // what the panel shows for it
-};
 
 // The wind and cloud groups read alike in both reports.
 constexpr const char* kWindText =
@@ -116,18 +110,30 @@ constexpr const char* kTafSample =
     "1/2SM +TSRA OVC008CB FM0100 27008KT 5SM SHRA BKN020 OVC040 PROB40 0407 1SM -RA BR FM1015 18005KT 6SM "
     "-SHRA OVC020 BECMG 1315 P6SM NSW SKC";
 
-template <size_t N>
-void fill(QListWidget* list, const KeyLine (&table)[N]) {
+// The list afresh with the table's lines.
+void fill(QListWidget* list, std::span<const KeyLine> table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.size());
+    for (const KeyLine& line : table) lines.emplace_back(line.text);
     list->clear();
-    for (const KeyLine& line : table) list->addItem(QString::fromUtf8(line.text));
+    addLines(list, lines);
 }
 
 // The explanation of the clicked line: the line's position selects the table row.
-template <size_t N>
-QString explanationOf(const QListWidget* list, QListWidgetItem* item, const KeyLine (&table)[N]) {
-    const int row = list->row(item);
-    require(row >= 0 && static_cast<size_t>(row) < N, "no such list line");
-    return QString::fromUtf8(table[row].explanation);
+QString explanationOf(const QListWidget* list, std::span<const KeyLine> table) {
+    const int row = list->row(list->currentItem());
+    require(row >= 0 && static_cast<size_t>(row) < table.size(), "no such list line");
+    return QString::fromUtf8(table[static_cast<size_t>(row)].explanation);
+}
+
+// A clicked line becomes the list's current line (as one chosen with the keyboard
+// already is) before `handler` reads it.
+template <class Window>
+void onLineClicked(QListWidget* list, Window* window, void (Window::*handler)()) {
+    QObject::connect(list, &QListWidget::itemClicked, window, [list, window, handler](QListWidgetItem* item) {
+        list->setCurrentItem(item);
+        (window->*handler)();
+    });
 }
 
 // The texts here are reference only; a fault can only be a stray click, so the trap
@@ -144,9 +150,12 @@ QLabel* title(QWidget* parent, const char* text, int width) {
     return label;
 }
 
+// The report keys explain in bold, the codes window in plain lettering.
+enum class Lettering { Plain, Bold };
+
 // The explanation panel: bordered, blue lettering on white, centred and wrapped.
 QLabel* panel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
-              bool bold) {
+              Lettering lettering) {
     auto* label = makeLabel(parent, name, text, left, top, width, height);
     label->setTextFormat(Qt::PlainText); // "<2,000 ft" is text, not markup
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -154,7 +163,7 @@ QLabel* panel(QWidget* parent, const char* name, const QString& text, int left, 
     label->setMargin(6);
     setBackColor(label, Qt::white);
     setTextColor(label, Qt::blue);
-    setLettering(label, "MS Sans Serif", 9.75, bold);
+    setLettering(label, "MS Sans Serif", 9.75, lettering == Lettering::Bold);
     return label;
 }
 
@@ -168,57 +177,50 @@ QLabel* sample(QWidget* parent, const char* name, const char* text, int top, int
 
 } // namespace
 
-Form66::Form66() : Form("Form66", "METAR", 8460, 5280, FormStyle{.hasMenu = true}) {
+ReportKeyForm::ReportKeyForm(const QString& name, const QString& caption, const ReportKeyTexts& texts)
+    : Form(name, caption, 8460, 5280, FormStyle{.hasMenu = true}), keys_(texts.keys) {
     QWidget* c = client();
     const int width = clientWidthTwips() - 240;
-    title(c, "KEY TO AVIATION ROUTINE WEATHER REPORT (METAR)", width);
-    sample(c, "Label3", kMetarSample, 420, width, 480);
-    list1_ = makeListBox(c, "List1", 120, 960, 2400, 3480);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        list1_->setCurrentItem(item);
-        List1_Click();
-    });
-    label2_ = panel(c, "Label2", "", 2640, 960, width - 2520, 3480, true);
-    connect(addMenuCommand("djfij", "Abbreviations"), &QAction::triggered, this, &Form66::djfij_Click);
+    constexpr int kSampleTop = 420;
+    constexpr int kBottom = 4440;
+    const int listTop = texts.listTop;
+    title(c, texts.title, width);
+    sample(c, texts.sampleName, texts.sample, kSampleTop, width, texts.sampleHeight);
+    groupList_ = makeListBox(c, "List1", 120, listTop, 2400, kBottom - listTop);
+    onLineClicked(groupList_, this, &ReportKeyForm::List1_Click);
+    explanationPanel_ = panel(c, texts.panelName, "", 2640, listTop, width - 2520, kBottom - listTop, Lettering::Bold);
+    addOpeningCommand(texts.abbreviationsCommand, "Abbreviations", "Form67", OpenFailure::Beep);
 }
 
-void Form66::load() {
-    guarded([&] { fill(list1_, kMetarKeys); }, beepOnly());
+void ReportKeyForm::load() {
+    guarded([&] { fill(groupList_, keys_); }, beepOnly());
 }
 
-void Form66::List1_Click() {
-    guarded([&] { label2_->setText(explanationOf(list1_, list1_->currentItem(), kMetarKeys)); }, beepOnly());
+void ReportKeyForm::List1_Click() {
+    guarded([&] { explanationPanel_->setText(explanationOf(groupList_, keys_)); }, beepOnly());
 }
 
-void Form66::djfij_Click() {
-    guarded([] { windows().show("Form67"); }, beepOnly());
-}
+Form66::Form66()
+    : ReportKeyForm("Form66", "METAR",
+                    {.title = "KEY TO AVIATION ROUTINE WEATHER REPORT (METAR)",
+                     .sampleName = "Label3",
+                     .sample = kMetarSample,
+                     .sampleHeight = 480,
+                     .listTop = 960,
+                     .panelName = "Label2",
+                     .abbreviationsCommand = "djfij",
+                     .keys = kMetarKeys}) {}
 
-Form68::Form68() : Form("Form68", "TAF", 8460, 5280, FormStyle{.hasMenu = true}) {
-    QWidget* c = client();
-    const int width = clientWidthTwips() - 240;
-    title(c, "KEY TO AERODROME FORECAST (TAF)", width);
-    sample(c, "Label2", kTafSample, 420, width, 660);
-    list1_ = makeListBox(c, "List1", 120, 1200, 2400, 3240);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        list1_->setCurrentItem(item);
-        List1_Click();
-    });
-    label3_ = panel(c, "Label3", "", 2640, 1200, width - 2520, 3240, true);
-    connect(addMenuCommand("abbs", "Abbreviations"), &QAction::triggered, this, &Form68::abbs_Click);
-}
-
-void Form68::load() {
-    guarded([&] { fill(list1_, kTafKeys); }, beepOnly());
-}
-
-void Form68::List1_Click() {
-    guarded([&] { label3_->setText(explanationOf(list1_, list1_->currentItem(), kTafKeys)); }, beepOnly());
-}
-
-void Form68::abbs_Click() {
-    guarded([] { windows().show("Form67"); }, beepOnly());
-}
+Form68::Form68()
+    : ReportKeyForm("Form68", "TAF",
+                    {.title = "KEY TO AERODROME FORECAST (TAF)",
+                     .sampleName = "Label2",
+                     .sample = kTafSample,
+                     .sampleHeight = 660,
+                     .listTop = 1200,
+                     .panelName = "Label3",
+                     .abbreviationsCommand = "abbs",
+                     .keys = kTafKeys}) {}
 
 Form67::Form67() : Form("Form67", "METAR/TAF Abbreviations", 6300, 4500) {
     QWidget* c = client();
@@ -228,36 +230,30 @@ Form67::Form67() : Form("Form67", "METAR/TAF Abbreviations", 6300, 4500) {
         setLettering(label, "MS Sans Serif", 8.25, true);
     };
     caption("Label1", "QUALIFIER", 120);
-    list1_ = makeListBox(c, "List1", 120, 405, 1500, 3480);
+    qualifierList_ = makeListBox(c, "List1", 120, 405, 1500, 3480);
     caption("Label2", "WEATHER", 1740);
-    list2_ = makeListBox(c, "List2", 1740, 405, 1500, 3480);
-    label3_ = panel(c, "Label3", "", 3360, 405, clientWidthTwips() - 3480, 3480, false);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        list1_->setCurrentItem(item);
-        List1_Click();
-    });
-    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        list2_->setCurrentItem(item);
-        List2_Click();
-    });
+    weatherList_ = makeListBox(c, "List2", 1740, 405, 1500, 3480);
+    explanationPanel_ = panel(c, "Label3", "", 3360, 405, clientWidthTwips() - 3480, 3480, Lettering::Plain);
+    onLineClicked(qualifierList_, this, &Form67::List1_Click);
+    onLineClicked(weatherList_, this, &Form67::List2_Click);
 }
 
 void Form67::load() {
     guarded(
         [&] {
-            label3_->setText(" Acroynm Output ");
-            fill(list1_, kQualifiers);
-            fill(list2_, kWeatherCodes);
+            explanationPanel_->setText(" Acroynm Output ");
+            fill(qualifierList_, kQualifiers);
+            fill(weatherList_, kWeatherCodes);
         },
         beepOnly());
 }
 
 void Form67::List1_Click() {
-    guarded([&] { label3_->setText(explanationOf(list1_, list1_->currentItem(), kQualifiers)); }, beepOnly());
+    guarded([&] { explanationPanel_->setText(explanationOf(qualifierList_, kQualifiers)); }, beepOnly());
 }
 
 void Form67::List2_Click() {
-    guarded([&] { label3_->setText(explanationOf(list2_, list2_->currentItem(), kWeatherCodes)); }, beepOnly());
+    guarded([&] { explanationPanel_->setText(explanationOf(weatherList_, kWeatherCodes)); }, beepOnly());
 }
 
 } // namespace trelkin

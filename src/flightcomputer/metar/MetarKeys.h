@@ -5,35 +5,58 @@
 // puts its explanation into the window's panel.
 #include "platform/Form.h"
 
+#include <span>
+
 class QLabel;
 class QListWidget;
 
 namespace trelkin {
 
-class Form66 : public Form {
+// One line of a key: the list line and what the panel shows for it.
+struct KeyLine {
+    const char* text;
+    const char* explanation;
+};
+
+// What tells the METAR key and the TAF key apart: their texts, the names of the sample
+// and of the panel, how high the sample stands and where the list and the panel below
+// it start (both end at the same place).
+struct ReportKeyTexts {
+    const char* title;
+    const char* sampleName;
+    const char* sample;
+    int sampleHeight;
+    int listTop;
+    const char* panelName;
+    const char* abbreviationsCommand; // the menu command that opens the codes window
+    std::span<const KeyLine> keys;
+};
+
+// A sample report above the list of its groups and the panel that explains the clicked
+// group.
+class ReportKeyForm : public Form {
+    Q_OBJECT
+public:
+    ReportKeyForm(const QString& name, const QString& caption, const ReportKeyTexts& texts);
+    void load() override;
+    void List1_Click();
+
+private:
+    std::span<const KeyLine> keys_;
+    QListWidget* groupList_ = nullptr;
+    QLabel* explanationPanel_ = nullptr;
+};
+
+class Form66 : public ReportKeyForm {
     Q_OBJECT
 public:
     Form66();
-    void load() override;
-    void List1_Click();
-    void djfij_Click(); // "Abbreviations"
-
-private:
-    QListWidget* list1_ = nullptr;
-    QLabel* label2_ = nullptr;
 };
 
-class Form68 : public Form {
+class Form68 : public ReportKeyForm {
     Q_OBJECT
 public:
     Form68();
-    void load() override;
-    void List1_Click();
-    void abbs_Click(); // "Abbreviations"
-
-private:
-    QListWidget* list1_ = nullptr;
-    QLabel* label3_ = nullptr;
 };
 
 class Form67 : public Form {
@@ -45,9 +68,9 @@ public:
     void List2_Click(); // a weather code
 
 private:
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    QLabel* label3_ = nullptr;
+    QListWidget* qualifierList_ = nullptr;
+    QListWidget* weatherList_ = nullptr;
+    QLabel* explanationPanel_ = nullptr;
 };
 
 } // namespace trelkin
