@@ -31,11 +31,26 @@ public:
     void hhk_Click();       // help
 
 private:
-    QLineEdit* box(int number) const { return text_[number]; }
-    void convertWith(const char* button);
     void timeFailed();
 
-    QLineEdit* text_[15] = {}; // Text1 to Text14 at their numbers
+    // The in-place converters' boxes.
+    QLineEdit* temperatureBox_ = nullptr;
+    QLineEdit* distanceSpeedBox_ = nullptr;
+    QLineEdit* pressureBox_ = nullptr;
+    // Decimal hours and the same as hours, minutes and seconds.
+    QLineEdit* decimalHoursBox_ = nullptr;
+    QLineEdit* hoursBox_ = nullptr;
+    QLineEdit* minutesBox_ = nullptr;
+    QLineEdit* secondsBox_ = nullptr;
+    // The bank angle and what it means.
+    QLineEdit* bankAngleBox_ = nullptr;
+    QLineEdit* loadFactorBox_ = nullptr;
+    QLineEdit* stallIncreaseBox_ = nullptr;
+    // The runway crosswind.
+    QLineEdit* runwayHeadingBox_ = nullptr;
+    QLineEdit* windDirectionBox_ = nullptr;
+    QLineEdit* windVelocityBox_ = nullptr;
+    QLineEdit* crosswindBox_ = nullptr;
     // What the last crosswind calculation showed: its directions are degrees already.
     std::optional<CrosswindBoxes> crosswindShown_;
 };

@@ -13,7 +13,15 @@ Form8::Form8() : Form("Form8", "Additional Aviation Conversions", 9210, 2895) {
                              &Form8::Command4_Click, &Form8::Command5_Click};
     const Handler lower[] = {&Form8::Command6_Click, &Form8::Command7_Click, &Form8::Command8_Click,
                              &Form8::Command9_Click, &Form8::Command10_Click};
-    const char* captions[] = {"Weight", "Short Length", "Long Length", "Gasoline", "Oil"};
+    struct Column {
+        const char* caption;
+        QLineEdit* Form8::*box;
+    };
+    const Column columns[] = {{"Weight", &Form8::weightBox_},
+                              {"Short Length", &Form8::shortLengthBox_},
+                              {"Long Length", &Form8::longLengthBox_},
+                              {"Gasoline", &Form8::gasolineBox_},
+                              {"Oil", &Form8::oilBox_}};
     auto button = [&](int number, Handler handler, int left, int top) {
         const QString name = QString("Command%1").arg(number);
         const UnitConverter& converter = unitConverter("Form8", name.toStdString());
@@ -24,8 +32,9 @@ Form8::Form8() : Form("Form8", "Additional Aviation Conversions", 9210, 2895) {
     for (int i = 0; i < 5; ++i) {
         const int left = 120 + i * 1800;
         button(i + 1, upper[i], left, 120);
-        text_[i + 1] = makeTextBox(c, QString("Text%1").arg(i + 1), "", left, 660, 1680, 315);
-        makeLabel(c, QString("Label%1").arg(i + 1), captions[i], left, 1020, 1680, 255)->setAlignment(Qt::AlignHCenter);
+        this->*columns[i].box = makeTextBox(c, QString("Text%1").arg(i + 1), "", left, 660, 1680, 315);
+        makeLabel(c, QString("Label%1").arg(i + 1), columns[i].caption, left, 1020, 1680, 255)
+            ->setAlignment(Qt::AlignHCenter);
         button(i + 6, lower[i], left, 1380);
     }
     makeLabel(c, "Label6", "Input  the Values Without Units of Measure.  The calculated values are rounded.", 120, 1980,
@@ -33,24 +42,22 @@ Form8::Form8() : Form("Form8", "Additional Aviation Conversions", 9210, 2895) {
 }
 
 void Form8::load() {
-    const char* defaults[] = {"100", "50", "75", "38", "8"};
-    for (int i = 0; i < 5; ++i) text_[i + 1]->setText(defaults[i]);
+    weightBox_->setText("100");
+    shortLengthBox_->setText("50");
+    longLengthBox_->setText("75");
+    gasolineBox_->setText("38");
+    oilBox_->setText("8");
 }
 
-void Form8::convertWith(const char* button) {
-    const UnitConverter& converter = unitConverter("Form8", button);
-    runUnitConverter(converter, findChild<QLineEdit*>(converter.box));
-}
-
-void Form8::Command1_Click() { convertWith("Command1"); }
-void Form8::Command2_Click() { convertWith("Command2"); }
-void Form8::Command3_Click() { convertWith("Command3"); }
-void Form8::Command4_Click() { convertWith("Command4"); }
-void Form8::Command5_Click() { convertWith("Command5"); }
-void Form8::Command6_Click() { convertWith("Command6"); }
-void Form8::Command7_Click() { convertWith("Command7"); }
-void Form8::Command8_Click() { convertWith("Command8"); }
-void Form8::Command9_Click() { convertWith("Command9"); }
-void Form8::Command10_Click() { convertWith("Command10"); }
+void Form8::Command1_Click() { pressUnitConverter(*this, "Command1"); }
+void Form8::Command2_Click() { pressUnitConverter(*this, "Command2"); }
+void Form8::Command3_Click() { pressUnitConverter(*this, "Command3"); }
+void Form8::Command4_Click() { pressUnitConverter(*this, "Command4"); }
+void Form8::Command5_Click() { pressUnitConverter(*this, "Command5"); }
+void Form8::Command6_Click() { pressUnitConverter(*this, "Command6"); }
+void Form8::Command7_Click() { pressUnitConverter(*this, "Command7"); }
+void Form8::Command8_Click() { pressUnitConverter(*this, "Command8"); }
+void Form8::Command9_Click() { pressUnitConverter(*this, "Command9"); }
+void Form8::Command10_Click() { pressUnitConverter(*this, "Command10"); }
 
 } // namespace trelkin

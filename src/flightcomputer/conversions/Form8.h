@@ -25,9 +25,11 @@ public:
     void Command10_Click(); // "lbs-> qts"
 
 private:
-    void convertWith(const char* button);
-
-    QLineEdit* text_[6] = {}; // Text1 to Text5 at their numbers
+    QLineEdit* weightBox_ = nullptr;
+    QLineEdit* shortLengthBox_ = nullptr;
+    QLineEdit* longLengthBox_ = nullptr;
+    QLineEdit* gasolineBox_ = nullptr;
+    QLineEdit* oilBox_ = nullptr;
 };
 
 } // namespace trelkin

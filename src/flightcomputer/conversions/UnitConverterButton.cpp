@@ -1,6 +1,7 @@
 #include "flightcomputer/conversions/UnitConverterButton.h"
 
 #include "platform/ErrorTrap.h"
+#include "platform/Form.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
 
@@ -15,6 +16,11 @@ void runUnitConverter(const UnitConverter& converter, QLineEdit* box) {
                 Services::messages().show(QString::fromUtf8(converter.message));
                 box->setText("* * *");
             });
+}
+
+void pressUnitConverter(const Form& window, const char* button) {
+    const UnitConverter& converter = unitConverter(window.objectName().toStdString(), button);
+    runUnitConverter(converter, window.control<QLineEdit>(converter.box));
 }
 
 } // namespace trelkin
