@@ -18,7 +18,6 @@
 namespace trelkin {
 
 void registerFlightComputerWindows(WindowRegistry& registry) {
-    (void)registry;
     registry.registerWindow("Calculator", [] { return new Calculator; });
     registry.registerWindow("Form66", [] { return new Form66; });
     registry.registerWindow("Form67", [] { return new Form67; });
