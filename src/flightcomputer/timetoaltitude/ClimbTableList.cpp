@@ -2,7 +2,7 @@
 
 #include "common/ClimbTable.h"
 #include "platform/AppState.h"
-#include "platform/QtText.h"
+#include "platform/Controls.h"
 
 #include <QListWidget>
 
@@ -10,7 +10,7 @@ namespace trelkin {
 
 void showClimbTable(const std::string& fileName, QListWidget* list) {
     list->clear();
-    for (const std::string& line : readClimbTable(AppState::programFile(fileName))) list->addItem(qtext(line));
+    addLines(list, readClimbTable(AppState::programFile(fileName)));
 }
 
 } // namespace trelkin

@@ -45,19 +45,19 @@ Form45::Form45() : Form("Form45", "Time to Altitude", kWidth, kHeight, FormStyle
     addOpeningCommand("cmrocdf", "&Create/Modify ROC Data Files", "Form44");
 
     QWidget* c = client();
-    auto* from = makeLabel(c, "Label1", "From ", 240, 120, 2400, 255);
-    setLettering(from, "MS Sans Serif", 8.25, true);
-    makeLabel(c, "Label2", "Altitude", 240, 420, 1200, 255);
-    fromAltitudeBox_ = makeTextBox(c, "Text1", "", 240, 690, 1200, 315);
-    makeLabel(c, "Label3", "Temp - F", 1560, 420, 1200, 255);
-    fromTemperatureBox_ = makeTextBox(c, "Text2", "", 1560, 690, 1200, 315);
-
-    auto* to = makeLabel(c, "Label4", "To", 240, 1140, 2400, 255);
-    setLettering(to, "MS Sans Serif", 8.25, true);
-    makeLabel(c, "Label5", "Altitude", 240, 1440, 1200, 255);
-    toAltitudeBox_ = makeTextBox(c, "Text3", "", 240, 1710, 1200, 315);
-    makeLabel(c, "Label6", "Temp - F", 1560, 1440, 1200, 255);
-    toTemperatureBox_ = makeTextBox(c, "Text4", "", 1560, 1710, 1200, 315);
+    // Each end of the climb: a bold heading above its altitude and temperature boxes.
+    auto climbEnd = [&](int firstLabel, int firstBox, const char* heading, int top, QLineEdit*& altitude,
+                        QLineEdit*& temperature) {
+        const auto label = [&](int offset) { return QString("Label%1").arg(firstLabel + offset); };
+        const auto box = [&](int offset) { return QString("Text%1").arg(firstBox + offset); };
+        setLettering(makeLabel(c, label(0), heading, 240, top, 2400, 255), "MS Sans Serif", 8.25, true);
+        makeLabel(c, label(1), "Altitude", 240, top + 300, 1200, 255);
+        altitude = makeTextBox(c, box(0), "", 240, top + 570, 1200, 315);
+        makeLabel(c, label(2), "Temp - F", 1560, top + 300, 1200, 255);
+        temperature = makeTextBox(c, box(1), "", 1560, top + 570, 1200, 315);
+    };
+    climbEnd(1, 1, "From ", 120, fromAltitudeBox_, fromTemperatureBox_);
+    climbEnd(4, 3, "To", 1140, toAltitudeBox_, toTemperatureBox_);
 
     makeLabel(c, "Label7", "in Hg", 2880, 1440, 1200, 255);
     altimeterBox_ = makeTextBox(c, "Text5", "", 2880, 1710, 1200, 315);

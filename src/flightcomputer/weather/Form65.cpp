@@ -20,6 +20,13 @@ constexpr int kHeight = 3930;
 // The window is dark so that the white result and the transparent band stand out.
 const QColor kBackground(0, 0, 128);
 
+// Palette numbers: the lettering is bright white, the danger band dark grey; a danger of
+// freezing is written in yellow, a great danger in light red on white.
+constexpr int kLettering = 15;
+constexpr int kBand = 8;
+constexpr int kFreezingLettering = 14;
+constexpr int kGreatDangerLettering = 12;
+
 } // namespace
 
 Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormStyle{.background = kBackground}) {
@@ -27,25 +34,25 @@ Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormSty
     const int inner = clientWidthTwips() - 480;
 
     auto* input = makeFrame(c, "Frame1", "Input", 240, 120, inner, 1020);
-    setTextColor(input, paletteColor(15));
+    setTextColor(input, paletteColor(kLettering));
     const char* captions[] = {"Temp F", "Wnd Mph"};
     QLineEdit** boxes[] = {&temperatureBox_, &windSpeedBox_};
     const int column = (inner - 240) / 2;
     for (int i = 0; i < 2; ++i) {
         const int left = 120 + i * column;
         auto* caption = makeLabel(input, QString("Label%1").arg(i + 1), captions[i], left, 300, column - 120, 255);
-        setTextColor(caption, paletteColor(15));
+        setTextColor(caption, paletteColor(kLettering));
         *boxes[i] = makeTextBox(input, QString("Text%1").arg(i + 1), "", left, 570, column - 120, 315);
     }
 
     auto* title = makeLabel(c, "Label3", "Wind Chill", 240, 1260, inner, 300);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColor(title, paletteColor(15));
+    setTextColor(title, paletteColor(kLettering));
 
     windChillLabel_ = makeLabel(c, "Label4", "", 240, 1560, inner, 540);
     windChillLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setLettering(windChillLabel_, "MS Sans Serif", 18, true);
-    setTextColor(windChillLabel_, paletteColor(15));
+    setTextColor(windChillLabel_, paletteColor(kLettering));
 
     dangerLabel_ = makeLabel(c, "Label5", "", 240, 2160, inner, 330);
     dangerLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -70,20 +77,20 @@ void Form65::Command1_Click() {
             windChillLabel_->setText(qtext((chill ? std::to_string(*chill) : typed) + " F"));
 
             const ChillDanger danger = chillDanger(chill ? static_cast<double>(*chill) : temperature);
-            setTextColor(dangerLabel_, paletteColor(15));
+            setTextColor(dangerLabel_, paletteColor(kLettering));
             setTransparent(dangerLabel_);
             QPalette grey = dangerLabel_->palette();
-            grey.setColor(QPalette::Window, paletteColor(8));
+            grey.setColor(QPalette::Window, paletteColor(kBand));
             dangerLabel_->setPalette(grey);
             dangerLabel_->setText("Little Danger for Proper Protection");
             if (danger == ChillDanger::FreezingFlesh) {
-                setTextColor(dangerLabel_, paletteColor(14));
+                setTextColor(dangerLabel_, paletteColor(kFreezingLettering));
                 dangerLabel_->setText("Danger of Freezing Exposed Flesh");
             } else if (danger == ChillDanger::Great) {
                 Services::messages().beep();
-                setTextColor(dangerLabel_, paletteColor(12));
+                setTextColor(dangerLabel_, paletteColor(kGreatDangerLettering));
                 dangerLabel_->setAttribute(Qt::WA_TranslucentBackground, false);
-                setBackColor(dangerLabel_, paletteColor(15));
+                setBackColor(dangerLabel_, paletteColor(kLettering));
                 dangerLabel_->setText("* * * Great Danger * * *");
             }
         },

@@ -25,6 +25,14 @@ constexpr const char* kLoadMessage = "Possible data file error.  Check file crft
 constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Input Values";
 constexpr const char* kFlightLogMessage = "An Error Occured";
 
+// The course is drawn in red, the wind in palette dark grey, on the plots' yellow.
+const QColor kCourseColour = bgrColor(0x000000FF);
+constexpr int kWindLinePalette = 8;
+// Half the length of each line, in the picture's units (100 from top to bottom): the
+// course reaches halfway to the edge, the wind a quarter.
+constexpr double kCourseHalfLength = 25;
+constexpr double kWindHalfLength = 12.5;
+
 // How long the compass drawing stays up after a calculation.
 constexpr int kDrawingShownMs = 5000;
 
@@ -73,8 +81,8 @@ Form100::Form100() : Form("Form100", "Wind Correction", 6600, 4200) {
     }
 
     compassPicture_ = new PictureBox(c, "Picture1", 3000, 1920, 2772, 1332);
-    compassPicture_->setBackColor(bgrColor(0x00C0FFFF));
-    compassPicture_->setForeColor(bgrColor(0x000000FF));
+    compassPicture_->setBackColor(bgrColor(kPlotYellow));
+    compassPicture_->setForeColor(kCourseColour);
     compassPicture_->setDrawWidth(5);
     // The north-south reference beside the picture.
     northLabel_ = makeLabel(c, "Label14", "N", 5910, 1800, 240, 255);
@@ -153,10 +161,10 @@ void Form100::Command1_Click() {
             timeBox_->setText(qtext(std::to_string(minutes)));
 
             setSquareScale();
-            const CompassSegment courseLine = compassLine(course, 25);
+            const CompassSegment courseLine = compassLine(course, kCourseHalfLength);
             compassPicture_->line(courseLine.x1, courseLine.y1, courseLine.x2, courseLine.y2);
-            const CompassSegment windLine = compassLine(windDirection, 12.5);
-            compassPicture_->line(windLine.x1, windLine.y1, windLine.x2, windLine.y2, paletteColor(8));
+            const CompassSegment windLine = compassLine(windDirection, kWindHalfLength);
+            compassPicture_->line(windLine.x1, windLine.y1, windLine.x2, windLine.y2, paletteColor(kWindLinePalette));
 
             showDrawing(true);
             // Enabling restarts the period, so a second calculation within the five
