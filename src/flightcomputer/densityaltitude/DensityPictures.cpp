@@ -99,7 +99,7 @@ QImage waitingPicture(QSize size) {
     return image;
 }
 
-QImage bandPicture(int band, QSize size) {
+QImage bandPicture(Band band, QSize size) {
     static const Scene scenes[] = {
         // Cool, clear air: deep blue sky, crisp mountains, a small sun.
         {QColor(20, 70, 170), QColor(150, 200, 250), QColor(255, 250, 210), 0.07, QColor(70, 90, 120),
@@ -112,7 +112,7 @@ QImage bandPicture(int band, QSize size) {
          QColor(190, 160, 100), 6, 140},
     };
     QImage image = blank(size);
-    paintScene(image, scenes[std::clamp(band, 0, 2)]);
+    paintScene(image, scenes[static_cast<int>(band)]);
     return image;
 }
 

@@ -9,8 +9,12 @@ namespace trelkin::densitypictures {
 
 // Shown until the first result: the airfield at dawn, no band chosen yet.
 QImage waitingPicture(QSize size);
-// One picture per density-altitude band: 0 up to 5000 ft, 1 up to 8000 ft, 2 above.
-QImage bandPicture(int band, QSize size);
+// The density-altitude bands the window has a picture for: up to 5000 ft, up to 8000 ft,
+// and above.
+enum class Band { Low, Middle, High };
+
+// The picture of one band.
+QImage bandPicture(Band band, QSize size);
 // The drifting aeroplane, on a transparent background.
 QImage driftingPicture(QSize size);
 

@@ -29,6 +29,12 @@ constexpr double kDriftStartY = 2200;
 constexpr double kDriftEndX = 7500;
 constexpr double kDriftStep = 100; // twips per tick at most, across and down
 
+using densitypictures::Band;
+
+// The highest density altitude of the low and of the middle band, in feet.
+constexpr float kLowBandTopFeet = 5000.0f;
+constexpr float kMiddleBandTopFeet = 8000.0f;
+
 // The pictures in the lower right, all four in the same place.
 constexpr int kPictureLeft = 4320;
 constexpr int kPictureTop = 1980;
@@ -70,9 +76,9 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
         return makeImage(client(), name, image, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     };
     waitingPicture_ = picture("Image5", densitypictures::waitingPicture(pictureSize));
-    lowBandPicture_ = picture("Image1", densitypictures::bandPicture(0, pictureSize));
-    middleBandPicture_ = picture("Image3", densitypictures::bandPicture(1, pictureSize));
-    highBandPicture_ = picture("Image4", densitypictures::bandPicture(2, pictureSize));
+    lowBandPicture_ = picture("Image1", densitypictures::bandPicture(Band::Low, pictureSize));
+    middleBandPicture_ = picture("Image3", densitypictures::bandPicture(Band::Middle, pictureSize));
+    highBandPicture_ = picture("Image4", densitypictures::bandPicture(Band::High, pictureSize));
 
     drift_ = {kDriftStartX, kDriftStartY};
     driftingAeroplane_ = makeImage(client(), "Image2", densitypictures::driftingPicture(twipsSize(600, 300)),
@@ -101,10 +107,12 @@ void Form30::load() {
 void Form30::showBand(float densityAltitude) {
     waitingPicture_->hide();
     // Exactly 5000 ft belongs to the lowest band, so that every result shows a picture.
-    const int band = densityAltitude <= 5000.0f ? 0 : densityAltitude <= 8000.0f ? 1 : 2;
-    lowBandPicture_->setVisible(band == 0);
-    middleBandPicture_->setVisible(band == 1);
-    highBandPicture_->setVisible(band == 2);
+    const Band band = densityAltitude <= kLowBandTopFeet      ? Band::Low
+                      : densityAltitude <= kMiddleBandTopFeet ? Band::Middle
+                                                              : Band::High;
+    lowBandPicture_->setVisible(band == Band::Low);
+    middleBandPicture_->setVisible(band == Band::Middle);
+    highBandPicture_->setVisible(band == Band::High);
 }
 
 void Form30::Command1_Click() {

@@ -20,6 +20,8 @@ namespace {
 constexpr int kWidth = 5880;
 constexpr int kHeight = 4980;
 constexpr int kTickMs = 500;
+// The five standard zones stand in the first frame, their savings times in the second.
+constexpr std::size_t kZonesPerFrame = 5;
 
 // The time of day the way this machine writes it, with its seconds: the clock must
 // visibly run. A time zone name in the long format is left out, as the local time of
@@ -52,8 +54,8 @@ Form35::Form35() : Form("Form35", "Local Time to GMT", kWidth, kHeight) {
     auto* savings = makeFrame(c, "Frame2", "Daylight Savings", 360 + half, 960, half, 2100);
     for (std::size_t i = 0; i < kTimeZoneTable.size(); ++i) {
         const TimeZoneOption& zone = kTimeZoneTable[i];
-        QWidget* frame = i < 5 ? standard : savings;
-        const int top = 300 + static_cast<int>(i % 5) * 345;
+        QWidget* frame = i < kZonesPerFrame ? standard : savings;
+        const int top = 300 + static_cast<int>(i % kZonesPerFrame) * 345;
         zoneOptions_[i] = makeOption(frame, zone.control, zone.caption, 120, top, half - 240, 300);
         zones_->addButton(zoneOptions_[i], static_cast<int>(i));
     }
