@@ -19,38 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Apt;
 using testing::FaaLine;
-
-struct Apt {
-    std::string site = "04508.*A";
-    std::string id = "LZU";
-    std::string type = "AIRPORT";
-    std::string use = "PU";
-    std::string name = "GWINNETT COUNTY - BRISCOE FIELD";
-    std::string city = "LAWRENCEVILLE";
-    std::string state = "GEORGIA";
-
-    FaaLine build() const {
-        return FaaLine("APT")
-            .at(4, site)
-            .at(15, type)
-            .at(28, id)
-            .at(49, state)
-            .at(92, city)
-            .at(118, name)
-            .at(162, use)
-            .at(362, "33-58-41.1600N")
-            .at(387, "083-57-44.670W")
-            .at(414, "1065")
-            .at(419, "06W");
-    }
-    std::string line() const { return build().line(); }
-};
-
-std::string rwy(const std::string& site, const std::string& id, const std::string& length = "6000",
-                const std::string& width = "100", const std::string& surface = "ASPH-G") {
-    return FaaLine("RWY").at(4, site).at(15, "GA").at(17, id).at(24, length).at(29, width).at(33, surface).line();
-}
+using testing::rwy;
 
 class FaaReductionTest : public ::testing::Test {
 protected:
@@ -261,20 +232,7 @@ TEST_F(FaaReductionTest, AFailedReductionLeavesThePreviousFilesAsTheyWere) {
 
 std::string nav1(const std::string& type, const std::string& id, const std::string& state, const std::string& channel,
                  const std::string& frequency) {
-    return FaaLine("NAV1")
-        .at(5, id)
-        .at(9, type)
-        .at(29, id)
-        .at(41, "ATHENS")
-        .at(67, "ATHENS")
-        .at(93, state)
-        .at(282, "33-56-56.0160N")
-        .at(307, "083-19-29.574W")
-        .at(384, "801")
-        .at(388, "05W")
-        .at(430, channel)
-        .at(434, frequency)
-        .line();
+    return testing::Nav1{.type = type, .id = id, .state = state, .channel = channel, .frequency = frequency}.line();
 }
 
 TEST_F(FaaReductionTest, NavAidsKeepEveryStationWithAStateAndATacanItsChannel) {

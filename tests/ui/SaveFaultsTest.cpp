@@ -382,16 +382,13 @@ std::vector<SavePath> savePaths() {
 
         {"FaaNavAidReduction",
          [](SaveFaultsTest& t) {
-             t.file("faa/NAV.txt", FaaLine("NAV1")
-                                       .at(9, "VOR")
-                                       .at(29, "TLA")
-                                       .at(41, "TALLAHASSEE")
-                                       .at(67, "ATLANTA")
-                                       .at(93, "GEORGIA")
-                                       .at(282, "33-30-00.0000N")
-                                       .at(307, "084-00-00.000W")
-                                       .at(388, "05W")
-                                       .at(434, "113.1")
+             t.file("faa/NAV.txt", Nav1{.id = "TLA",
+                                        .name = "TALLAHASSEE",
+                                        .city = "ATLANTA",
+                                        .latitude = "33-30-00.0000N",
+                                        .longitude = "084-00-00.000W",
+                                        .elevation = "",
+                                        .frequency = "113.1"}
                                        .line());
              t.file("faa/nav_1.dat", "earlier stations\r\n");
              t.file("faa/nav_2.dat", "earlier positions\r\n");

@@ -180,16 +180,14 @@ TEST_F(FaaReductionWindowTest, AFileChosenWithTheKeyboardIsTakenAsAClickedOne) {
 }
 
 TEST_F(FaaReductionWindowTest, NavAidReductionKeepsATacansChannel) {
-    const std::string tacan = FaaLine("NAV1")
-                                  .at(9, "TACAN")
-                                  .at(29, "TLA")
-                                  .at(41, "TALLAHASSEE")
-                                  .at(67, "ATLANTA")
-                                  .at(93, "GEORGIA")
-                                  .at(282, "33-30-00.0000N")
-                                  .at(307, "084-00-00.000W")
-                                  .at(388, "05W")
-                                  .at(430, "105X")
+    const std::string tacan = Nav1{.type = "TACAN",
+                                   .id = "TLA",
+                                   .name = "TALLAHASSEE",
+                                   .city = "ATLANTA",
+                                   .latitude = "33-30-00.0000N",
+                                   .longitude = "084-00-00.000W",
+                                   .elevation = "",
+                                   .channel = "105X"}
                                   .line();
     const std::string stateless = FaaLine("NAV1").at(9, "NDB").at(29, "XX").at(434, "341").line();
     writeFile("faa/NAV.txt", tacan + stateless);
