@@ -11,11 +11,26 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 
 namespace trelkin::bench {
+
+// The headless platform unless the caller chose one; before the application is made.
+inline void preferHeadless() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Whether the build placed the shipped file `name` beside the program; says so when not,
+// `what` naming what there is then nothing to measure on.
+inline bool shippedFilePresent(const char* name, const char* what) {
+    if (std::filesystem::exists(std::filesystem::path(TRELKIN_PROGRAM_DIR) / name)) return true;
+    std::printf("No shipped %s in %s: nothing to measure.\n", what, TRELKIN_PROGRAM_DIR);
+    return false;
+}
 
 // `folder`, made if missing, with a fresh copy of each named file the build placed beside
 // the program.
@@ -37,6 +52,13 @@ inline RecordingMessages* startProgram(const std::filesystem::path& folder) {
     AppState::makeProgramFolderCurrent();
     registerAllWindows(windows());
     return messages;
+}
+
+// Whether the window reported nothing; prints what it reported otherwise.
+inline bool reportedNothing(const RecordingMessages& messages, const char* window) {
+    if (messages.messages.empty()) return true;
+    std::printf("The %s reported: %s\n", window, messages.texts().join("; ").toStdString().c_str());
+    return false;
 }
 
 // Closes every window, lets them go, and puts the real services back.

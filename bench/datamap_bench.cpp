@@ -11,6 +11,7 @@
 // Other work on the machine makes single timings wander, so the aim is judged on rounds
 // that run the three one right after the other, taking the best time of each.
 #include "BenchAims.h"
+#include "BenchmarkRuns.h"
 #include "ShippedDatabaseBench.h"
 #include "WindowBench.h"
 #include "common/FileText.h"
@@ -21,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
+#include "support/PilotSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,7 +47,7 @@ namespace fs = std::filesystem;
 using namespace trelkin;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "datamap";
-constexpr const char* kCentre = "ATL";
+constexpr const char* kCentre = testing::kAtlanta.identifier;
 constexpr float kSearchDistance = 50;
 
 RecordingMessages* messages = nullptr;
@@ -76,33 +78,9 @@ size_t runCore() {
 
 void runWindow() { mapWindow->findChild<QPushButton*>("Command1")->click(); }
 
-void BM_ReadDatabases(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readDatabases(kFolder));
-}
-void BM_Core(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(runCore());
-}
-void BM_Window(benchmark::State& state) {
-    for (auto _ : state) runWindow();
-    if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
-}
-
 void prepareFolder() {
     bench::copyShippedFiles(kFolder, {"data.dat", "nav_1.dat"});
-    AircraftProfile profile;
-    profile.cruiseSpeed = "120";
-    profile.fuelFlowGph = "8";
-    profile.totalFuel = "40";
-    profile.magneticVariation = "5W";
-    HomeLocation home;
-    home.departureIdentifier = kCentre;
-    home.defaultWindSpeed = "0";
-    home.defaultWindDirection = "270";
-    home.homeLatitude = "33-38-12.1200N";
-    home.homeLongitude = "084-25-41.164W";
-    home.preferredTimeZone = "Eastern Standard";
-    home.aircraftId = "N12345";
-    saveSettings(kFolder, prepareSettings(profile, home));
+    saveSettings(kFolder, prepareSettings(testing::testAircraft("5W"), testing::homeAt(testing::kAtlanta)));
 }
 
 size_t lines(const char* file) {
@@ -113,13 +91,10 @@ size_t lines(const char* file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferHeadless();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!fs::exists(fs::path(TRELKIN_PROGRAM_DIR) / "data.dat")) {
-        std::printf("No shipped database in %s: nothing to measure.\n", TRELKIN_PROGRAM_DIR);
-        return 0;
-    }
+    if (!bench::shippedFilePresent("data.dat", "database")) return 0;
     prepareFolder();
 
     messages = bench::startProgram(kFolder);
@@ -128,18 +103,14 @@ int main(int argc, char** argv) {
 
     const size_t work = runCore();
     runWindow();
-    if (!messages->messages.empty()) {
-        std::printf("The data map reported: %s\n", messages->texts().join("; ").toStdString().c_str());
-        return 1;
-    }
+    if (!bench::reportedNothing(*messages, "data map")) return 1;
     std::printf("%s at %.0f miles: %zu airports and %zu navigation aids (%zu lines, commands and bytes made).\n",
                 kCentre, static_cast<double>(kSearchDistance), lines(datamap::kAirportScratchFile) - 1,
                 lines(datamap::kNavAidScratchFile) - 1, work);
 
-    const auto unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("read_databases", BM_ReadDatabases)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("core_search", BM_Core)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("window_plot", BM_Window)->Unit(unit)->UseRealTime();
+    bench::registerRun("read_databases", [] { return bench::readDatabases(kFolder); });
+    bench::registerRun("core_search", runCore);
+    bench::registerWindowRun("window_plot", runWindow, messages);
     benchmark::RunSpecifiedBenchmarks();
 
     const std::vector<double> best =

@@ -12,6 +12,7 @@
 // Other work on the machine makes single timings wander, so the aim is judged on rounds
 // that run the four one right after the other, taking the best time of each.
 #include "BenchAims.h"
+#include "BenchmarkRuns.h"
 #include "WindowBench.h"
 #include "common/FileText.h"
 #include "common/NavDatabase.h"
@@ -20,6 +21,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
+#include "support/PilotSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +49,7 @@ using trelkin::bench::check;
 using namespace trelkin::landingsites;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "landing-sites";
-constexpr const char* kAirport = "BOI";
+constexpr const char* kAirport = testing::kBoise.identifier;
 constexpr const char* kCity = "TWIN FALLS";
 constexpr const char* kCityLatitude = "42-33-46.6919N";
 constexpr const char* kCityLongitude = "114-27-39.1319W";
@@ -87,32 +89,9 @@ void press(const char* button) { searchWindow->findChild<QPushButton*>(button)->
 void runAirportWindow() { press("Command1"); }
 void runCityWindow() { press("Command2"); }
 
-void BM_CoreAirport(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(runCore(Search::AroundAirport));
-}
-void BM_CoreCity(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(runCore(Search::AroundPosition));
-}
-void BM_WindowAirport(benchmark::State& state) {
-    for (auto _ : state) runAirportWindow();
-    if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
-}
-void BM_WindowCity(benchmark::State& state) {
-    for (auto _ : state) runCityWindow();
-    if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
-}
-
 void prepareFolder() {
     bench::copyShippedFiles(kFolder, {"data.dat", "state.dat"});
-    AircraftProfile profile;
-    profile.cruiseSpeed = "120";
-    profile.magneticVariation = "13E";
-    HomeLocation home;
-    home.departureIdentifier = kAirport;
-    home.homeLatitude = "43-33-51.8400N";
-    home.homeLongitude = "116-13-22.800W";
-    home.preferredTimeZone = "Mountain Standard";
-    saveSettings(kFolder, prepareSettings(profile, home));
+    testing::saveBoisePreferences(kFolder, {});
 }
 
 // The headless platform says on every raise that it cannot raise windows; that is no news.
@@ -124,14 +103,11 @@ void quietHeadlessNotes(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferHeadless();
     qInstallMessageHandler(quietHeadlessNotes);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!fs::exists(fs::path(TRELKIN_PROGRAM_DIR) / "data.dat")) {
-        std::printf("No shipped database in %s: nothing to measure.\n", TRELKIN_PROGRAM_DIR);
-        return 0;
-    }
+    if (!bench::shippedFilePresent("data.dat", "database")) return 0;
     prepareFolder();
 
     messages = bench::startProgram(kFolder);
@@ -146,19 +122,15 @@ int main(int argc, char** argv) {
     const QString aroundAirport = box("Text3")->text() + " airports, nearest " + box("Text4")->text();
     runCityWindow();
     const QString aroundCity = box("Text3")->text() + " airports, nearest " + box("Text4")->text();
-    if (!messages->messages.empty()) {
-        std::printf("The search reported: %s\n", messages->texts().join("; ").toStdString().c_str());
-        return 1;
-    }
+    if (!bench::reportedNothing(*messages, "search")) return 1;
     std::printf("Around %s: %s. Around %s: %s. Core: %zu and %zu lines and points.\n", kAirport,
                 qPrintable(aroundAirport), kCity, qPrintable(aroundCity), runCore(Search::AroundAirport),
                 runCore(Search::AroundPosition));
 
-    const auto unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("core_search_around_airport", BM_CoreAirport)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("core_search_around_city", BM_CoreCity)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("window_search_around_airport", BM_WindowAirport)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("window_search_around_city", BM_WindowCity)->Unit(unit)->UseRealTime();
+    bench::registerRun("core_search_around_airport", [] { return runCore(Search::AroundAirport); });
+    bench::registerRun("core_search_around_city", [] { return runCore(Search::AroundPosition); });
+    bench::registerWindowRun("window_search_around_airport", runAirportWindow, messages);
+    bench::registerWindowRun("window_search_around_city", runCityWindow, messages);
     benchmark::RunSpecifiedBenchmarks();
 
     const std::vector<double> best =

@@ -10,6 +10,7 @@
 // Other work on the machine makes single timings wander, so the aim is judged on rounds
 // that run both one right after the other, taking the best time of each.
 #include "BenchAims.h"
+#include "BenchmarkRuns.h"
 #include "WindowBench.h"
 #include "common/FileText.h"
 #include "common/Settings.h"
@@ -58,9 +59,6 @@ double readOutline() {
 
 void clickMapBackground() { mapWindow->findChild<QPushButton*>("Command1")->click(); }
 
-void BM_ReadOutline(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(readOutline());
-}
 void BM_MapBackground(benchmark::State& state) {
     for (auto _ : state) clickMapBackground();
     if (!messages->messages.empty() || messages->beeps != 0) state.SkipWithError("the map reported an error");
@@ -76,13 +74,10 @@ void prepareFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferHeadless();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!fs::exists(fs::path(TRELKIN_PROGRAM_DIR) / macromap::kLower48.file)) {
-        std::printf("No shipped outline in %s: nothing to measure.\n", TRELKIN_PROGRAM_DIR);
-        return 0;
-    }
+    if (!bench::shippedFilePresent(macromap::kLower48.file, "outline")) return 0;
     prepareFolder();
 
     messages = bench::startProgram(kFolder);
@@ -98,9 +93,10 @@ int main(int argc, char** argv) {
                                     [](const DrawCall& call) { return call.kind == DrawCall::Kind::Print; });
     std::printf("Lower 48 states: %td dots drawn.\n", dots);
 
-    const auto unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("read_outline", BM_ReadOutline)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("map_background_lower48", BM_MapBackground)->Unit(unit)->UseRealTime();
+    bench::registerRun("read_outline", readOutline);
+    benchmark::RegisterBenchmark("map_background_lower48", BM_MapBackground)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 
     const std::vector<double> best = bench::bestOfRounds(15, {[] { readOutline(); }, clickMapBackground});

@@ -13,6 +13,7 @@
 // Other work on the machine makes single timings wander, so the aims are judged on
 // rounds that run the three one right after the other, taking the best time of each.
 #include "BenchAims.h"
+#include "BenchmarkRuns.h"
 #include "ShippedDatabaseBench.h"
 #include "WindowBench.h"
 #include "common/FileText.h"
@@ -24,6 +25,7 @@
 #include "platform/Services.h"
 #include "platform/TestServices.h"
 #include "platform/WindowRegistry.h"
+#include "support/PilotSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +51,7 @@ using namespace trelkin;
 using bench::check;
 
 const fs::path kFolder = fs::path(TRELKIN_BINARY_DIR) / "bench-data" / "planner";
-constexpr const char* kFrom = "JFK";
+constexpr const char* kFrom = testing::kNewYork.identifier;
 constexpr const char* kTo = "SFO";
 
 RecordingMessages* messages = nullptr;
@@ -93,45 +95,18 @@ size_t runCore() {
 
 void runWindow() { plannerWindow->findChild<QPushButton*>("Command1")->click(); }
 
-void BM_ReadDatabases(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(bench::readDatabases(kFolder));
-}
-void BM_Core(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(runCore());
-}
-void BM_Window(benchmark::State& state) {
-    for (auto _ : state) runWindow();
-    if (!messages->messages.empty()) state.SkipWithError("the window reported an error");
-}
-
 void prepareFolder() {
     bench::copyShippedFiles(kFolder, {"data.dat", "nav_1.dat"});
-    AircraftProfile profile;
-    profile.cruiseSpeed = "120";
-    profile.fuelFlowGph = "8";
-    profile.totalFuel = "40";
-    profile.magneticVariation = "13W";
-    HomeLocation home;
-    home.departureIdentifier = kFrom;
-    home.defaultWindSpeed = "0";
-    home.defaultWindDirection = "270";
-    home.homeLatitude = "40-38-22.0092N";
-    home.homeLongitude = "073-46-45.541W";
-    home.preferredTimeZone = "Eastern Standard";
-    home.aircraftId = "N12345";
-    saveSettings(kFolder, prepareSettings(profile, home));
+    saveSettings(kFolder, prepareSettings(testing::testAircraft("13W"), testing::homeAt(testing::kNewYork)));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferHeadless();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!fs::exists(fs::path(TRELKIN_PROGRAM_DIR) / "data.dat")) {
-        std::printf("No shipped database in %s: nothing to measure.\n", TRELKIN_PROGRAM_DIR);
-        return 0;
-    }
+    if (!bench::shippedFilePresent("data.dat", "database")) return 0;
     prepareFolder();
 
     messages = bench::startProgram(kFolder);
@@ -141,10 +116,7 @@ int main(int argc, char** argv) {
 
     const size_t drawn = runCore();
     runWindow();
-    if (!messages->messages.empty()) {
-        std::printf("The planner reported: %s\n", messages->texts().join("; ").toStdString().c_str());
-        return 1;
-    }
+    if (!bench::reportedNothing(*messages, "planner")) return 1;
     size_t kept = 0;
     for (const char* file : {planner::kAirportPlotFile, planner::kNavAidPlotFile}) {
         const std::string content = readWholeFile(kFolder / file);
@@ -153,10 +125,9 @@ int main(int argc, char** argv) {
     std::printf("%s to %s: %zu points kept in the track files, %zu drawing commands and candidates.\n", kFrom, kTo,
                 kept, drawn);
 
-    const auto unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("read_databases", BM_ReadDatabases)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("core_planner", BM_Core)->Unit(unit)->UseRealTime();
-    benchmark::RegisterBenchmark("window_planner", BM_Window)->Unit(unit)->UseRealTime();
+    bench::registerRun("read_databases", [] { return bench::readDatabases(kFolder); });
+    bench::registerRun("core_planner", runCore);
+    bench::registerWindowRun("window_planner", runWindow, messages);
     benchmark::RunSpecifiedBenchmarks();
 
     const std::vector<double> best =

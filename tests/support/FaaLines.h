@@ -77,8 +77,8 @@ struct Nav1 {
     std::string longitude = "083-19-29.574W";
     std::string elevation = "801";
     std::string variation = "05W";
-    std::string channel; // a TACAN's, which has no frequency
-    std::string frequency;
+    std::string channel = ""; // a TACAN's, which has no frequency
+    std::string frequency = "";
 
     std::string line() const {
         return FaaLine("NAV1")

@@ -17,6 +17,7 @@ struct HomeAirport {
 };
 inline constexpr HomeAirport kBoise{"BOI", "43-33-51.8400N", "116-13-22.800W", "Mountain Standard"};
 inline constexpr HomeAirport kAtlanta{"ATL", "33-38-12.1200N", "084-25-41.164W", "Eastern Standard"};
+inline constexpr HomeAirport kNewYork{"JFK", "40-38-22.0092N", "073-46-45.541W", "Eastern Standard"};
 inline constexpr HomeAirport kDallas{"DFW", "32-53-48.4836N", "097-02-16.807W", "Central Standard"};
 // The planner tests' own departure, on the 100th meridian at 40N.
 inline constexpr HomeAirport kMeridianDeparture{"DEP", "40-00-00N", "100-00-00W", "Central Standard"};
