@@ -1,10 +1,12 @@
 #pragma once
 // How the benchmarks register their runs with Google Benchmark: a piece of work timed by
 // the wall clock, and a run through a window that fails when the window reported an error.
+#include "WindowBench.h"
 #include "platform/TestServices.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <type_traits>
 
 namespace trelkin::bench {
@@ -36,6 +38,17 @@ void registerWindowRun(const char* name, Run run, const RecordingMessages* messa
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+// The end of a benchmark that runs a window: says so when the window reported an error,
+// closes the program and gives the exit code, 0 when the aims were met and the window
+// reported nothing.
+inline int finish(bool aimsMet, const RecordingMessages& messages) {
+    const bool quiet = messages.messages.empty();
+    if (!quiet) std::printf("  the window reported an error\n");
+    stopProgram();
+    benchmark::Shutdown();
+    return aimsMet && quiet ? 0 : 1;
 }
 
 } // namespace trelkin::bench

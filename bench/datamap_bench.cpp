@@ -108,24 +108,10 @@ int main(int argc, char** argv) {
                 kCentre, static_cast<double>(kSearchDistance), lines(datamap::kAirportScratchFile) - 1,
                 lines(datamap::kNavAidScratchFile) - 1, work);
 
-    bench::registerRun("read_databases", [] { return bench::readDatabases(kFolder); });
-    bench::registerRun("core_search", runCore);
-    bench::registerWindowRun("window_plot", runWindow, messages);
-    benchmark::RunSpecifiedBenchmarks();
-
-    const std::vector<double> best =
-        bench::bestOfRounds(15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
-    const double read = best[0];
-    const double core = best[1];
-    const double window = best[2];
+    const bench::ScanTimes best = bench::timeScan(kFolder, "core_search", runCore, "window_plot", runWindow, messages);
     std::printf("\nBest of the rounds: reading data.dat and nav_1.dat once %.1f ms, search %.1f ms, "
                 "\"PLOT\" through the window %.1f ms.\nAim:\n",
-                read * 1e3, core * 1e3, window * 1e3);
-    bool ok = messages->messages.empty();
-    ok &= bench::check("\"PLOT\", both passes (ms)", window * 1e3, 30);
-    if (!messages->messages.empty()) std::printf("  the window reported an error\n");
-
-    bench::stopProgram();
-    benchmark::Shutdown();
-    return ok ? 0 : 1;
+                best.read * 1e3, best.core * 1e3, best.window * 1e3);
+    const bool ok = bench::check("\"PLOT\", both passes (ms)", best.window * 1e3, 30);
+    return bench::finish(ok, *messages);
 }

@@ -143,12 +143,7 @@ int main(int argc, char** argv) {
     std::printf("\nBest of the rounds: without the window %.1f ms around the airport, %.1f ms around the city; "
                 "through the window %.1f ms and %.1f ms.\nAims:\n",
                 coreAirport * 1e3, coreCity * 1e3, windowAirport * 1e3, windowCity * 1e3);
-    bool ok = messages->messages.empty();
-    ok &= check("search around the airport, through the window (ms)", windowAirport * 1e3, 30);
+    bool ok = check("search around the airport, through the window (ms)", windowAirport * 1e3, 30);
     ok &= check("search around the city, through the window (ms)", windowCity * 1e3, 30);
-    if (!messages->messages.empty()) std::printf("  the window reported an error\n");
-
-    bench::stopProgram();
-    benchmark::Shutdown();
-    return ok ? 0 : 1;
+    return bench::finish(ok, *messages);
 }

@@ -125,25 +125,12 @@ int main(int argc, char** argv) {
     std::printf("%s to %s: %zu points kept in the track files, %zu drawing commands and candidates.\n", kFrom, kTo,
                 kept, drawn);
 
-    bench::registerRun("read_databases", [] { return bench::readDatabases(kFolder); });
-    bench::registerRun("core_planner", runCore);
-    bench::registerWindowRun("window_planner", runWindow, messages);
-    benchmark::RunSpecifiedBenchmarks();
-
-    const std::vector<double> best =
-        bench::bestOfRounds(15, {[] { bench::readDatabases(kFolder); }, [] { runCore(); }, runWindow});
-    const double read = best[0];
-    const double core = best[1];
-    const double window = best[2];
+    const bench::ScanTimes best =
+        bench::timeScan(kFolder, "core_planner", runCore, "window_planner", runWindow, messages);
     std::printf("\nBest of the rounds: reading data.dat and nav_1.dat once %.1f ms, calculation %.1f ms, "
                 "through the window %.1f ms.\nAims:\n",
-                read * 1e3, core * 1e3, window * 1e3);
-    bool ok = messages->messages.empty();
-    ok &= check("calculation (ms)", core * 1e3, 50);
-    ok &= check("through the window (ms)", window * 1e3, 200);
-    if (!messages->messages.empty()) std::printf("  the window reported an error\n");
-
-    bench::stopProgram();
-    benchmark::Shutdown();
-    return ok ? 0 : 1;
+                best.read * 1e3, best.core * 1e3, best.window * 1e3);
+    bool ok = check("calculation (ms)", best.core * 1e3, 50);
+    ok &= check("through the window (ms)", best.window * 1e3, 200);
+    return bench::finish(ok, *messages);
 }
