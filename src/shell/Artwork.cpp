@@ -1203,4 +1203,42 @@ QImage infoPicture(QSize size, InfoTopic topic) {
     });
 }
 
+QImage aircraftSheet(QSize size, QColor sheet) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(sheet);
+    p.drawRect(QRectF(w * 0.15, h * 0.08, w * 0.7, h * 0.84));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 128));
+    const qreal cx = w / 2, top = h * 0.18, bottom = h * 0.82;
+    p.drawRoundedRect(QRectF(cx - w * 0.04, top, w * 0.08, bottom - top), w * 0.04, w * 0.04); // fuselage
+    p.drawRect(QRectF(w * 0.2, top + (bottom - top) * 0.3, w * 0.6, h * 0.08));                // wing
+    p.drawRect(QRectF(w * 0.36, bottom - h * 0.1, w * 0.28, h * 0.06));                        // tail
+    return image;
+}
+
+QImage folder(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    p.setPen(QPen(QColor(128, 96, 0), 1));
+    p.setBrush(QColor(255, 214, 90));
+    QPainterPath folder;
+    folder.moveTo(w * 0.1, h * 0.25);
+    folder.lineTo(w * 0.4, h * 0.25);
+    folder.lineTo(w * 0.48, h * 0.35);
+    folder.lineTo(w * 0.9, h * 0.35);
+    folder.lineTo(w * 0.9, h * 0.8);
+    folder.lineTo(w * 0.1, h * 0.8);
+    folder.closeSubpath();
+    p.drawPath(folder);
+    return image;
+}
+
 } // namespace trelkin::artwork

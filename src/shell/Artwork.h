@@ -2,6 +2,7 @@
 // The program's pictures, painted by our own code at the sizes the windows use. Every
 // picture is drawn the same way on every run (no randomness beyond a fixed-seed scatter
 // of our own), so screenshots can be compared from one build to the next.
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -20,6 +21,11 @@ QImage exitPhotograph(QSize size);   // Form32: a summer lake with a geyser and 
 // Form32.main, CloseWings, OpenWings: the bird of the exit screen, transparent around it.
 enum class Wings { Closed, Open };
 QImage bird(QSize size, Wings wings);
+
+// The aircraft data file dialogs' pictures: a small aircraft seen from above over a sheet
+// of paper of the given colour, and a folder.
+QImage aircraftSheet(QSize size, QColor sheet);
+QImage folder(QSize size);
 
 // What an information window explains; each has its own small picture.
 enum class InfoTopic {

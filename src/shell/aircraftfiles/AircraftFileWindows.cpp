@@ -12,13 +12,10 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "shell/Artwork.h"
 #include "shell/preferences/PreferencesHandoff.h"
 
 #include <QAction>
-#include <QPainter>
-#include <QPainterPath>
-
-#include <system_error>
 
 namespace trelkin {
 
@@ -32,45 +29,6 @@ void listProgramFolder(FileListBox* files) {
         AppState::makeProgramFolderCurrent();
         files->setPath(qtext(AppState::currentFolder().string()));
     });
-}
-
-// A small aircraft seen from above, over a sheet of paper: the dialogs' pictures.
-QImage aircraftSheet(QSize size, QColor sheet) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(192, 192, 192));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(sheet);
-    p.drawRect(QRectF(w * 0.15, h * 0.08, w * 0.7, h * 0.84));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
-    const qreal cx = w / 2, top = h * 0.18, bottom = h * 0.82;
-    p.drawRoundedRect(QRectF(cx - w * 0.04, top, w * 0.08, bottom - top), w * 0.04, w * 0.04); // fuselage
-    p.drawRect(QRectF(w * 0.2, top + (bottom - top) * 0.3, w * 0.6, h * 0.08));                // wing
-    p.drawRect(QRectF(w * 0.36, bottom - h * 0.1, w * 0.28, h * 0.06));                        // tail
-    return image;
-}
-
-QImage folderPicture(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(192, 192, 192));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height();
-    p.setPen(QPen(QColor(128, 96, 0), 1));
-    p.setBrush(QColor(255, 214, 90));
-    QPainterPath folder;
-    folder.moveTo(w * 0.1, h * 0.25);
-    folder.lineTo(w * 0.4, h * 0.25);
-    folder.lineTo(w * 0.48, h * 0.35);
-    folder.lineTo(w * 0.9, h * 0.35);
-    folder.lineTo(w * 0.9, h * 0.8);
-    folder.lineTo(w * 0.1, h * 0.8);
-    folder.closeSubpath();
-    p.drawPath(folder);
-    return image;
 }
 
 } // namespace
@@ -90,7 +48,7 @@ Form41::Form41() : Form("Form41", "Create or Modify New Aircraft Data File", 944
     connect(fileList_, &FileListBox::clicked, this, &Form41::File1_Click);
 
     const QSize pictureSize = twipsSize(1080, 1080);
-    makeImage(c, "Picture1", aircraftSheet(pictureSize, Qt::white), 7500, 260, 1080, 1080);
+    makeImage(c, "Picture1", artwork::aircraftSheet(pictureSize, Qt::white), 7500, 260, 1080, 1080);
 
     auto* note = makeLabel(c, "Label3",
                            "This function - routine saves the data found on the preferences form to a data file "
@@ -139,8 +97,8 @@ Form42::Form42()
     fileList_->setPattern(kPattern);
     connect(fileList_, &FileListBox::clicked, this, &Form42::File1_Click);
 
-    makeImage(c, "Picture1", folderPicture(twipsSize(720, 720)), 8520, 60, 720, 720);
-    makeImage(c, "Picture2", aircraftSheet(twipsSize(480, 480), QColor(255, 255, 224)), 5640, 380, 480, 480);
+    makeImage(c, "Picture1", artwork::folder(twipsSize(720, 720)), 8520, 60, 720, 720);
+    makeImage(c, "Picture2", artwork::aircraftSheet(twipsSize(480, 480), QColor(255, 255, 224)), 5640, 380, 480, 480);
 
     auto* note = makeLabel(c, "Label3",
                            "This function-routine writes stored aircraft preference data into the Preference  "
