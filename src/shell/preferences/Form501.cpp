@@ -194,11 +194,11 @@ void Form501::Command1_Click() {
     WaitCursor hourglass;
     // A box that does not read as a number would be stored and then fail every window that
     // reads it: nothing is written, and the pilot is told which box to mend.
-    for (PreferenceBox number : kNumberBoxes) {
-        const std::string typed = stdtext(box(number));
+    for (PreferenceBox numberBox : kNumberBoxes) {
+        const std::string typed = stdtext(box(numberBox));
         if (trim(typed).empty() || tryParseNumber(typed)) continue;
         Services::messages().beep();
-        Services::messages().show(QString("Possible Input Error Check ") + captionOf(number));
+        Services::messages().show(QString("Possible Input Error Check ") + captionOf(numberBox));
         statusStrip_->cls();
         return;
     }
