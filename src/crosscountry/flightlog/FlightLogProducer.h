@@ -19,6 +19,12 @@ namespace trelkin::flightlog {
 inline constexpr const char* kFlightLogForm = "Form630";
 inline constexpr const char* kLogFullMessage = "Flight Log Limited to 20 Legs";
 
+// The log's controls a leg is written into: its grid and the three totals under it.
+inline constexpr const char* kLegsGrid = "Grid1";
+inline constexpr const char* kDistanceTotalLabel = "Label1";
+inline constexpr const char* kTimeTotalLabel = "Label2";
+inline constexpr const char* kSpeedTotalLabel = "Label3";
+
 // Shows the flight log (creating it on first use), writes the leg into the row that
 // `legBox` ("Leg No.") names, writes the three totals over every leg in the log, then
 // puts the next leg number into `legBox`. A number above 20 writes row 20 after the
@@ -33,7 +39,7 @@ inline void sendLegToFlightLog(QLineEdit* legBox, TotalsStyle style,
     if (leg.capped) Services::messages().show(kLogFullMessage);
 
     const auto cells = makeRow(leg.row).cells(leg.row);
-    auto* grid = windows().control<Grid>(kFlightLogForm, "Grid1");
+    auto* grid = windows().control<Grid>(kFlightLogForm, kLegsGrid);
     grid->setRow(leg.row);
     for (int c = 0; c < kColumns; ++c) {
         grid->setCol(c);
@@ -45,9 +51,9 @@ inline void sendLegToFlightLog(QLineEdit* legBox, TotalsStyle style,
         distanceAndTime.emplace_back(stdtext(grid->textMatrix(r, kDistanceColumn)),
                                      stdtext(grid->textMatrix(r, kTimeColumn)));
     const FlightLogTotals totals = computeTotals(distanceAndTime, style);
-    windows().control<QLabel>(kFlightLogForm, "Label1")->setText(qtext(totals.distanceLine));
-    windows().control<QLabel>(kFlightLogForm, "Label2")->setText(qtext(totals.timeLine));
-    windows().control<QLabel>(kFlightLogForm, "Label3")->setText(qtext(totals.speedLine));
+    windows().control<QLabel>(kFlightLogForm, kDistanceTotalLabel)->setText(qtext(totals.distanceLine));
+    windows().control<QLabel>(kFlightLogForm, kTimeTotalLabel)->setText(qtext(totals.timeLine));
+    windows().control<QLabel>(kFlightLogForm, kSpeedTotalLabel)->setText(qtext(totals.speedLine));
 
     legBox->setText(QString::number(nextLegNumber(leg.row)));
 }
