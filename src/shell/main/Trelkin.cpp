@@ -16,16 +16,17 @@ namespace trelkin {
 
 namespace {
 
-struct MenuRow {
-    const char* control; // the menu item; a separator when `caption` is null
+// One entry of the menus, the buttons or the feature labels.
+struct Entry {
+    const char* control; // the control's name; in a menu, a separator when `caption` is null
     const char* caption;
-    const char* opens;
+    const char* opens; // the window it shows
 };
 
 struct Menu {
     const char* control;
     const char* caption;
-    std::initializer_list<MenuRow> rows;
+    std::initializer_list<Entry> rows;
 };
 
 const Menu kMenus[] = {
@@ -97,29 +98,25 @@ const Menu kMenus[] = {
       {"searchpge", "Search", "Form16"}}},
 };
 
+// The pointers over the buttons.
+constexpr Qt::CursorShape kHourglass = Qt::BusyCursor;         // "arrow and hourglass"
+constexpr Qt::CursorShape kQuestionMark = Qt::WhatsThisCursor; // "arrow and question mark"
+
 struct Button {
-    const char* control;
-    const char* caption;
-    const char* opens;
-    bool hourglassPointer; // "arrow and hourglass"; otherwise "arrow and question mark"
+    Entry entry;
+    Qt::CursorShape pointer;
 };
 
 const Button kButtons[] = {
-    {"Command1", "Wind", "Form100", false},       {"Command2", "DenAlt", "Form30", false},
-    {"Command3", "Airspeed", "Form40", false},    {"Command4", "Airports", "Form2", true},
-    {"Command6", "Nav Aids", "Form5", true},      {"Command12", "Search", "Form7", true},
-    {"Command10", "Cities", "Form37", true},      {"Command7", "Flight Track", "Form201", true},
-    {"Command8", "Route Plan", "Form14", true},   {"Command11", "Data Map", "Form17", true},
-    {"Command9", "Conversions", "Form20", false}, {"Command5", "Exit", "Form32", false},
+    {{"Command1", "Wind", "Form100"}, kQuestionMark},       {{"Command2", "DenAlt", "Form30"}, kQuestionMark},
+    {{"Command3", "Airspeed", "Form40"}, kQuestionMark},    {{"Command4", "Airports", "Form2"}, kHourglass},
+    {{"Command6", "Nav Aids", "Form5"}, kHourglass},        {{"Command12", "Search", "Form7"}, kHourglass},
+    {{"Command10", "Cities", "Form37"}, kHourglass},        {{"Command7", "Flight Track", "Form201"}, kHourglass},
+    {{"Command8", "Route Plan", "Form14"}, kHourglass},     {{"Command11", "Data Map", "Form17"}, kHourglass},
+    {{"Command9", "Conversions", "Form20"}, kQuestionMark}, {{"Command5", "Exit", "Form32"}, kQuestionMark},
 };
 
-struct FeatureLabel {
-    const char* control;
-    const char* caption;
-    const char* opens;
-};
-
-constexpr FeatureLabel kFeatureLabels[] = {
+constexpr Entry kFeatureLabels[] = {
     {"Label3", "Trelkin", "Form12"},
     {"Label4", "Cross Country", "Form31"},
     {"Label5", "Navigational Data", "Form15"},
@@ -171,7 +168,7 @@ Trelkin::Trelkin()
 void Trelkin::buildMenus() {
     for (const Menu& m : kMenus) {
         QMenu* menu = addMenu(m.control, m.caption);
-        for (const MenuRow& row : m.rows) {
+        for (const Entry& row : m.rows) {
             if (!row.caption) {
                 addMenuSeparator(menu, row.control);
                 continue;
@@ -209,12 +206,12 @@ void Trelkin::buildPictures() {
     // The feature labels, stacked at the lower left, each opening its information text.
     int top = 3180;
     for (size_t i = 0; i < featureLabels_.size(); ++i) {
-        const FeatureLabel& f = kFeatureLabels[i];
+        const Entry& f = kFeatureLabels[i];
         auto* label = featureLabels_[i] = makeClickLabel(backdrop_, f.control, f.caption, 240, top, 2600, 240);
         setLettering(label, "MS Sans Serif", 9.75, true);
         setTextColor(label, QColor(255, 255, 0));
         setTransparent(label);
-        label->setCursor(Qt::WhatsThisCursor);
+        label->setCursor(kQuestionMark);
         const QString opens = f.opens;
         connect(label, &ClickLabel::clicked, this, [this, opens] { entry_Click(opens); });
         top += 240;
@@ -243,10 +240,10 @@ void Trelkin::buildButtons() {
     setTextColor(frame, QColor(255, 0, 0));
     int top = kButtonTop;
     for (const Button& b : kButtons) {
-        auto* button = makeButton(frame, b.control, b.caption, 120, top, kRightWidth - 240, kButtonHeight);
+        auto* button = makeButton(frame, b.entry.control, b.entry.caption, 120, top, kRightWidth - 240, kButtonHeight);
         setTextColor(button, Qt::black);
-        button->setCursor(b.hourglassPointer ? Qt::BusyCursor : Qt::WhatsThisCursor);
-        const QString opens = b.opens;
+        button->setCursor(b.pointer);
+        const QString opens = b.entry.opens;
         button->setEnabled(windows().isRegistered(opens));
         connect(button, &QPushButton::clicked, this, [this, opens] { entry_Click(opens); });
         top += kButtonPitch;

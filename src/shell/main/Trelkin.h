@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QPushButton;
-
 namespace trelkin {
 
 class ImageBox;
@@ -23,13 +21,6 @@ public:
     // Begins painting, on worker threads, the pictures the window shows in its first
     // frame, so that they are ready by the time it is drawn.
     static void paintPicturesAhead();
-
-    // One entry of the menus, the buttons or the feature labels.
-    struct Entry {
-        const char* control; // the control's name
-        const char* caption;
-        const char* opens; // the window it shows
-    };
 
     static constexpr int kFeatureLabelCount = 7;
 
