@@ -71,6 +71,8 @@ Form33::Form33()
     setTextColor(line2, Qt::white);
 }
 
+void Form33::showFilesLoaded() { windows().control<QLabel>("Form33", "Label2")->setText("TRELKIN+ FILES LOADED"); }
+
 void Form33::paintPictureAhead() {
     const QSize client = clientSizeTwips(kLoadingWidth, kLoadingHeight, kLoadingStyle);
     artwork::paintAhead(artwork::loadingPicture, twipsSize(client.width(), client.height()));
@@ -101,7 +103,7 @@ Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.backgroun
 
 void Form13::load() {
     silently([&] {
-        windows().control<QLabel>("Form33", "Label2")->setText("TRELKIN+ FILES LOADED");
+        Form33::showFilesLoaded();
         mainwindow::startMainWindowTimers(kStartupMs);
     });
 }

@@ -19,6 +19,9 @@ class Form33 : public Form {
     Q_OBJECT
 public:
     Form33();
+    // Says on the open loading screen (or on one created unseen) that the files are loaded:
+    // the about box's word when it comes up.
+    static void showFilesLoaded();
     // Begins painting the window's picture on a worker thread, so that it is ready by the
     // time the window is drawn.
     static void paintPictureAhead();
