@@ -18,6 +18,14 @@ inline QString shownLine(const PictureBox* strip) {
     return {};
 }
 
+// The last text printed, whether or not the picture was cleared since.
+inline QString lastPrinted(const PictureBox* picture) {
+    const auto& calls = picture->calls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->kind == DrawCall::Kind::Print) return it->text;
+    return {};
+}
+
 inline std::vector<DrawCall> callsSinceClear(const PictureBox* picture) {
     const auto& calls = picture->calls();
     auto last =

@@ -13,6 +13,7 @@
 #include "crosscountry/flightlog/FlightLogProducer.h"
 #include "platform/FileLists.h"
 #include "platform/StatusStrip.h"
+#include "support/DrawnCalls.h"
 #include "support/FaaLines.h"
 #include "support/FileFaults.h"
 #include "support/PilotSettings.h"
@@ -113,14 +114,7 @@ public:
     void menu(const char* form, const char* item) { windows().get(form)->findChild<QAction*>(item)->trigger(); }
     QString lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)).join("\n"); }
     // The last line a status picture printed since it was last cleared.
-    QString strip(const char* form, const char* picture) {
-        QString shown;
-        for (const DrawCall& call : control<StatusStrip>(form, picture)->calls()) {
-            if (call.kind == DrawCall::Kind::Cls) shown.clear();
-            if (call.kind == DrawCall::Kind::Print) shown = call.text;
-        }
-        return shown;
-    }
+    QString strip(const char* form, const char* picture) { return shownLine(control<StatusStrip>(form, picture)); }
     // The status line when it is the window's success line: the line a failed run leaves
     // is the progress of the facility it stopped at.
     QString stripIfStarts(const char* form, const char* picture, const QString& success) {

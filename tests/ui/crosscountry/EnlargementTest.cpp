@@ -11,12 +11,12 @@
 //   The list clicks of the enlargement beep without a message:
 //       EnlargementTest.DetailsThatCannotBeReadOnlyBeep
 #include "common/Coordinates.h"
-#include "common/Settings.h"
 #include "crosscountry/details/Form63.h"
 #include "crosscountry/enlargement/Form58.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "support/DrawnCalls.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -69,20 +69,8 @@ protected:
     EnlargementTest() : ProgramFixture("Form201") {}
     void SetUp() override {
         ProgramFixture::SetUp();
-        AircraftProfile profile;
-        profile.cruiseSpeed = "120";
-        profile.fuelFlowGph = "8";
-        profile.totalFuel = "40";
-        profile.magneticVariation = "8E";
-        HomeLocation home;
-        home.departureIdentifier = "DEP";
-        home.defaultWindSpeed = "10";
-        home.defaultWindDirection = "250";
-        home.homeLatitude = kLatitude;
-        home.homeLongitude = "100-00-00W";
-        home.preferredTimeZone = "Central Standard";
-        home.aircraftId = "N12345";
-        saveSettings(folder(), prepareSettings(profile, home));
+        const HomeAirport departure{"DEP", kLatitude, "100-00-00W", "Central Standard"};
+        saveSettings(folder(), prepareSettings(testAircraft("8E"), homeAt(departure, {"10", "250"})));
         writeFile("data.dat", airport("DEP", 100, "1;09/27", "1;5000", "1;ASPH") +
                                   airport("A1", 99, "2;18R/36L;09/27", "2;9000;3000", "2;CONC;TURF") +
                                   airport("DST", 95, "1;09/27", "1;6000", "1;ASPH") +

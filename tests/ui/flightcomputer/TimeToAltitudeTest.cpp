@@ -19,12 +19,6 @@ namespace {
 
 const char* const kTable = "\"Al = 0  Roc = 700  As = 70\"\r\n\"Al = 5000  Roc = 500  As = 75\"\r\n";
 
-QStringList linesOf(QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-}
-
 class TimeToAltitudeTest : public ProgramFixture {
 protected:
     QListWidget* list(const char* form) { return control<QListWidget>(form, "List1"); }
@@ -59,11 +53,11 @@ TEST_F(TimeToAltitudeTest, DefaultsFileListAndTheTimeToClimb) {
         EXPECT_EQ(result(name), text) << name;
     EXPECT_EQ(label("Label14"), "<----- Select Data File");
     // The pattern is matched without regard to case.
-    EXPECT_EQ(linesOf(files("Form45")), QStringList({"c172.roc", "PA28.ROC"}));
+    EXPECT_EQ(listLines(files("Form45")), QStringList({"c172.roc", "PA28.ROC"}));
 
     ASSERT_TRUE(pick("Form45", "c172.roc"));
     EXPECT_EQ(label("Label14"), "Selected File c172");
-    EXPECT_EQ(linesOf(list("Form45")), QStringList({"Al = 0  Roc = 700  As = 70", "Al = 5000  Roc = 500  As = 75"}));
+    EXPECT_EQ(listLines(list("Form45")), QStringList({"Al = 0  Roc = 700  As = 70", "Al = 5000  Roc = 500  As = 75"}));
 
     press("Form45", "Command1");
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -157,7 +151,7 @@ TEST_F(TimeToAltitudeTest, EditorBuildsSavesReopensAndDeletesTables) {
     }
     list("Form44")->setCurrentRow(1);
     press("Form44", "Command3");
-    EXPECT_EQ(linesOf(list("Form44")), QStringList({"Al = 0  Roc = 700  As = 70", "Al = 5000  Roc = 500  As = 75"}));
+    EXPECT_EQ(listLines(list("Form44")), QStringList({"Al = 0  Roc = 700  As = 70", "Al = 5000  Roc = 500  As = 75"}));
 
     box("Form44", "Text1")->setText("c172");
     press("Form44", "Command1");
@@ -169,7 +163,7 @@ TEST_F(TimeToAltitudeTest, EditorBuildsSavesReopensAndDeletesTables) {
 
     // The editor reopens the table; deleting the selected file closes it.
     windows().find("Form45")->findChild<QAction*>("cmrocdf")->trigger();
-    EXPECT_EQ(linesOf(files("Form44")), QStringList({"c172.roc"}));
+    EXPECT_EQ(listLines(files("Form44")), QStringList({"c172.roc"}));
     ASSERT_TRUE(pick("Form44", "c172.roc"));
     EXPECT_EQ(box("Form44", "Text1")->text(), "c172");
     EXPECT_EQ(list("Form44")->count(), 2);
@@ -192,7 +186,7 @@ TEST_F(TimeToAltitudeTest, ThePreferencesMenuOpensTheEditorWithoutMovingTheCurre
     ASSERT_TRUE(windows().isOpen("Form44"));
     EXPECT_EQ(AppState::currentFolder(), elsewhere);
     // The list shows the folder the editor saves into and deletes from.
-    EXPECT_EQ(linesOf(files("Form44")), QStringList({"keep.roc"}));
+    EXPECT_EQ(listLines(files("Form44")), QStringList({"keep.roc"}));
 }
 
 TEST_F(TimeToAltitudeTest, TypedTableNamesNeverReachAnotherFile) {

@@ -2,6 +2,7 @@
 #include "common/NavDatabase.h"
 #include "common/Settings.h"
 #include "platform/PictureBox.h"
+#include "support/DrawnCalls.h"
 #include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
@@ -40,12 +41,7 @@ protected:
     void click(const char* form, const char* name, const QString& startOfLine) {
         clickLineStartingWith(list(form, name), startOfLine);
     }
-    QString status(const char* form) {
-        const auto& calls = control<PictureBox>(form, "Picture1")->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        return {};
-    }
+    QString status(const char* form) { return lastPrinted(control<PictureBox>(form, "Picture1")); }
     QStringList printed(const char* form) {
         QStringList all;
         for (const auto& call : control<PictureBox>(form, "Picture1")->calls())

@@ -151,9 +151,7 @@ TEST_F(FaaReductionWindowTest, TheFileListShowsTheNewFilesAndAFailedRunNoEarlier
     run("Form620");
     ASSERT_EQ(shown("Form620", "Picture1"), "Created 2 Records from 3 FAA Apt Facilities");
     auto* file1 = in<FileListBox>("Form620", "File1");
-    QStringList names;
-    for (int row = 0; row < file1->count(); ++row) names << file1->item(row)->text();
-    EXPECT_EQ(names, (QStringList{"APT.txt", "apt_2.dat", "data.dat"}));
+    EXPECT_EQ(listLines(file1), (QStringList{"APT.txt", "apt_2.dat", "data.dat"}));
 
     // A run that fails before its first facility shows nothing of the run before.
     in<QLineEdit>("Form620", "Text1")->setText("missing.txt");
@@ -221,9 +219,7 @@ TEST_F(FaaReductionWindowTest, TheListsFollowOneAnother) {
     ASSERT_GE(faaRow, 0);
     emit dir1->itemActivated(dir1->item(faaRow));
     EXPECT_EQ(file1->path(), QString::fromStdString(faaFolder.string()));
-    QStringList names;
-    for (int row = 0; row < file1->count(); ++row) names << file1->item(row)->text();
-    EXPECT_EQ(names, (QStringList{"APT.txt", "notes.txt"}));
+    EXPECT_EQ(listLines(file1), (QStringList{"APT.txt", "notes.txt"}));
     // Below the open folder: its own folders.
     EXPECT_EQ(dir1->folderAt(dir1->count() - 1), QString::fromStdString((faaFolder / "Sub").string()));
 

@@ -1,6 +1,7 @@
 #include "common/CompassLine.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/PictureBox.h"
+#include "support/DrawnCalls.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -60,13 +61,6 @@ protected:
     }
     void clickLine(int row, const char* form = "Form2") { ProgramFixture::clickLine(list(form), row); }
     QAction* menu(const char* form, const char* name) { return windows().find(form)->findChild<QAction*>(name); }
-    // The last text printed in a status strip.
-    static QString statusText(PictureBox* strip) {
-        const auto& calls = strip->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        return {};
-    }
     // The one line of the orientation drawing, when it is drawn and shown.
     std::optional<DrawCall> runwayAxis() {
         auto* picture = control<PictureBox>("Form2", "Picture3");
@@ -128,7 +122,7 @@ TEST_F(LookupTest, EachWayOfStoringRunwaysIsListedNamedAndDrawn) {
         EXPECT_NEAR(axis->y1, expected.y1, 1e-5);
         EXPECT_NEAR(axis->x2, expected.x2, 1e-5);
         EXPECT_NEAR(axis->y2, expected.y2, 1e-5);
-        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+        EXPECT_EQ(lastPrinted(control<PictureBox>("Form2", "Picture2")), "Done");
     }
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -150,7 +144,7 @@ TEST_F(LookupTest, AnAirportWithoutRunwaysShowsAndDrawsNoRunway) {
         for (const char* name : {"Label6", "Label13", "Label16", "Label11"}) EXPECT_TRUE(label(name)->isHidden());
         EXPECT_EQ(label("Label18")->text(), "A Runway Orientation");
         EXPECT_FALSE(runwayAxis().has_value()); // no north-south bar
-        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+        EXPECT_EQ(lastPrinted(control<PictureBox>("Form2", "Picture2")), "Done");
     }
     EXPECT_EQ(box(4)->text(), "KOGRU RIVER AIRFIELD");
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -188,7 +182,7 @@ TEST_F(LookupTest, AnAirportNotFoundLeavesNothingOfThePreviousOneShowing) {
         for (const char* name : {"Label6", "Label11", "Label13", "Label14", "Label16"})
             EXPECT_TRUE(label(name)->isHidden()) << name;
         EXPECT_EQ(label("Label18")->text(), "A Runway Orientation");
-        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+        EXPECT_EQ(lastPrinted(control<PictureBox>("Form2", "Picture2")), "Done");
         find("AAA");
     }
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -217,7 +211,7 @@ TEST_F(LookupTest, LookupFailuresShowTheirMessage) {
         find(c.typed);
         EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Please Check Input File Data.Dat"}));
         EXPECT_EQ(messages->beeps, 1);
-        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+        EXPECT_EQ(lastPrinted(control<PictureBox>("Form2", "Picture2")), "Done");
     }
     // The runway lines added before the failure stay.
     EXPECT_EQ(listLines(), QStringList({"Rwy = 09/27  Length = long  Width = 1  A"}));
@@ -255,7 +249,7 @@ TEST_F(LookupTest, ALongestRunwayWithoutDirectionShowsTheAirportWithoutAnAxis) {
         EXPECT_EQ(listLines().size(), c.lines);
         EXPECT_EQ(label("Label14")->text(), QString(c.longest) + " - Direction of Longest Runway");
         EXPECT_FALSE(runwayAxis().has_value()); // neither drawn nor the previous airport's axis left
-        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), "Done");
+        EXPECT_EQ(lastPrinted(control<PictureBox>("Form2", "Picture2")), "Done");
     }
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(messages->beeps, 0);
@@ -295,7 +289,7 @@ TEST_F(LookupTest, ARunwayLineHandsTheAirportToTheSurfaceCalculations) {
         EXPECT_EQ(control<QLabel>(kSurfaceForm, "Label3")->text(), c.title);
         EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text1")->text(), c.elevation);
         EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text5")->text(), c.runway);
-        EXPECT_EQ(statusText(control<PictureBox>("Form2", "Picture2")), list()->item(c.row)->text());
+        EXPECT_EQ(lastPrinted(control<PictureBox>("Form2", "Picture2")), list()->item(c.row)->text());
     }
     EXPECT_TRUE(messages->texts().isEmpty());
 
@@ -422,11 +416,11 @@ TEST_F(LookupTest, EveryNavAidSharingTheIdentifierIsListed) {
     EXPECT_EQ(boxes, QStringList({"TEXAS", "WACO", "CHARLIE", "31-00-00.0000N", "097-00-00.000W", "500", "04E", "TACAN",
                                   "CH 87"}));
     auto* status = control<PictureBox>("Form5", "Picture1");
-    EXPECT_EQ(statusText(status), "Search Completed");
+    EXPECT_EQ(lastPrinted(status), "Search Completed");
 
     // A clicked line goes to the status strip and nowhere else.
     clickLine(3, "Form5");
-    EXPECT_EQ(statusText(status), "  Elevation = 2800    Frequency = 113.3");
+    EXPECT_EQ(lastPrinted(status), "  Elevation = 2800    Frequency = 113.3");
     EXPECT_FALSE(windows().isOpen(kSurfaceForm));
 
     box("Form5", 1)->setText("QQQ");

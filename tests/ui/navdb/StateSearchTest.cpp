@@ -1,6 +1,7 @@
 #include "common/NavDatabase.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/PictureBox.h"
+#include "support/DrawnCalls.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -60,12 +61,7 @@ protected:
         click(list(form, "List2"), list(form, "List2")->row(found.first()));
     }
     QString count(const char* form) { return control<QLineEdit>(form, "Text3")->text(); }
-    QString status(const char* form) {
-        const auto& calls = control<PictureBox>(form, "Picture1")->calls();
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->kind == DrawCall::Kind::Print) return it->text;
-        return {};
-    }
+    QString status(const char* form) { return lastPrinted(control<PictureBox>(form, "Picture1")); }
     bool surfaceShown() { return windows().isOpen(kSurfaceForm) && windows().find(kSurfaceForm)->isVisible(); }
     QString surfaceBox(const char* name) { return control<QLineEdit>(kSurfaceForm, name)->text(); }
     QString surfaceTitle() { return control<QLabel>(kSurfaceForm, "Label3")->text(); }

@@ -3,6 +3,7 @@
 #include "common/Settings.h"
 #include "platform/StatusStrip.h"
 #include "shell/preferences/Form501.h"
+#include "support/DrawnCalls.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -49,14 +50,7 @@ protected:
     void press(int command) { control<QPushButton>("Form501", QString("Command%1").arg(command))->click(); }
 
     // What the status strip shows now: the last line printed since it was last cleared.
-    QString strip() {
-        QString shown;
-        for (const DrawCall& call : control<StatusStrip>("Form501", "Picture1")->calls()) {
-            if (call.kind == DrawCall::Kind::Cls) shown.clear();
-            if (call.kind == DrawCall::Kind::Print) shown = call.text;
-        }
-        return shown;
-    }
+    QString strip() { return shownLine(control<StatusStrip>("Form501", "Picture1")); }
     QStringList listLines(int number) { return ProgramFixture::listLines(list(number)); }
 
     // A filled page: every box, nautical miles.
