@@ -60,16 +60,16 @@ size_t runCore() {
     settings.key = kCentre;
     settings.searchDistance = kSearchDistance;
     settings.stateLimited = false;
-    settings.distanceUnits = 0;
+    settings.distanceUnits = DistanceUnit::Statute;
     const auto centre = findCentreAirport(kFolder / kAirportDatabase, settings.key);
     const DataMapSearch search(settings, *centre);
     size_t work = symbols::dataMapCentreAirport(mapCentre(kSearchDistance), centre->cityName).size();
     work += airportPass(kFolder / kAirportDatabase, search, {}, [&](const AirportRecord& a, const Placement& at) {
-                work += airportListLines(a, at, false).size();
+                work += airportListLines(a, at, settings.unit()).size();
                 work += symbols::dataMapAirport(at.point.x, at.point.y, a.cityName).size();
             }).size();
     work += navAidPass(kFolder / kNavAidDatabase, search, {}, [&](const NavAidRecord& n, const Placement& at) {
-                work += navAidListLines(n, at, false).size();
+                work += navAidListLines(n, at, settings.unit()).size();
                 work +=
                     symbols::dataMapNavAid(at.point.x, at.point.y, n.identifier, n.facilityType, n.frequency).size();
             }).size();

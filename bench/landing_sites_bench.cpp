@@ -63,7 +63,7 @@ size_t runCore(Search kind) {
     const fs::path database = kFolder / "data.dat";
     SearchSettings search;
     search.searchDistance = 50;
-    search.distanceUnits = 0.0;
+    search.distanceUnits = DistanceUnit::Statute;
     search.stateLimit = kState;
     if (kind == Search::AroundAirport) {
         auto first = RecordReader<AirportRecord>::fromFile(database);

@@ -18,6 +18,10 @@ inline bool isNautical(DistanceUnit unit) { return unit == DistanceUnit::Nautica
 // read-out has always named them.
 inline std::string distanceWord(DistanceUnit unit) { return isNautical(unit) ? "Knots" : "Miles"; }
 
+// The shorter word after a distance in the lists of airports found around a point (the
+// landing-site search, the data map): "Miles", or "Kts" for nautical miles.
+inline std::string listDistanceWord(DistanceUnit unit) { return isNautical(unit) ? "Kts" : "Miles"; }
+
 // The word after a speed: "mph" or "kts".
 inline std::string speedWord(DistanceUnit unit) { return isNautical(unit) ? "kts" : "mph"; }
 

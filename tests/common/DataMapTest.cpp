@@ -53,7 +53,8 @@ protected:
         return write(name, content);
     }
 
-    static SearchSettings settings(float distance = 50, bool stateLimited = true, std::optional<int> units = 0) {
+    static SearchSettings settings(float distance = 50, bool stateLimited = true,
+                                   landingsites::ProfileUnits units = DistanceUnit::Statute) {
         SearchSettings s;
         s.key = "dep";
         s.searchDistance = distance;
@@ -157,23 +158,23 @@ TEST_F(DataMapTest, ListLinesInStatuteAndNauticalMode) {
     Placement at;
     at.course = 360;
     at.distance = 49;
-    EXPECT_EQ(airportListLines(a, at, false),
+    EXPECT_EQ(airportListLines(a, at, DistanceUnit::Statute),
               (std::vector<std::string>{" ", "CITY IN KANSAS (IN)  ", "  FIELD IN", "  Elevation = 2858",
                                         "  Rwy = 09/27 Rwy - L = 5000 ASPH", "  Rwy = 18/36 Rwy - L = 3200 TURF",
                                         "  TC = 360  Dist = 49 Miles  Var = 8E"}));
-    EXPECT_EQ(airportListLines(a, at, true).back(), "  TC = 360  Dist = 49 Kts  Var = 8E");
+    EXPECT_EQ(airportListLines(a, at, DistanceUnit::Nautical).back(), "  TC = 360  Dist = 49 Kts  Var = 8E");
     EXPECT_EQ(
-        navAidListLines(navAid("AB", "VORTAC", "116.9", 10), at, false),
+        navAidListLines(navAid("AB", "VORTAC", "116.9", 10), at, DistanceUnit::Statute),
         (std::vector<std::string>{" ", "(AB)  City = TOWN KANSAS", "  NAME AB", "  Type = VORTAC  Frequency = 116.9",
                                   "  TC = 360  Dist = 49 Miles  Var = 8E"}));
 
     // No runway: no runway line; more than 25: a fault.
     AirportRecord none = a;
     none.runwayIds = none.runwayLengths = none.runwayWidths = none.runwaySurfaces = "0";
-    EXPECT_EQ(airportListLines(none, at, false).size(), 5u);
+    EXPECT_EQ(airportListLines(none, at, DistanceUnit::Statute).size(), 5u);
     AirportRecord many = a;
     many.runwayIds = "26;09/27";
-    EXPECT_THROW(airportListLines(many, at, false), Failure);
+    EXPECT_THROW(airportListLines(many, at, DistanceUnit::Statute), Failure);
 }
 
 TEST_F(DataMapTest, ScratchRecordsAsWrittenAndReadBack) {
@@ -187,7 +188,7 @@ TEST_F(DataMapTest, ScratchRecordsAsWrittenAndReadBack) {
               "\"IN\",\"KANSAS\",\"CITY IN\",\"FIELD IN\",\"2858\",\"87\",\"12\",0,\"2;09/27;18/36\","
               "\"2;5000;3200\",\"2;100;60\",\"2;ASPH;TURF\",50\r\n");
     // Nautical units are written as 1; units never read leave the item empty.
-    EXPECT_EQ(localRecord(navAid("AB", "NDB", "365", 0), at, settings(25.5f, true, 1)).line(),
+    EXPECT_EQ(localRecord(navAid("AB", "NDB", "365", 0), at, settings(25.5f, true, DistanceUnit::Nautical)).line(),
               "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"87\",\"12\",1,25.5\r\n");
     EXPECT_EQ(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, std::nullopt)).line(),
               "\"AB\",\"TOWN\",\"KANSAS\",\"NAME AB\",\"NDB\",\"365\",\"87\",\"12\",,50\r\n");
@@ -259,9 +260,10 @@ TEST_F(DataMapTest, PickedLines) {
         (std::vector<std::string>{"(IN) - KANSAS - CITY IN", "    FIELD IN", "    Elevation = 2858",
                                   "    True Course = 87  Distance = 12 Miles", "    Rwy = 09/27  Rwy - L = 5000  ASPH",
                                   "    Rwy = 18/36  Rwy - L = 3200  TURF"}));
-    EXPECT_EQ(pickedNavAidLines(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, 1))),
-              (std::vector<std::string>{"(AB) - KANSAS - TOWN", "    NAME AB", "    Type = NDB    Frequency = 365",
-                                        "    True Course = 87  Distance = 12 Kts"}));
+    EXPECT_EQ(
+        pickedNavAidLines(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, DistanceUnit::Nautical))),
+        (std::vector<std::string>{"(AB) - KANSAS - TOWN", "    NAME AB", "    Type = NDB    Frequency = 365",
+                                  "    True Course = 87  Distance = 12 Kts"}));
     // Units never read count as statute.
     EXPECT_EQ(
         pickedNavAidLines(localRecord(navAid("AB", "NDB", "365", 0), at, settings(50, true, std::nullopt))).back(),
@@ -275,16 +277,18 @@ TEST_F(DataMapTest, PointerReadout) {
     struct Case {
         const char* box;
         double x, y;
-        bool nautical;
+        DistanceUnit unit;
         const char* expected;
     };
     const Case cases[] = {
-        {"50", 0, 0, false, " 78 Miles"}, // 55 x sqrt 2 = 77.78
-        {"50", 55, 55, false, " 0 Miles"}, {"-50", 0, 0, false, " 78 Miles"}, {"50", 0, 0, true, " 78 Knots"},
-        {"20", 0, 0, false, " 35 Miles"}, // a centre at 25 once a new distance is typed
+        {"50", 0, 0, DistanceUnit::Statute, " 78 Miles"}, // 55 x sqrt 2 = 77.78
+        {"50", 55, 55, DistanceUnit::Statute, " 0 Miles"},
+        {"-50", 0, 0, DistanceUnit::Statute, " 78 Miles"},
+        {"50", 0, 0, DistanceUnit::Nautical, " 78 Knots"},
+        {"20", 0, 0, DistanceUnit::Statute, " 35 Miles"}, // a centre at 25 once a new distance is typed
     };
-    for (const Case& c : cases) EXPECT_EQ(pointerReadout(c.box, c.x, c.y, c.nautical), c.expected) << c.box;
-    EXPECT_THROW(pointerReadout("fifty", 0, 0, false), Failure);
+    for (const Case& c : cases) EXPECT_EQ(pointerReadout(c.box, c.x, c.y, c.unit), c.expected) << c.box;
+    EXPECT_THROW(pointerReadout("fifty", 0, 0, DistanceUnit::Statute), Failure);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ AirportRecord airportNorthAt(const std::string& id, double miles) {
     return airport(id, "KANSAS", latitude, kCentreLongitude);
 }
 
-SearchSettings around(float distance, std::string state = {}, DistanceUnits units = 0.0) {
+SearchSettings around(float distance, std::string state = {}, ProfileUnits units = DistanceUnit::Statute) {
     SearchSettings s;
     s.centre = {kCentreLatitude, kCentreLongitude};
     s.searchDistance = distance;
@@ -126,13 +126,13 @@ TEST(LandingSitesTest, TheTwoSearchesLayTheirBlocksOutDifferently) {
     damaged.runwayLengths = "2;6000";
     EXPECT_THROW(airportBlock(damaged, Search::AroundAirport, " Miles"), Failure);
 
-    EXPECT_EQ(unitWord(0.0), " Miles");
+    EXPECT_EQ(unitWord(DistanceUnit::Statute), " Miles");
     EXPECT_EQ(unitWord(std::nullopt), " Miles");
-    EXPECT_EQ(unitWord(1.0), " Kts");
+    EXPECT_EQ(unitWord(DistanceUnit::Nautical), " Kts");
 }
 
 TEST(LandingSitesTest, AScratchRecordReadsBackAsWritten) {
-    auto r = takeAirport(airport("E1", "KANSAS", 40, 99.9), around(12.5f, "", 1.0));
+    auto r = takeAirport(airport("E1", "KANSAS", 40, 99.9), around(12.5f, "", DistanceUnit::Nautical));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->line(), "\"E1\",\"KANSAS\",\"TOWN E1\",\"FIELD E1\",\"1400\",\"90\",\"5\",1,\"2;17L/35R;N/S\","
                          "\"2;6000;2500\",\"2;100;60\",\"2;ASPH;TURF\",12.5\r\n");
@@ -228,11 +228,11 @@ TEST(LandingSitesTest, ThePlotPlacesHitsAndMeasuresAroundTheCentre) {
     r.trueCourse = "east";
     EXPECT_THROW(plotHit(r, 35, 15), Failure);
 
-    EXPECT_EQ(pointerReadout(50, 0.0, 55, 55), "0 Miles   ");
-    EXPECT_EQ(pointerReadout(50, 0.0, 0, 0), "78 Miles   "); // the square root of 2 times 55
-    EXPECT_EQ(pointerReadout(50, 1.0, 75, 55), "20 Knots   ");
+    EXPECT_EQ(pointerReadout(50, DistanceUnit::Statute, 55, 55), "0 Miles   ");
+    EXPECT_EQ(pointerReadout(50, DistanceUnit::Statute, 0, 0), "78 Miles   "); // the square root of 2 times 55
+    EXPECT_EQ(pointerReadout(50, DistanceUnit::Nautical, 75, 55), "20 Knots   ");
     EXPECT_EQ(pointerReadout(0, std::nullopt, 5, 8), "3 Miles   ");
-    EXPECT_THROW(pointerReadout(1e30, 0.0, 0, 0), Failure);
+    EXPECT_THROW(pointerReadout(1e30, DistanceUnit::Statute, 0, 0), Failure);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ void Form37::load() {
         [&] {
             cities::addStateLines(stateList_);
             AppState::makeProgramFolderCurrent();
-            distanceUnits_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits;
+            distanceUnit_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnit();
         },
         beepAndShow(kLoadMessage));
 }
@@ -132,11 +132,11 @@ void Form37::Command2_Click() {
             const double fromLongitude = degrees(fromLongitudeBox_, 'W');
             const double toLatitude = degrees(toLatitudeBox_, 'N');
             const double toLongitude = degrees(toLongitudeBox_, 'W');
-            const DistanceUnit unit = distanceUnitOf(distanceUnits_);
-            const CourseDistance cd = courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, unit);
+            const CourseDistance cd =
+                courseAndDistance(fromLatitude, fromLongitude, toLatitude, toLongitude, distanceUnit_);
             const long long distance = intFloor(cd.distance + 0.5);
             const long long course = intFloor(cd.course + 0.5);
-            distanceBox_->setText(QString::number(distance) + qtext(" " + distanceWord(unit)));
+            distanceBox_->setText(QString::number(distance) + qtext(" " + distanceWord(distanceUnit_)));
             courseBox_->setText(QString::number(course) + " Degrees");
         },
         beepAndShow(kCalculateMessage));

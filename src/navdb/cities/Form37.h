@@ -1,6 +1,7 @@
 #pragma once
 // "Distances Between Cities": the straight-line distance and true course from one city to
 // another, both picked from the city lists (or typed as coordinate texts).
+#include "common/DistanceUnits.h"
 #include "platform/Form.h"
 
 class QLineEdit;
@@ -21,12 +22,10 @@ public:
     void Command1_Click(); // Transfer ---->
     void Command2_Click(); // Calculate
 
-    double distanceUnits() const { return distanceUnits_; }
-
 private:
-    // Item 14 of crft.dat as read at load, kept for the life of the window; left at 0
-    // (statute) when the profile cannot be read.
-    double distanceUnits_ = 0;
+    // The units of crft.dat as read at load, kept for the life of the window; statute
+    // when the profile cannot be read.
+    DistanceUnit distanceUnit_ = DistanceUnit::Statute;
     QListWidget* stateList_ = nullptr;
     QListWidget* cityList_ = nullptr; // the cities of the clicked state
     // The "From this City" and "To this City" frames.

@@ -26,7 +26,8 @@ bool hits(const MapPoint& p, double x, double y) {
 }
 
 std::vector<std::string> pickedAirportLines(const LocalAirportRecord& r) {
-    return landingsites::airportBlock(r, landingsites::Search::AroundAirport, landingsites::unitWord(r.distanceUnits));
+    return landingsites::airportBlock(r, landingsites::Search::AroundAirport,
+                                      landingsites::unitWord(landingsites::unitsOf(r.distanceUnits)));
 }
 
 std::vector<std::string> pickedNavAidLines(const LocalNavAidRecord& r) {
@@ -34,7 +35,8 @@ std::vector<std::string> pickedNavAidLines(const LocalNavAidRecord& r) {
         "(" + r.identifier + ") - " + r.stateName + " - " + r.cityName,
         "    " + r.facilityName,
         "    Type = " + r.facilityType + "    Frequency = " + r.frequency,
-        "    True Course = " + r.trueCourse + "  Distance = " + r.distance + landingsites::unitWord(r.distanceUnits),
+        "    True Course = " + r.trueCourse + "  Distance = " + r.distance +
+            landingsites::unitWord(landingsites::unitsOf(r.distanceUnits)),
     };
 }
 
@@ -52,10 +54,10 @@ void pickNavAids(const std::filesystem::path& file, double x, double y,
     });
 }
 
-std::string pointerReadout(std::string_view distanceBox, double x, double y, bool nautical) {
+std::string pointerReadout(std::string_view distanceBox, double x, double y, DistanceUnit unit) {
     const double c = std::fabs(static_cast<double>(parseSingle(distanceBox))) + 5;
     const double r = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
-    return " " + std::to_string(intFloor(r + 0.5)) + (nautical ? " Knots" : " Miles");
+    return " " + std::to_string(intFloor(r + 0.5)) + " " + distanceWord(unit);
 }
 
 } // namespace trelkin::datamap

@@ -39,6 +39,6 @@ void pickNavAids(const std::filesystem::path& file, double x, double y,
 
 // The pointer read-out: " 78 Miles" (or " Knots") from the centre that the distance box
 // gives now. Throws Failure when the box does not hold a number.
-std::string pointerReadout(std::string_view distanceBox, double x, double y, bool nautical);
+std::string pointerReadout(std::string_view distanceBox, double x, double y, DistanceUnit unit);
 
 } // namespace trelkin::datamap

@@ -22,9 +22,9 @@ bool holdsLetter(std::string_view text, char upper) {
 }
 
 // "TC = 87  Dist = 12 Miles  Var = 06W": the last line of every block.
-std::string courseLine(const Placement& at, bool nautical, const std::string& variation) {
-    return "  TC = " + std::to_string(at.course) + "  Dist = " + std::to_string(at.distance) + unitWord(nautical) +
-           "  Var = " + variation;
+std::string courseLine(const Placement& at, DistanceUnit unit, const std::string& variation) {
+    return "  TC = " + std::to_string(at.course) + "  Dist = " + std::to_string(at.distance) + " " +
+           listDistanceWord(unit) + "  Var = " + variation;
 }
 
 } // namespace
@@ -35,11 +35,6 @@ MapPoint mapPoint(double searchDistance, double course, double distance) {
     const double a = static_cast<double>(static_cast<float>(course)) * pi() / 180;
     const double c = mapCentre(searchDistance);
     return {c + distance * std::sin(a), c - distance * std::cos(a)};
-}
-
-landingsites::DistanceUnits SearchSettings::unitsItem() const {
-    if (!distanceUnits) return std::nullopt;
-    return static_cast<double>(*distanceUnits);
 }
 
 float searchDistanceOf(std::string_view box) {
@@ -73,7 +68,7 @@ std::optional<Placement> DataMapSearch::place(std::string_view stateName, std::s
     return at;
 }
 
-std::vector<std::string> airportListLines(const AirportRecord& airport, const Placement& at, bool nautical) {
+std::vector<std::string> airportListLines(const AirportRecord& airport, const Placement& at, DistanceUnit unit) {
     std::vector<std::string> lines{
         " ",
         airport.cityName + " " + airport.stateName + " (" + airport.identifier + ")  ",
@@ -86,17 +81,17 @@ std::vector<std::string> airportListLines(const AirportRecord& airport, const Pl
         const auto n = static_cast<size_t>(i);
         lines.push_back("  Rwy = " + runways.ids[n] + " Rwy - L = " + runways.lengths[n] + " " + runways.surfaces[n]);
     }
-    lines.push_back(courseLine(at, nautical, airport.magneticVariation));
+    lines.push_back(courseLine(at, unit, airport.magneticVariation));
     return lines;
 }
 
-std::vector<std::string> navAidListLines(const NavAidRecord& aid, const Placement& at, bool nautical) {
+std::vector<std::string> navAidListLines(const NavAidRecord& aid, const Placement& at, DistanceUnit unit) {
     return {
         " ",
         "(" + aid.identifier + ")  City = " + aid.cityName + " " + aid.stateName,
         "  " + aid.facilityName,
         "  Type = " + aid.facilityType + "  Frequency = " + aid.frequency,
-        courseLine(at, nautical, aid.magneticVariation),
+        courseLine(at, unit, aid.magneticVariation),
     };
 }
 
@@ -109,7 +104,7 @@ LocalAirportRecord localRecord(const AirportRecord& airport, const Placement& at
     r.elevation = airport.elevation;
     r.trueCourse = std::to_string(at.course);
     r.distance = std::to_string(at.distance);
-    r.distanceUnits = settings.unitsItem();
+    r.distanceUnits = landingsites::unitsItem(settings.distanceUnits);
     r.runwayIds = airport.runwayIds;
     r.runwayLengths = airport.runwayLengths;
     r.runwayWidths = airport.runwayWidths;
@@ -128,7 +123,7 @@ LocalNavAidRecord localRecord(const NavAidRecord& aid, const Placement& at, cons
     r.frequency = aid.frequency;
     r.trueCourse = std::to_string(at.course);
     r.distance = std::to_string(at.distance);
-    r.distanceUnits = settings.unitsItem();
+    r.distanceUnits = landingsites::unitsItem(settings.distanceUnits);
     r.searchDistance = settings.searchDistance;
     return r;
 }

@@ -45,14 +45,11 @@ struct SearchSettings {
     std::string key;          // the typed identifier, as typed
     float searchDistance = 0; // never negative
     bool stateLimited = true;
-    // The aircraft profile's units: 0 statute, otherwise nautical; nothing when the
-    // profile could not be read (counted as statute, written as an empty item).
-    std::optional<int> distanceUnits;
+    // The aircraft profile's units; nothing when the profile could not be read (counted
+    // as statute, written as an empty item).
+    landingsites::ProfileUnits distanceUnits;
 
-    bool nautical() const { return distanceUnits.value_or(0) != 0; }
-    DistanceUnit unit() const { return nautical() ? DistanceUnit::Nautical : DistanceUnit::Statute; }
-    // The units as the scratch records carry them.
-    landingsites::DistanceUnits unitsItem() const;
+    DistanceUnit unit() const { return landingsites::unitOf(distanceUnits); }
 };
 
 // Throws Failure for a search distance that is not a finite number.
@@ -82,8 +79,8 @@ private:
 };
 
 // The lines each found point adds to its list.
-std::vector<std::string> airportListLines(const AirportRecord& airport, const Placement& at, bool nautical);
-std::vector<std::string> navAidListLines(const NavAidRecord& aid, const Placement& at, bool nautical);
+std::vector<std::string> airportListLines(const AirportRecord& airport, const Placement& at, DistanceUnit unit);
+std::vector<std::string> navAidListLines(const NavAidRecord& aid, const Placement& at, DistanceUnit unit);
 
 LocalAirportRecord localRecord(const AirportRecord& airport, const Placement& at, const SearchSettings& settings);
 LocalNavAidRecord localRecord(const NavAidRecord& aid, const Placement& at, const SearchSettings& settings);

@@ -103,7 +103,7 @@ void Form17::load() {
             distanceBox_->setText(kDefaultSearchDistance);
             for (QCheckBox* check : {stateLimitedCheck_, airportsCheck_, navAidsCheck_}) check->setChecked(true);
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
-            distanceUnits_ = isNautical(profile.distanceUnit()) ? 1 : 0;
+            distanceUnits_ = profile.distanceUnit();
         },
         [](const std::exception&) { Services::messages().show(kLoadMessage); });
 }
@@ -164,7 +164,7 @@ void Form17::plot() {
         airportScratch = airportPass(
             AppState::file(kAirportDatabase), search, [&] { progress.step(); },
             [&](const AirportRecord& airport, const Placement& at) {
-                addLines(list, airportListLines(airport, at, settings.nautical()));
+                addLines(list, airportListLines(airport, at, settings.unit()));
                 // The centre airport's own disc already stands for it.
                 if (search.isCentre(airport)) return;
                 replaySymbol(*map_, symbols::dataMapAirport(at.point.x, at.point.y, airport.cityName));
@@ -184,7 +184,7 @@ void Form17::plot() {
         navAidScratch = navAidPass(
             AppState::file(kNavAidDatabase), search, [&] { progress.step(); },
             [&](const NavAidRecord& aid, const Placement& at) {
-                addLines(list, navAidListLines(aid, at, settings.nautical()));
+                addLines(list, navAidListLines(aid, at, settings.unit()));
                 replaySymbol(*map_, symbols::dataMapNavAid(at.point.x, at.point.y, aid.identifier, aid.facilityType,
                                                            aid.frequency));
             });
@@ -234,7 +234,7 @@ void Form17::Picture1_MouseDown(double x, double y) {
 void Form17::Picture1_MouseMove(double x, double y) {
     // A distance box that holds no number leaves the read-out as it was.
     silently([&] {
-        phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_), x, y, distanceUnits_.value_or(0) != 0)));
+        phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_), x, y, landingsites::unitOf(distanceUnits_))));
     });
 }
 

@@ -4,6 +4,7 @@
 // for the map's click, which lists the points under it in "Local Airports" and "Local
 // Navigational Aids". Moving the pointer over the map reads out its distance from the
 // centre airport.
+#include "common/DistanceUnits.h"
 #include "platform/Form.h"
 
 #include <optional>
@@ -28,12 +29,12 @@ public:
 
     // The aircraft profile's distance units, read at load: nothing when they could not be
     // read (counted as statute miles).
-    std::optional<int> distanceUnits() const { return distanceUnits_; }
+    const std::optional<DistanceUnit>& distanceUnits() const { return distanceUnits_; }
 
 private:
     void plot();
 
-    std::optional<int> distanceUnits_;
+    std::optional<DistanceUnit> distanceUnits_;
     // False from the start of a "PLOT" until it has written its scratch files: a click
     // on a map that a failed or fruitless "PLOT" left behind picks nothing (the files
     // still hold the last search that finished, around another centre, perhaps at another

@@ -23,8 +23,7 @@ LocalNavAidRecord LocalNavAidRecord::read(ItemReader& items) {
     for (std::string* item : {&r.identifier, &r.cityName, &r.stateName, &r.facilityName, &r.facilityType, &r.frequency,
                               &r.trueCourse, &r.distance})
         *item = items.readText();
-    const Item units = items.next();
-    if (!trim(units.text).empty()) r.distanceUnits = parseNumber(units.text);
+    r.distanceUnits = landingsites::readUnitsItem(items);
     r.searchDistance = items.readSingle();
     return r;
 }
@@ -33,10 +32,7 @@ std::string LocalNavAidRecord::line() const {
     RecordWriter out;
     out.text(identifier).text(cityName).text(stateName).text(facilityName).text(facilityType).text(frequency);
     out.text(trueCourse).text(distance);
-    if (distanceUnits)
-        out.number(*distanceUnits);
-    else
-        out.unset();
+    landingsites::writeUnitsItem(out, distanceUnits);
     out.single(searchDistance);
     return out.line();
 }
@@ -53,8 +49,6 @@ bool isHeader(const LocalNavAidRecord& r) {
            r.facilityType == "typ" && r.frequency == "frq" && r.trueCourse == "0" && r.distance == "0" &&
            r.distanceUnits == 0.0 && r.searchDistance == 0;
 }
-
-const char* unitWord(bool nautical) { return nautical ? " Kts" : " Miles"; }
 
 namespace {
 

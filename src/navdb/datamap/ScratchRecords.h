@@ -32,7 +32,7 @@ struct LocalNavAidRecord {
     std::string frequency;
     std::string trueCourse; // whole degrees from the centre
     std::string distance;   // whole miles or nautical miles from the centre
-    landingsites::DistanceUnits distanceUnits;
+    landingsites::UnitsItem distanceUnits;
     float searchDistance = 0;
 
     // Throws Failure for a short record or a number item that does not read.
@@ -41,10 +41,6 @@ struct LocalNavAidRecord {
 };
 std::string navAidHeaderLine();
 bool isHeader(const LocalNavAidRecord& record);
-
-// The unit word of the list lines: " Miles" for distance units 0 (or never read), " Kts"
-// otherwise.
-const char* unitWord(bool nautical);
 
 // Reads every record of a scratch file in order and hands each to `each`; the header
 // record is never handed on, wherever it stands. Throws Failure for a missing file or a

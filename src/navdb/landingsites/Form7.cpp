@@ -169,7 +169,7 @@ void Form7::load() {
     positionStateLimitedCheck_->setChecked(true);
     positionDistanceBox_->setText(kDefaultSearchDistance);
     step([&] { cities::addStateLines(stateList_); });
-    step([&] { distanceUnits_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnits; });
+    step([&] { distanceUnits_ = readAircraftProfile(AppState::file(kAircraftProfileFile)).distanceUnit(); });
     if (failed) beepAndShow(kLoadMessage)(Failure("load"));
 }
 

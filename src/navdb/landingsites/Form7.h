@@ -28,8 +28,8 @@ public:
     void Picture2_MouseDown(double x, double y);
     void Picture2_MouseMove(double x, double y);
 
-    // Item 14 of crft.dat as read at load; nothing when the profile could not be read.
-    const landingsites::DistanceUnits& distanceUnits() const { return distanceUnits_; }
+    // The units of crft.dat as read at load; nothing when the profile could not be read.
+    const landingsites::ProfileUnits& distanceUnits() const { return distanceUnits_; }
     // The search distance of the last search; 0 before the first.
     float lastSearchDistance() const { return searchDistance_; }
 
@@ -58,7 +58,7 @@ private:
     // file then stays whole and the click lists nothing); then the message.
     void searchFailed(const landingsites::SearchTally* tally);
 
-    landingsites::DistanceUnits distanceUnits_;
+    landingsites::ProfileUnits distanceUnits_;
     float searchDistance_ = 0;
     // True while tandrok.tmp holds what the plot shows: false before the first search,
     // from the moment a search clears the plot until it writes the file, and after a

@@ -2,6 +2,29 @@
 
 namespace trelkin::landingsites {
 
+UnitsItem unitsItem(const ProfileUnits& units) {
+    if (!units) return std::nullopt;
+    return isNautical(*units) ? 1.0 : 0.0;
+}
+
+ProfileUnits unitsOf(const UnitsItem& item) {
+    if (!item) return std::nullopt;
+    return distanceUnitOf(*item);
+}
+
+UnitsItem readUnitsItem(ItemReader& items) {
+    const Item units = items.next();
+    if (trim(units.text).empty()) return std::nullopt;
+    return parseNumber(units.text);
+}
+
+void writeUnitsItem(RecordWriter& record, const UnitsItem& item) {
+    if (item)
+        record.number(*item);
+    else
+        record.unset();
+}
+
 std::vector<std::string> airportBlock(const LocalAirportRecord& r, Search layout, std::string_view unit) {
     std::vector<std::string> lines{"(" + r.identifier + ") - " + r.stateName + " - " + r.cityName,
                                    "    " + r.facilityName};
@@ -48,8 +71,8 @@ std::optional<LocalAirportRecord> takeAirport(const AirportRecord& airport, cons
     if (latitude.find('N') == std::string::npos || longitude.find('W') == std::string::npos) return std::nullopt;
 
     const Position at = parsePosition(airport.latitude, airport.longitude);
-    const CourseDistance cd = courseAndDistance(s.centre.latitude, s.centre.longitude, at.latitude, at.longitude,
-                                                courseUnits(s.distanceUnits));
+    const CourseDistance cd =
+        courseAndDistance(s.centre.latitude, s.centre.longitude, at.latitude, at.longitude, unitOf(s.distanceUnits));
     const long long distance = intFloor(cd.distance + 0.5);
     if (!(static_cast<double>(distance) < static_cast<double>(s.searchDistance))) return std::nullopt;
 
@@ -61,7 +84,7 @@ std::optional<LocalAirportRecord> takeAirport(const AirportRecord& airport, cons
     r.elevation = airport.elevation;
     r.trueCourse = std::to_string(intFloor(cd.course + 0.5));
     r.distance = std::to_string(distance);
-    r.distanceUnits = s.distanceUnits;
+    r.distanceUnits = unitsItem(s.distanceUnits);
     r.runwayIds = airport.runwayIds;
     r.runwayLengths = airport.runwayLengths;
     r.runwayWidths = airport.runwayWidths;
@@ -91,10 +114,10 @@ bool plotHit(const LocalAirportRecord& r, double x, double y) {
     return at.x - 2.5 < x && x < at.x + 2.5 && at.y - 2.5 < y && y < at.y + 2.5;
 }
 
-std::string pointerReadout(double searchDistance, const DistanceUnits& units, double x, double y) {
+std::string pointerReadout(double searchDistance, const ProfileUnits& units, double x, double y) {
     const double c = plotCentre(searchDistance);
     const double r = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
-    return std::to_string(intFloor(r + 0.5)) + " " + distanceWord(courseUnits(units)) + "   ";
+    return std::to_string(intFloor(r + 0.5)) + " " + distanceWord(unitOf(units)) + "   ";
 }
 
 } // namespace trelkin::landingsites

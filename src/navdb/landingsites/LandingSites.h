@@ -10,6 +10,7 @@
 // nearest, and how the centre is drawn.
 #include "common/Coordinates.h"
 #include "common/CourseDistance.h"
+#include "common/DistanceUnits.h"
 #include "common/Failure.h"
 #include "common/Identifier.h"
 #include "common/ItemLine.h"
@@ -36,14 +37,23 @@ enum class Search {
     AroundPosition, // "Search City/Apt": the centre is a typed or picked position
 };
 
-// The distance units of the aircraft profile as the window holds them: nothing when the
+// The distance units of the aircraft profile as a search holds them: nothing when the
 // profile could not be read, and then counted as statute.
-using DistanceUnits = std::optional<double>;
+using ProfileUnits = std::optional<DistanceUnit>;
 
-inline DistanceUnit courseUnits(const DistanceUnits& units) { return distanceUnitOf(units.value_or(0)); }
+inline DistanceUnit unitOf(const ProfileUnits& units) { return units.value_or(DistanceUnit::Statute); }
 
-// The word after a distance in the result lines.
-inline std::string unitWord(const DistanceUnits& units) { return isNautical(courseUnits(units)) ? " Kts" : " Miles"; }
+// The word after a distance in the result lines: " Miles" or " Kts".
+inline std::string unitWord(const ProfileUnits& units) { return " " + listDistanceWord(unitOf(units)); }
+
+// The units item of the scratch records as it stands in the file: a search writes 0 for
+// statute and 1 for nautical, and leaves it empty when the profile could not be read;
+// any number other than 0 reads as nautical.
+using UnitsItem = std::optional<double>;
+UnitsItem unitsItem(const ProfileUnits& units);
+ProfileUnits unitsOf(const UnitsItem& item);
+UnitsItem readUnitsItem(ItemReader& items);
+void writeUnitsItem(RecordWriter& record, const UnitsItem& item);
 
 // One airport found: a line of tandrok.tmp (13 items).
 struct LocalAirportRecord {
@@ -54,7 +64,7 @@ struct LocalAirportRecord {
     std::string elevation;
     std::string trueCourse; // whole degrees from the centre
     std::string distance;   // whole miles or nautical miles from the centre
-    DistanceUnits distanceUnits;
+    UnitsItem distanceUnits;
     std::string runwayIds;
     std::string runwayLengths;
     std::string runwayWidths;
@@ -69,8 +79,7 @@ struct LocalAirportRecord {
         for (std::string* text :
              {&r.identifier, &r.stateName, &r.cityName, &r.facilityName, &r.elevation, &r.trueCourse, &r.distance})
             *text = items.readText();
-        const Item units = items.next();
-        if (!trim(units.text).empty()) r.distanceUnits = parseNumber(units.text);
+        r.distanceUnits = readUnitsItem(items);
         for (std::string* text : {&r.runwayIds, &r.runwayLengths, &r.runwayWidths, &r.runwaySurfaces})
             *text = items.readText();
         r.searchDistance = items.readSingle();
@@ -82,10 +91,7 @@ struct LocalAirportRecord {
         for (const std::string* text :
              {&identifier, &stateName, &cityName, &facilityName, &elevation, &trueCourse, &distance})
             w.text(*text);
-        if (distanceUnits)
-            w.number(*distanceUnits);
-        else
-            w.unset();
+        writeUnitsItem(w, distanceUnits);
         for (const std::string* text : {&runwayIds, &runwayLengths, &runwayWidths, &runwaySurfaces}) w.text(*text);
         w.single(searchDistance);
         return w.line();
@@ -125,7 +131,7 @@ std::optional<std::string> stateNameForCode(std::string_view typed, const std::f
 struct SearchSettings {
     Position centre;
     float searchDistance = 0; // D: airports strictly closer are taken
-    DistanceUnits distanceUnits;
+    ProfileUnits distanceUnits;
     // The state the search is limited to; empty when it is not limited.
     std::string stateLimit;
 };
@@ -210,6 +216,6 @@ bool plotHit(const LocalAirportRecord& r, double x, double y);
 // The pointer read-out: the pointer's distance from the centre of the last search's
 // frame, made a whole number, and its unit word. Throws Failure for a distance too large
 // to show.
-std::string pointerReadout(double searchDistance, const DistanceUnits& units, double x, double y);
+std::string pointerReadout(double searchDistance, const ProfileUnits& units, double x, double y);
 
 } // namespace trelkin::landingsites

@@ -60,7 +60,7 @@ void Form60::List1_Click() { localLineClicked(resultList_); }
 void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
     using namespace landingsites;
     const std::vector<std::string> lines =
-        airportBlock(airport, Search::AroundAirport, unitWord(airport.distanceUnits));
+        airportBlock(airport, Search::AroundAirport, unitWord(unitsOf(airport.distanceUnits)));
     windows().show(kLocalAirportDataForm);
     auto* list = windows().control<QListWidget>(kLocalAirportDataForm, "List1");
     for (const std::string& line : lines) list->addItem(qtext(line));

@@ -119,7 +119,7 @@ TEST_F(DataMapTest, LoadStepTakesTheHomeAirportAndTheUnits) {
     EXPECT_EQ(box(1)->text(), "DEP");
     EXPECT_EQ(box(2)->text(), "50");
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(check(n)->isChecked()) << n;
-    EXPECT_EQ(windows().form<Form17>("Form17")->distanceUnits(), 1);
+    EXPECT_EQ(windows().form<Form17>("Form17")->distanceUnits(), DistanceUnit::Nautical);
     EXPECT_TRUE(messages->messages.empty());
 }
 

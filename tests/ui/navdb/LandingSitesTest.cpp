@@ -167,7 +167,7 @@ TEST_F(LandingSitesTest, LoadsTheHomeAirportDefaultsAndStates) {
     EXPECT_TRUE(check(1)->isChecked());
     EXPECT_TRUE(check(2)->isChecked());
     EXPECT_EQ(lines(list("Form7", "List2")), QStringList({"ARKANSAS - AR", "KANSAS - KS"}));
-    EXPECT_EQ(form()->distanceUnits(), 0.0);
+    EXPECT_EQ(form()->distanceUnits(), DistanceUnit::Statute);
     EXPECT_EQ(form()->windowTitle(), "Search for Local Landing Sites");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -358,7 +358,7 @@ TEST_F(LandingSitesTest, APlotClickListsTheAirportsUnderThePointer) {
     writeFile("tandrok.tmp", scratch);
     clickPlot(55, 55);
     EXPECT_EQ(lines(list("Form60")).last(3).first(), "    True Course = 0  Distance = 0 Kts");
-    EXPECT_EQ(form()->distanceUnits(), 0.0);
+    EXPECT_EQ(form()->distanceUnits(), DistanceUnit::Statute);
     movePointer(55, 55);
     EXPECT_EQ(strip("Picture3"), "0 Miles   ");
     EXPECT_TRUE(messages->texts().isEmpty());
