@@ -6,9 +6,7 @@
 //   state line: "ILLINOIS - IL"
 //   city line:  "SPRINGFIELD  Population = 1200  lat-long = +39.8017/89.6436*"
 #include "common/Coordinates.h"
-#include "common/Failure.h"
 #include "common/NavDatabase.h"
-#include "common/NumberText.h"
 
 #include <string>
 #include <string_view>
@@ -20,27 +18,19 @@ struct StateChoice {
     std::string stateCode;
 };
 
-inline std::string stateListLine(const StateRecord& state) { return state.stateName + " - " + state.stateCode; }
+std::string stateListLine(const StateRecord& state);
 
 // Split at the first "-": the name before it, the code after it, blanks trimmed. A line
 // without "-" (only a typed or damaged one) gives the whole line as the name and no code.
-inline StateChoice splitStateLine(std::string_view line) {
-    const size_t dash = line.find('-');
-    if (dash == std::string_view::npos) return {trim(line), ""};
-    return {trim(line.substr(0, dash)), trim(line.substr(dash + 1))};
-}
+StateChoice splitStateLine(std::string_view line);
 
 // The file that holds a state's cities: the code exactly as the state line gives it.
-inline std::string cityFileName(const StateChoice& state) { return state.stateCode + ".cty"; }
+std::string cityFileName(const StateChoice& state);
 
 // The numbers of a city record appear as numbers, not as the file spells them ("40.50"
 // lists as 40.5). A record whose population or position is not a number throws Failure,
 // so no line that cannot be used ever reaches a list.
-inline std::string cityListLine(const CityRecord& city) {
-    return city.cityName + "  Population = " + formatNumber(parseNumber(city.population)) + "  lat-long = +" +
-           formatNumber(parseNumber(city.decimalLatitude)) + "/" + formatNumber(parseNumber(city.decimalLongitude)) +
-           "*";
-}
+std::string cityListLine(const CityRecord& city);
 
 struct CityChoice {
     std::string cityName;
@@ -52,33 +42,13 @@ struct CityChoice {
 // order, or whose latitude or longitude does not read as a number. The position's "+" is
 // the first after "lat-long": a name, or a population too large for plain digits
 // ("1e+21"), may hold one of its own.
-inline CityChoice splitCityLine(std::string_view line) {
-    const size_t population = line.find("Population");
-    const size_t marker = population == std::string_view::npos ? population : line.find("lat-long", population);
-    const size_t plus = marker == std::string_view::npos ? marker : line.find('+', marker);
-    if (population == std::string_view::npos || plus == std::string_view::npos)
-        throw Failure("city line without its population or position: \"" + std::string(line) + "\"");
-    const size_t slash = line.find('/', plus + 1);
-    const size_t star = slash == std::string_view::npos ? slash : line.find('*', slash + 1);
-    if (star == std::string_view::npos) throw Failure("city line without its position: \"" + std::string(line) + "\"");
-    CityChoice city;
-    city.cityName = trim(line.substr(0, population));
-    city.latitude = parseNumber(line.substr(plus + 1, slash - plus - 1));
-    city.longitude = parseNumber(line.substr(slash + 1, star - slash - 1));
-    return city;
-}
+CityChoice splitCityLine(std::string_view line);
 
 // A city's position as the route plan's three boxes take it: whole degrees, whole minutes
 // without a leading zero, and hundredths of a minute from the seconds cut to four
 // decimals (39.8017 gives 39, 48 and 10.1998333333333).
 using ArrivalBoxes = DegMinHundredths;
 
-inline ArrivalBoxes arrivalBoxes(double decimalDegrees) {
-    const double degrees = static_cast<double>(intFloor(decimalDegrees));
-    const double m = (decimalDegrees - degrees) * 60;
-    const double minutes = static_cast<double>(intFloor(m));
-    const double seconds = static_cast<double>(intFloor((m - minutes) * 60 * 10000)) * 0.0001;
-    return {formatNumber(degrees), formatNumber(minutes), formatNumber(seconds * 100 / 60)};
-}
+ArrivalBoxes arrivalBoxes(double decimalDegrees);
 
 } // namespace trelkin::cities

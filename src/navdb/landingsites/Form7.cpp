@@ -291,7 +291,7 @@ QListWidget* Form7::openResultList() {
     windows().show(kLocalAirportsForm);
     auto* list = windows().control<QListWidget>(kLocalAirportsForm, "List1");
     list->clear();
-    for (const std::string& line : listHeader()) list->addItem(qtext(line));
+    addLines(list, listHeader());
     return list;
 }
 
@@ -299,7 +299,7 @@ void Form7::take(SearchTally& tally, QListWidget* list, const LocalAirportRecord
     // The lines first: an airport whose runway lists cannot be read is neither kept nor drawn.
     const std::vector<std::string> lines = airportBlock(airport, layout, unitWord(distanceUnits_));
     const bool centre = tally.add(airport);
-    for (const std::string& line : lines) list->addItem(qtext(line));
+    addLines(list, lines);
     drawAirport(airport, centre);
 }
 

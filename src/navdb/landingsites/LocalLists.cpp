@@ -63,7 +63,7 @@ void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
         airportBlock(airport, Search::AroundAirport, unitWord(unitsOf(airport.distanceUnits)));
     windows().show(kLocalAirportDataForm);
     auto* list = windows().control<QListWidget>(kLocalAirportDataForm, "List1");
-    for (const std::string& line : lines) list->addItem(qtext(line));
+    addLines(list, lines);
 }
 
 Form51::Form51()
