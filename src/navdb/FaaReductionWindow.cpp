@@ -94,11 +94,7 @@ void FaaReductionWindow::Dir1_Change() {
 }
 
 void FaaReductionWindow::File1_Click() {
-    guarded([&] { faaFileBox_->setText(fileList_->fileName()); },
-            [](const std::exception&) {
-                Services::messages().beep();
-                Services::messages().show(kErrorMessage);
-            });
+    guarded([&] { faaFileBox_->setText(fileList_->fileName()); }, beepAndShow(kErrorMessage));
 }
 
 void FaaReductionWindow::Command1_Click() {
@@ -124,10 +120,9 @@ void FaaReductionWindow::Command1_Click() {
             // The new database files are in the folder the file list shows.
             fileList_->refresh();
         },
-        [&](const std::exception&) {
+        [&](const std::exception& error) {
             drawFacility();
-            Services::messages().beep();
-            Services::messages().show(kErrorMessage);
+            beepAndShow(kErrorMessage)(error);
         });
 }
 

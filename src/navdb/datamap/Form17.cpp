@@ -228,7 +228,7 @@ void Form17::Picture1_MouseDown(double x, double y) {
                 });
             }
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 void Form17::Picture1_MouseMove(double x, double y) {

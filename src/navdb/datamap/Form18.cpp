@@ -83,7 +83,7 @@ Form62::Form62() : DataMapListForm("Form62", "Local Navigational Aids", nullptr,
 }
 
 void Form62::List1_Click() {
-    guarded([&] { showOnMap(); }, [](const std::exception&) { Services::messages().beep(); });
+    guarded([&] { showOnMap(); }, beepOnly);
 }
 
 } // namespace trelkin

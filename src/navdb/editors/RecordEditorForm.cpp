@@ -136,9 +136,8 @@ void RecordEditorForm::runEdit(const QString& starting, const editors::EditTally
             clearNote();
             if (edit.changed() == 0) nothingFound();
         },
-        [&](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show(QString::fromUtf8(failure));
+        [&](const std::exception& error) {
+            beepAndShow(failure)(error);
             showStatus(kNoChanges);
             clearNote();
             if (edit.changed() == 0 && !edit.refused()) nothingFound();

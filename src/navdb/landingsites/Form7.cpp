@@ -371,7 +371,7 @@ void Form7::Picture2_MouseDown(double x, double y) {
                 if (plotHit(r, x, y)) appendLocalAirportData(r);
             }
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 void Form7::Picture2_MouseMove(double x, double y) {

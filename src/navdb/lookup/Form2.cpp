@@ -50,8 +50,8 @@ Form2::Form2() : Form("Form2", "U.S. Airport Data", 10200, 5400, FormStyle{.hasM
 
     makeLabel(c, "Caption_Text1", "Airport ID", 120, 165, 1500, 255);
     identifierBox_ = makeTextBox(c, "Text1", "", 1680, 120, 900, kBoxHeight);
-    auto* command1 = makeButton(c, "Command1", "Find Public Airport Data", 2700, 90, 2400, 375);
-    connect(command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    auto* findButton = makeButton(c, "Command1", "Find Public Airport Data", 2700, 90, 2400, 375);
+    connect(findButton, &QPushButton::clicked, this, &Form2::Command1_Click);
 
     const BoxPlace boxes[] = {{"Text2", "State", &stateBox_},
                               {"Text3", "City", &cityBox_},
@@ -148,9 +148,8 @@ void Form2::Command1_Click() {
             }
             statusStrip_->showLine("Done");
         },
-        [&](const std::exception&) {
-            Services::messages().beep();
-            Services::messages().show(kLookupMessage);
+        [&](const std::exception& error) {
+            beepAndShow(kLookupMessage)(error);
             statusStrip_->showLine("Done");
         });
 }

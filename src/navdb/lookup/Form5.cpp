@@ -37,8 +37,8 @@ Form5::Form5() : Form("Form5", "Navigation Aids", 9720, 6000, FormStyle{.hasMenu
 
     makeLabel(c, "Caption_Text1", "Nav Aid ID", 120, 165, 1500, 255);
     identifierBox_ = makeTextBox(c, "Text1", "", 1680, 120, 900, kBoxHeight);
-    auto* command1 = makeButton(c, "Command1", "Search", 2700, 90, 1300, 375);
-    connect(command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    auto* searchButton = makeButton(c, "Command1", "Search", 2700, 90, 1300, 375);
+    connect(searchButton, &QPushButton::clicked, this, &Form5::Command1_Click);
 
     const BoxPlace boxes[] = {
         {"Text2", "State", 120, 600, &stateBox_},
