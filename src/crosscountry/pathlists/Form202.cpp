@@ -17,6 +17,8 @@ namespace trelkin {
 
 namespace {
 
+constexpr const char* kAirportForm = "Form202";
+constexpr const char* kNavAidForm = "Form203";
 constexpr int kAirportColour = 2;
 constexpr int kNavAidColour = 1;
 constexpr const char* kNavAidSelectionMessage = "An Error Occured";
@@ -37,6 +39,12 @@ void fillPathList(const char* form, const char* phase, int colour, const std::fi
     auto* list = windows().control<QListWidget>(form, "List1");
     setTextColor(list, paletteColor(colour));
     addLines(list, pathlists::bandedLines(records, routeDistance, unit, linesOf));
+}
+
+void beginPathList(const char* form, const char* cautionLine) {
+    if (!windows().isRegistered(form)) return;
+    windows().show(form);
+    windows().control<QListWidget>(form, "List1")->addItem(cautionLine);
 }
 
 } // namespace
@@ -76,7 +84,7 @@ void PathListForm::handClickedLine(const char* tag, SurfaceLines surfaceLines, c
         beepAndShow(failureMessage));
 }
 
-Form202::Form202() : PathListForm("Form202", "Flight Path Airports", "Airports Along Flight Path", kAirportColour) {
+Form202::Form202() : PathListForm(kAirportForm, "Flight Path Airports", "Airports Along Flight Path", kAirportColour) {
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
@@ -84,20 +92,31 @@ void Form202::List1_Click() {
     handClickedLine(pathlists::kAirportTag, SurfaceLines::ToSurfaceCalculations, kListSelectionMessage);
 }
 
-Form203::Form203() : PathListForm("Form203", "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
+Form203::Form203() : PathListForm(kNavAidForm, "Flight Path Nav Aids", "Nav Aids Along Flight Path", kNavAidColour) {
     connect(list(), &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }
 
 void Form203::List1_Click() { handClickedLine(pathlists::kNavAidTag, SurfaceLines::Ignored, kNavAidSelectionMessage); }
 
+void clearPathLists() {
+    for (const char* form : {kAirportForm, kNavAidForm})
+        if (windows().isRegistered(form)) windows().control<QListWidget>(form, "List1")->clear();
+}
+
+void beginAirportPathList() { beginPathList(kAirportForm, "Always Check Latest Airport Data"); }
+
+void beginNavAidPathList() { beginPathList(kNavAidForm, "Always Check Latest Navigational Data"); }
+
 void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit) {
-    fillPathList<planner::TrackAirportListRecord>("Form202", "Sorting Airport Data", kAirportColour,
+    if (!windows().isRegistered(kAirportForm)) return;
+    fillPathList<planner::TrackAirportListRecord>(kAirportForm, "Sorting Airport Data", kAirportColour,
                                                   folder / planner::kAirportListFile, routeDistance, unit,
                                                   pathlists::airportLines);
 }
 
 void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit) {
-    fillPathList<planner::TrackNavAidListRecord>("Form203", "Sorting Navigational Data", kNavAidColour,
+    if (!windows().isRegistered(kNavAidForm)) return;
+    fillPathList<planner::TrackNavAidListRecord>(kNavAidForm, "Sorting Navigational Data", kNavAidColour,
                                                  folder / planner::kNavAidListFile, routeDistance, unit,
                                                  pathlists::navAidLines);
 }

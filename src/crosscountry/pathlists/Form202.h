@@ -55,8 +55,16 @@ public:
 bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag,
                          SurfaceLines surfaceLines);
 
+// How the planner's calculation writes the path lists; each does nothing while the
+// path lists are not part of the program.
+// Empties both lists of the calculation before.
+void clearPathLists();
+// Shows the list before its pass, with its caution line.
+void beginAirportPathList();
+void beginNavAidPathList();
 // Fill the lists from the list files that the planner's passes left in `folder`, after
-// their caution line, for a route of `routeDistance` in `unit`. Throws Failure for a missing or short file.
+// their caution line, for a route of `routeDistance` in `unit`. Throws Failure for a
+// missing or short file.
 void fillAirportPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit);
 void fillNavAidPathList(const std::filesystem::path& folder, double routeDistance, DistanceUnit unit);
 

@@ -254,8 +254,7 @@ void Form201::calculate() {
     navAidFilesCurrent_ = false;
 
     // The path lists belong to windows of their own; they are cleared when they exist.
-    for (const char* list : {"Form202", "Form203"})
-        if (windows().isRegistered(list)) windows().control<QListWidget>(list, "List1")->clear();
+    clearPathLists();
     // Whatever stops this calculation, no figure of the last one may stay beside it.
     windows().form<Form204>("Form204")->clearConditions();
 
@@ -303,10 +302,7 @@ void Form201::calculate() {
     const double w = static_cast<double>(width);
 
     if (airportsCheck_->isChecked()) {
-        if (windows().isRegistered("Form202")) {
-            windows().show("Form202");
-            windows().control<QListWidget>("Form202", "List1")->addItem("Always Check Latest Airport Data");
-        }
+        beginAirportPathList();
         phaseStrip_->cls();
         statusStrip_->cls();
         phaseStrip_->showLine("Airports");
@@ -318,15 +314,11 @@ void Form201::calculate() {
                                                                     airport.identifier));
             });
         airportFilesCurrent_ = true;
-        if (windows().isRegistered("Form202"))
-            fillAirportPathList(AppState::currentFolder(), route.distance, distanceUnit_);
+        fillAirportPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
     if (navAidsCheck_->isChecked()) {
-        if (windows().isRegistered("Form203")) {
-            windows().show("Form203");
-            windows().control<QListWidget>("Form203", "List1")->addItem("Always Check Latest Navigational Data");
-        }
+        beginNavAidPathList();
         trackPlot_->setFillStyle(FillStyle::Transparent);
         trackPlot_->setFontSize(6);
         phaseStrip_->cls();
@@ -341,8 +333,7 @@ void Form201::calculate() {
                                                        navAid.facilityType, navAid.frequency));
             });
         navAidFilesCurrent_ = true;
-        if (windows().isRegistered("Form203"))
-            fillNavAidPathList(AppState::currentFolder(), route.distance, distanceUnit_);
+        fillNavAidPathList(AppState::currentFolder(), route.distance, distanceUnit_);
     }
 
     analyseFuel(route);
