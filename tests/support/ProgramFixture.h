@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -66,6 +67,9 @@ protected:
     QLineEdit* box(const QString& form, int number) { return box(form, QString("Text%1").arg(number)); }
     QLineEdit* box(const QString& name) { return box(windowUnderTest_, name); }
     QLineEdit* box(int number) { return box(windowUnderTest_, number); }
+    // A press of a window's command button, of the window under test unless another is named.
+    void press(const QString& form, const QString& button) { control<QPushButton>(form, button)->click(); }
+    void press(const QString& button) { press(windowUnderTest_, button); }
 
     // The lines of a list box, and a click on one of them as the user makes it: the line
     // becomes the current one, then the list reports the click.

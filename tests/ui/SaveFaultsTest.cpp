@@ -106,11 +106,11 @@ public:
     using ProgramFixture::clickLine;
     using ProgramFixture::control;
     using ProgramFixture::folder;
+    using ProgramFixture::press;
     void file(const std::string& name, const std::string& content) {
         fs::create_directories((folder() / name).parent_path());
         writeFile(name, content);
     }
-    void press(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void menu(const char* form, const char* item) { windows().get(form)->findChild<QAction*>(item)->trigger(); }
     QString lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)).join("\n"); }
     // The last line a status picture printed since it was last cleared.

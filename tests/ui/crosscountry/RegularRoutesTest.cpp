@@ -44,7 +44,6 @@ protected:
     }
 
     QListWidget* list() { return control<QListWidget>("Form43", "List1"); }
-    void click(const char* button) { control<QPushButton>("Form43", button)->click(); }
     void clickLine(int row) { ProgramFixture::clickLine(list(), row); }
     QStringList lines() { return listLines(list()); }
     void enter(const QStringList& values, int first = 1) {
@@ -113,7 +112,7 @@ TEST_F(RegularRoutesTest, AMissingRoutesFileIsCreatedWithABlankRecordThatCannotB
 TEST_F(RegularRoutesTest, AnAddedRouteIsStoredAndAClickPutsItBackIntoTheBoxes) {
     open(record(kRouteB));
     enter({"A1", "B2", "104", "90", "16E"});
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(lines(), QStringList({kRouteB, kRouteA}));
     EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB) + record(kRouteA));
 
@@ -130,18 +129,18 @@ TEST_F(RegularRoutesTest, AnAddedRouteIsStoredAndAClickPutsItBackIntoTheBoxes) {
 
 TEST_F(RegularRoutesTest, DeletingTheSelectedRouteRewritesTheFile) {
     open(record(kRouteA) + record(kRouteB));
-    click("Command3"); // nothing selected yet
+    press("Command3"); // nothing selected yet
     EXPECT_EQ(messages->texts(), QStringList({"Error; Possible No List Item Selected for Delete"}));
     EXPECT_EQ(messages->beeps, 1);
     EXPECT_EQ(lines().size(), 2);
 
     messages->messages.clear();
     clickLine(0);
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(lines(), QStringList({kRouteB}));
     EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB));
     clickLine(0);
-    click("Command3");
+    press("Command3");
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(readFile("fltpln.dat"), "");
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -156,14 +155,14 @@ TEST_F(RegularRoutesTest, RoutesTheFlightLogAppendsWhileTheWindowIsOpenAreKept) 
     // The flight log's "Append Flight Log to Regular Routes" adds to the end of the file.
     appendToFile(folder() / "fltpln.dat", record(kRouteB));
     enter({"C", "D", "5", "6", "7W"});
-    click("Command2");
+    press("Command2");
     const std::string added = "Fm = C  To = D  Dx = 5  Tc = 6  Mv = 7W";
     EXPECT_EQ(readFile("fltpln.dat"), record(kRouteA) + record(kRouteB) + record(added));
     EXPECT_EQ(lines(), QStringList({kRouteA, kRouteB, QString::fromStdString(added)}));
 
     appendToFile(folder() / "fltpln.dat", record(kRouteB));
     clickLine(0);
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB) + record(added) + record(kRouteB));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -171,19 +170,19 @@ TEST_F(RegularRoutesTest, RoutesTheFlightLogAppendsWhileTheWindowIsOpenAreKept) 
 TEST_F(RegularRoutesTest, ARouteTypedWithADoubleQuoteDoesNotHideTheFlightLogsRoutes) {
     open(record(kRouteA));
     enter({"KBOI \"home\"", "SUN", "112", "90", "16E"});
-    click("Command2");
+    press("Command2");
     const std::string stored = "Fm = KBOI 'home'  To = SUN  Dx = 112  Tc = 90  Mv = 16E";
     EXPECT_EQ(readFile("fltpln.dat"), record(kRouteA) + record(stored));
     EXPECT_EQ(lines(), QStringList({kRouteA, QString::fromStdString(stored)}));
 
     // The leg goes to the flight log, which appends it to the routes file.
-    click("Command1");
+    press("Command1");
     control<QAction>("Form630", "aflrr")->trigger();
     const std::string withLog = readFile("fltpln.dat");
     ASSERT_GT(withLog.size(), (record(kRouteA) + record(stored)).size());
 
     enter({"C", "D", "5", "6", "7W"});
-    click("Command2");
+    press("Command2");
     const std::string added = "Fm = C  To = D  Dx = 5  Tc = 6  Mv = 7W";
     EXPECT_EQ(readFile("fltpln.dat"), withLog + record(added));
     EXPECT_EQ(lines().size(), 4);
@@ -194,16 +193,16 @@ TEST_F(RegularRoutesTest, ARouteTypedWithADoubleQuoteDoesNotHideTheFlightLogsRou
 TEST_F(RegularRoutesTest, ChoosingAnotherRouteDropsTheCalculationOfTheOneBefore) {
     open(record(kRouteA) + record(kRouteB));
     clickListLine(list(), 0);
-    click("Command4");
+    press("Command4");
     ASSERT_EQ(boxes(9, 11), QStringList({" Gnd Spd = 112 mph", "Heading = 74", "56 Minutes"}));
 
     clickListLine(list(), 1);
-    click("Command1");
+    press("Command1");
     // BOI to TWF with nothing of A1 to B2's heading or time: no calculation was made for it.
     EXPECT_EQ(logRow(1), QStringList({"1", "BOI", "TWF", "118", "112", "15E", "100", "270", "12", "", "0", "", ""}));
 
-    click("Command4");
-    click("Command1");
+    press("Command4");
+    press("Command1");
     const QStringList second = logRow(2);
     EXPECT_EQ(second.mid(1, 2), QStringList({"BOI", "TWF"}));
     EXPECT_EQ(second.mid(9), QStringList({"110", "3", "106", "61"}));
@@ -218,7 +217,7 @@ TEST_F(RegularRoutesTest, SettingsThatCannotBeReadLeaveTheStoredRoutesAlone) {
     EXPECT_EQ(lines(), QStringList({kRouteA}));
     EXPECT_EQ(boxes(6, 8), QStringList({"Text6", "Text7", "Text8"}));
     enter({"C", "D", "5", "6", "7W"});
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(readFile("fltpln.dat"), record(kRouteA) + record("Fm = C  To = D  Dx = 5  Tc = 6  Mv = 7W"));
 }
 
@@ -241,7 +240,7 @@ TEST_F(RegularRoutesTest, CalculateShowsGroundSpeedHeadingAndTime) {
         savePreferences(c.units);
         reopen();
         enter(c.inputs, 3);
-        click("Command4");
+        press("Command4");
         EXPECT_EQ(boxes(9, 11), c.outputs);
     }
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -250,7 +249,7 @@ TEST_F(RegularRoutesTest, CalculateShowsGroundSpeedHeadingAndTime) {
 TEST_F(RegularRoutesTest, ACalculationThatFailsKeepsThePreviousResults) {
     open(record(kRouteA));
     enter({"104", "90", "16E", "100", "0", "270"}, 3);
-    click("Command4");
+    press("Command4");
     const QStringList good = boxes(9, 11);
     const QStringList bad[] = {
         {"104", "90", "16E", "0", "0", "270"},    // airspeed 0
@@ -264,7 +263,7 @@ TEST_F(RegularRoutesTest, ACalculationThatFailsKeepsThePreviousResults) {
         messages->messages.clear();
         messages->beeps = 0;
         enter(inputs, 3);
-        click("Command4");
+        press("Command4");
         EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Please Check Input Values"}));
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(boxes(9, 11), good);
@@ -275,15 +274,15 @@ TEST_F(RegularRoutesTest, ALegGoesToTheFlightLogWithTheLastCalculation) {
     open(record(kRouteA));
     clickLine(0);
     enter({"100", "20", "360"}, 6);
-    click("Command1"); // before any calculation
+    press("Command1"); // before any calculation
     EXPECT_EQ(logRow(1), QStringList({"1", "A1", "B2", "90", "104", "16E", "100", "360", "20", "", "0", "", ""}));
     EXPECT_EQ(box(12)->text(), "2");
 
     enter({"100", "270", "16E", "100", "20", "360"}, 3);
-    click("Command4");
+    press("Command4");
     // Another route chosen without recalculating keeps the calculation's columns.
     enter({"X", "Y"});
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(logRow(2),
               QStringList({"2", "X", "Y", "270", "100", "16E", "100", "360", "20", "98", "12", "266", "61"}));
     EXPECT_EQ(control<QLabel>("Form630", "Label1")->text(), "Total Distance = 204");
@@ -291,14 +290,14 @@ TEST_F(RegularRoutesTest, ALegGoesToTheFlightLogWithTheLastCalculation) {
     EXPECT_EQ(box(12)->text(), "3");
 
     box(12)->setText("25");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(messages->texts(), QStringList({"Flight Log Limited to 20 Legs"}));
     EXPECT_EQ(logRow(20)[1], "X");
     EXPECT_EQ(box(12)->text(), "20");
 
     messages->messages.clear();
     box(12)->setText("first");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(messages->texts(), QStringList({"An Error Occured"}));
 }
 

@@ -30,7 +30,6 @@ protected:
         saveSettings(folder(), prepareSettings(profile, homeAt(kBoise, {"10", "270"})));
     }
 
-    void click(const char* button) { control<QPushButton>("Form14", button)->click(); }
     QStringList listLines(const char* form = "Form14") {
         return ProgramFixture::listLines(control<QListWidget>(form, "List1"));
     }
@@ -51,7 +50,7 @@ TEST_F(RoutePlanTest, ALegFromTheHomeAirportToARealAirportGoesToTheFlightLog) {
     EXPECT_EQ(control<QLabel>("Form14", "Label9")->text(), "Airspeed (mph)");
 
     box(13)->setText(" sun ");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(box(13)->text(), "SUN (Apt)");
     EXPECT_EQ(box(15)->text(), "12E");
     // 43-30-15.8328N: 30 minutes and 15.8328 seconds = 26.388 hundredths of a minute.
@@ -60,7 +59,7 @@ TEST_F(RoutePlanTest, ALegFromTheHomeAirportToARealAirportGoesToTheFlightLog) {
     EXPECT_NEAR(box(12)->text().toDouble(), 15.8328 * 100 / 60, 1e-9);
     EXPECT_EQ(box(7)->text(), "114");
 
-    click("Command1");
+    press("Command1");
     const QStringList lines = listLines();
     ASSERT_EQ(lines.size(), 10) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[0], "BOI to SUN (Apt)");
@@ -93,7 +92,7 @@ TEST_F(RoutePlanTest, ALegFromTheHomeAirportToARealAirportGoesToTheFlightLog) {
     EXPECT_NEAR(minutes, distance / gs * 60, 0.5 + 1e-9);
     EXPECT_NEAR(heading, course - 12 + correction, 1.0); // 12E counts negative
 
-    click("Command4");
+    press("Command4");
     ASSERT_TRUE(windows().isOpen("Form630"));
     auto* grid = control<Grid>("Form630", "Grid1");
     QStringList row;
@@ -127,7 +126,7 @@ TEST_F(RoutePlanTest, ANavAidSharedByThreeStationsListsAllAndShowsTheLast) {
     start();
     windows().show("Form14");
     box(13)->setText("abc");
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(box(13)->text(), "ABC (Nav Aid)");
     EXPECT_EQ(box(15)->text(), "13W");
     EXPECT_EQ(box(10)->text(), "43");
@@ -148,13 +147,13 @@ TEST_F(RoutePlanTest, ANavAidSharedByThreeStationsListsAllAndShowsTheLast) {
     // One match: the boxes are filled and the pick list is not shown.
     windows().close("Form47");
     box(13)->setText("XYZ");
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(box(13)->text(), "XYZ (Nav Aid)");
     EXPECT_FALSE(windows().isOpen("Form47") && windows().find("Form47")->isVisible());
 
     // No match: "* * *" and the status line; a repeated lookup of the shown text fails too.
     box(13)->setText("QQQ");
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(box(13)->text(), "* * *");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -165,7 +164,7 @@ TEST_F(RoutePlanTest, BoxesFilledByTheProgramShowTheirTextFromTheStart) {
     start();
     control<QPushButton>("Trelkin", "Command8")->click();
     box(13)->setText("SUN");
-    click("Command2");
+    press("Command2");
     // 114-17-45.593W: 45.593 seconds are 75.98833... hundredths, more than the box shows.
     QLineEdit* hundredths = box(9);
     ASSERT_TRUE(hundredths->text().startsWith("75.98833")) << hundredths->text().toStdString();
@@ -186,8 +185,8 @@ TEST_F(RoutePlanTest, LookupFailuresShowTheirMessages) {
     windows().show("Form14");
     control<QRadioButton>("Form14", "Option2")->setChecked(true); // no track files yet
     box(13)->setText("BOI");
-    click("Command2");
-    click("Command3");
+    press("Command2");
+    press("Command3");
     ASSERT_EQ(messages->texts().size(), 2);
     EXPECT_TRUE(messages->texts()[0].startsWith("Unanticipated Error Please Check Input Apt_2.Dat File"));
     EXPECT_TRUE(messages->texts()[1].startsWith("Unanticipated Error Please Check Input Nav_2 File"));
@@ -199,7 +198,7 @@ TEST_F(RoutePlanTest, AFailedCalculationKeepsThePreviousLegWhole) {
     start();
     windows().show("Form14");
     // Arrival at the default point; a first good leg.
-    click("Command1");
+    press("Command1");
     ASSERT_EQ(listLines().size(), 10);
     const auto before = windows().form<Form14>("Form14")->lastLeg();
     ASSERT_TRUE(before.has_value());
@@ -207,7 +206,7 @@ TEST_F(RoutePlanTest, AFailedCalculationKeepsThePreviousLegWhole) {
     // A new arrival and an airspeed of 0: the course lines are listed, the leg is not taken.
     box(10)->setText("44");
     box(16)->setText("0");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(listLines().size(), 14);
     EXPECT_EQ(messages->texts().value(0), "Unanticipated Error Please Check Input Lat/Lon Coordinate Values");
     const auto after = windows().form<Form14>("Form14")->lastLeg();
@@ -218,7 +217,7 @@ TEST_F(RoutePlanTest, AFailedCalculationKeepsThePreviousLegWhole) {
 
     // A box that is not a number lists nothing.
     box(11)->setText("abc");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(listLines().size(), 14);
     EXPECT_EQ(messages->texts().size(), 2);
 }
@@ -227,7 +226,7 @@ TEST_F(RoutePlanTest, ToFlightLogBeforeAnyCalculationWritesOnlyTheNames) {
     savePreferences();
     start();
     windows().show("Form14");
-    click("Command4");
+    press("Command4");
     auto* grid = control<Grid>("Form630", "Grid1");
     EXPECT_EQ(grid->textMatrix(1, 1), "BOI");
     EXPECT_EQ(grid->textMatrix(1, 2), "Input Arrival Point");
@@ -240,14 +239,14 @@ TEST_F(RoutePlanTest, NauticalModeSpeaksKnotsAndAnUnknownVariationGivesNoHeading
     windows().show("Form14");
     EXPECT_EQ(control<QLabel>("Form14", "Label9")->text(), "Airspeed (kts)");
     box(15)->setText("???");
-    click("Command1");
+    press("Command1");
     const QStringList lines = listLines();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_TRUE(lines[2].startsWith("     Distance (Nautical Miles) = "));
     EXPECT_EQ(lines[5], "     Magnetic Heading      =  ? ");
     EXPECT_TRUE(lines[6].startsWith("     Ground Speed (kts)    = "));
     // The wind stays in knots.
-    click("Command4");
+    press("Command4");
     EXPECT_EQ(control<Grid>("Form630", "Grid1")->textMatrix(1, 8), "10");
 }
 
@@ -261,7 +260,7 @@ TEST_F(RoutePlanTest, WithoutSettingsTheBoxesKeepTheirDesignTexts) {
     EXPECT_EQ(box(4)->text(), "Text4");
     EXPECT_EQ(box(16)->text(), "Text16");
     EXPECT_EQ(control<QLabel>("Form14", "Label9")->text(), "Airspeed (mph)");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(messages->texts().size(), 2);
 }
 
@@ -278,7 +277,7 @@ TEST_F(RoutePlanTest, MenuCommandsTransferDeleteAndHelp) {
 
     menu("dlg")->trigger();
     EXPECT_EQ(messages->texts().value(0), "No List Item Selected");
-    click("Command1");
+    press("Command1");
     auto* list = control<QListWidget>("Form14", "List1");
     list->setCurrentRow(0);
     menu("dlg")->trigger();

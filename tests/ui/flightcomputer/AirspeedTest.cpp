@@ -23,7 +23,6 @@ std::string profile(const std::string& cruiseSpeed, const std::string& units) {
 class AirspeedTest : public ProgramFixture {
 protected:
     AirspeedTest() : ProgramFixture("Form40") {}
-    void click(const char* name) { control<QPushButton>("Form40", name)->click(); }
 };
 
 TEST_F(AirspeedTest, TheTrueAirspeedStartsAsTheCruiseSpeedInEitherUnits) {
@@ -77,16 +76,16 @@ TEST_F(AirspeedTest, IndicatedAndTrueAirspeeds) {
     writeFile("crft.dat", profile("100", "0"));
     start();
     windows().show("Form40");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(box("Text5")->text(), "89");
     box("Text5")->setText("100");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(box("Text1")->text(), "113");
     // Standard sea level: both speeds are the same.
     box("Text2")->setText("0");
     box("Text3")->setText("29.921");
     box("Text4")->setText("59");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(box("Text1")->text(), "100");
     EXPECT_TRUE(messages->messages.empty());
 }
@@ -118,7 +117,7 @@ TEST_F(AirspeedTest, InputThatDoesNotComputeKeepsTheOutput) {
         const QString before = box(c.output)->text();
         messages->messages.clear();
         messages->beeps = 0;
-        click(c.button);
+        press(c.button);
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(messages->texts(), QStringList{"Unanticipated Error Please Check Input Values"});
         EXPECT_EQ(box(c.output)->text(), before);

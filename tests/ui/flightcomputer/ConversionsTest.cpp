@@ -18,7 +18,6 @@ protected:
         start();
     }
     std::string text(const char* form, int number) { return box(form, number)->text().toStdString(); }
-    void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void clearMessages() {
         messages->messages.clear();
         messages->beeps = 0;
@@ -40,7 +39,7 @@ TEST_F(ConversionsTest, Form20OpensWithItsDefaultsAndOpensThemAgainAfterClosing)
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(text("Form20", n), defaults[n - 1]) << "Text" << n;
 
     box("Form20", 2)->setText("7");
-    click("Form20", "Command3");
+    press("Form20", "Command3");
     windows().close("Form20");
     settle();
     EXPECT_EQ(text("Form20", 2), "100");
@@ -60,7 +59,7 @@ TEST_F(ConversionsTest, Form20ConvertersWorkInPlaceAndBack) {
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.button);
-        click("Form20", p.button);
+        press("Form20", p.button);
         EXPECT_EQ(text("Form20", p.box), p.shown);
     }
     EXPECT_TRUE(messages->messages.empty());
@@ -84,10 +83,10 @@ TEST_F(ConversionsTest, AFailedConverterStarsItsBoxAndFailsAgainUntilRetyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         box("Form20", c.box)->setText(c.typed);
-        click("Form20", c.button);
+        press("Form20", c.button);
         expectFailure(c.message);
         EXPECT_EQ(text("Form20", c.box), "* * *");
-        click("Form20", c.button);
+        press("Form20", c.button);
         expectFailure(c.message);
         EXPECT_EQ(text("Form20", c.box), "* * *");
     }
@@ -97,26 +96,26 @@ TEST_F(ConversionsTest, AFailedConverterStarsItsBoxAndFailsAgainUntilRetyped) {
 
 TEST_F(ConversionsTest, HoursAgainstHoursMinutesAndSeconds) {
     windows().show("Form20");
-    click("Form20", "Command8");
+    press("Form20", "Command8");
     EXPECT_EQ(text("Form20", 4), "2.21889");
     box("Form20", 4)->setText("2.75");
-    click("Form20", "Command7");
+    press("Form20", "Command7");
     EXPECT_EQ((std::vector{text("Form20", 4), text("Form20", 5), text("Form20", 6), text("Form20", 7)}),
               (std::vector<std::string>{"2.75", "2", "45", "0"}));
     box("Form20", 5)->setText("1");
     box("Form20", 6)->setText("30");
     box("Form20", 7)->setText("");
-    click("Form20", "Command8");
+    press("Form20", "Command8");
     EXPECT_EQ(text("Form20", 4), "1.5");
     EXPECT_TRUE(messages->messages.empty());
 
     const std::vector<std::string> stars = {"* * *", "*", "*", "*"};
     box("Form20", 4)->setText("2.75 hrs"); // no unit word here
-    click("Form20", "Command7");
+    press("Form20", "Command7");
     expectFailure("Unanticipated Error Please Check Input Values");
     EXPECT_EQ((std::vector{text("Form20", 4), text("Form20", 5), text("Form20", 6), text("Form20", 7)}), stars);
     // The stars left in the hour boxes fail the way back too.
-    click("Form20", "Command8");
+    press("Form20", "Command8");
     expectFailure("Unanticipated Error Please Check Input Values");
     EXPECT_EQ((std::vector{text("Form20", 4), text("Form20", 5), text("Form20", 6), text("Form20", 7)}), stars);
 }
@@ -136,7 +135,7 @@ TEST_F(ConversionsTest, LoadFactorAndStallSpeedIncrease) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         box("Form20", 8)->setText(c.angle);
-        click("Form20", "Command9");
+        press("Form20", "Command9");
         EXPECT_EQ((std::vector{text("Form20", 8), text("Form20", 9), text("Form20", 10)}), c.shown);
         if (c.fails) {
             expectFailure("Possible Input Error Check Input Bank Angle");
@@ -148,14 +147,14 @@ TEST_F(ConversionsTest, LoadFactorAndStallSpeedIncrease) {
 
 TEST_F(ConversionsTest, RunwayCrosswindBeepsAndHasItsOwnMessage) {
     windows().show("Form20");
-    click("Form20", "Command10");
+    press("Form20", "Command10");
     // Runway 20, wind from 180 at 15 knots: 20 degrees off, 5.13 knots.
     EXPECT_EQ((std::vector{text("Form20", 11), text("Form20", 12), text("Form20", 13), text("Form20", 14)}),
               (std::vector<std::string>{"200 magnetic", "180 magnetic", "15 kts", "5 kts; 6 mph"}));
     EXPECT_TRUE(messages->messages.empty());
 
     box("Form20", 11)->setText("27.55");
-    click("Form20", "Command10");
+    press("Form20", "Command10");
     expectFailure("Possible Input Error Ceck Input Values");
     EXPECT_EQ((std::vector{text("Form20", 11), text("Form20", 12), text("Form20", 13), text("Form20", 14)}),
               std::vector<std::string>(4, "* * *"));
@@ -169,16 +168,16 @@ TEST_F(ConversionsTest, ARunwayTypedWithTheWordMagneticIsStillHeldToTheRunwayRul
         box("Form20", 11)->setText(runway);
         box("Form20", 12)->setText(wind);
         box("Form20", 13)->setText("20");
-        click("Form20", "Command10");
+        press("Form20", "Command10");
         const std::vector<std::string> shown = {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"};
         EXPECT_EQ((std::vector{text("Form20", 11), text("Form20", 12), text("Form20", 13), text("Form20", 14)}), shown);
-        click("Form20", "Command10"); // the degrees it wrote back are taken as they stand
+        press("Form20", "Command10"); // the degrees it wrote back are taken as they stand
         EXPECT_EQ((std::vector{text("Form20", 11), text("Form20", 12), text("Form20", 13), text("Form20", 14)}), shown);
     }
     EXPECT_TRUE(messages->messages.empty());
 
     box("Form20", 11)->setText("2700 magnetic");
-    click("Form20", "Command10");
+    press("Form20", "Command10");
     expectFailure("Possible Input Error Ceck Input Values");
     EXPECT_EQ(text("Form20", 14), "* * *");
 }
@@ -228,9 +227,9 @@ TEST_F(ConversionsTest, Form8ConvertsEachBoxBothWays) {
     for (const Column& c : columns) {
         SCOPED_TRACE(c.upper);
         EXPECT_EQ(text("Form8", c.box), c.typed); // the load default
-        click("Form8", c.upper);
+        press("Form8", c.upper);
         EXPECT_EQ(text("Form8", c.box), c.there);
-        click("Form8", c.lower);
+        press("Form8", c.lower);
         EXPECT_EQ(text("Form8", c.box), c.back);
     }
     EXPECT_TRUE(messages->messages.empty());
@@ -238,12 +237,12 @@ TEST_F(ConversionsTest, Form8ConvertsEachBoxBothWays) {
     for (const Column& c : columns) {
         SCOPED_TRACE(c.upper);
         box("Form8", c.box)->setText("");
-        click("Form8", c.upper);
+        press("Form8", c.upper);
         expectFailure(c.message);
         EXPECT_EQ(text("Form8", c.box), "* * *");
     }
     // The way back from pounds names the weight for gasoline and oil alike.
-    click("Form8", "Command10");
+    press("Form8", "Command10");
     expectFailure("Possible input error check weight");
 }
 

@@ -19,7 +19,6 @@ protected:
         ProgramFixture::SetUp();
         start();
     }
-    void click(const char* name) { control<QPushButton>("Form38", name)->click(); }
     // A list line's hand-off: title, elevation and runway written, then the window shown.
     void handOff(const char* title, const char* elevation, const char* runway) {
         control<QLabel>("Form38", "Label3")->setText(title);
@@ -54,7 +53,7 @@ TEST_F(SurfaceCalculationsTest, AHandOffArrivesOverTheLoadDefaults) {
 
 TEST_F(SurfaceCalculationsTest, DensityAltitude) {
     handOff("Airport Surface Conditions", "6500", "36");
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(box("Text4")->text(), " * 7986 * ");
     EXPECT_TRUE(messages->messages.empty());
 
@@ -66,7 +65,7 @@ TEST_F(SurfaceCalculationsTest, DensityAltitude) {
         box(name)->setText(text);
         messages->messages.clear();
         messages->beeps = 0;
-        click("Command1");
+        press("Command1");
         EXPECT_EQ(messages->beeps, 1);
         ASSERT_EQ(messages->messages.size(), 1u);
         EXPECT_EQ(messages->messages[0].text, "Unanticipated Error Check Input Numbers");
@@ -95,10 +94,10 @@ TEST_F(SurfaceCalculationsTest, CrosswindComponent) {
         box("Text5")->setText(c.runway);
         box("Text6")->setText(c.direction);
         box("Text7")->setText(c.velocity);
-        click("Command2");
+        press("Command2");
         EXPECT_EQ(crosswindBoxes(), c.shown);
         // Pressing again without retyping reads the degrees as they stand.
-        click("Command2");
+        press("Command2");
         EXPECT_EQ(crosswindBoxes(), c.shown);
     }
     EXPECT_TRUE(messages->messages.empty());
@@ -121,16 +120,16 @@ TEST_F(SurfaceCalculationsTest, ARunwayTypedWithTheWordMagneticIsStillHeldToTheR
     box("Text5")->setText("27 magnetic");
     box("Text6")->setText("30");
     box("Text7")->setText("20");
-    click("Command2");
+    press("Command2");
     const std::array<std::string, 4> shown = {"270 magnetic", "300 magnetic", "20 kts", "10 kts; 12 mph"};
     EXPECT_EQ(crosswindBoxes(), shown);
-    click("Command2"); // pressed again: what it wrote back is degrees already
+    press("Command2"); // pressed again: what it wrote back is degrees already
     EXPECT_EQ(crosswindBoxes(), shown);
     EXPECT_TRUE(messages->messages.empty());
 
     // 2700 is no runway number, with or without the word.
     box("Text5")->setText("2700 magnetic");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(messages->texts(), QStringList{"Possible Input Error Check Input Values"});
     EXPECT_EQ(crosswindBoxes(), (std::array<std::string, 4>{"* * *", "* * *", "* * *", "* * *"}));
 }
@@ -144,7 +143,7 @@ TEST_F(SurfaceCalculationsTest, CrosswindInputErrorsFillEveryBoxWithStars) {
         box("Text7")->setText("20");
         box(name)->setText(text);
         messages->messages.clear();
-        click("Command2");
+        press("Command2");
         EXPECT_EQ(messages->texts(), QStringList{"Possible Input Error Check Input Values"});
         EXPECT_TRUE(messages->messages[0].style.title.isEmpty());
         EXPECT_EQ(crosswindBoxes(), (std::array<std::string, 4>{"* * *", "* * *", "* * *", "* * *"}));

@@ -23,7 +23,6 @@ class TimeToAltitudeTest : public ProgramFixture {
 protected:
     QListWidget* list(const char* form) { return control<QListWidget>(form, "List1"); }
     FileListBox* files(const char* form) { return control<FileListBox>(form, "File1"); }
-    void press(const char* form, const char* name) { control<QPushButton>(form, name)->click(); }
     // Clicks the file list's line `name`; returns false when the list does not show it.
     bool pick(const char* form, const QString& name) {
         FileListBox* f = files(form);

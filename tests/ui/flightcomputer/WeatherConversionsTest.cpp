@@ -17,7 +17,6 @@ protected:
         windows().show("Form64");
     }
     QLabel* label(const char* form, const char* name) { return control<QLabel>(form, name); }
-    void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     QString output() { return label("Form64", "Label4")->text() + " | " + label("Form64", "Label5")->text(); }
     void clearMessages() {
         messages->messages.clear();
@@ -48,7 +47,7 @@ TEST_F(WeatherConversionsTest, TheThreeConversionsWithWhatTheyRead) {
         box("Form64", "Text1")->setText(c.temperature);
         box("Form64", "Text2")->setText(c.dewPoint);
         box("Form64", "Text3")->setText(c.humidity);
-        click("Form64", c.button);
+        press("Form64", c.button);
         EXPECT_EQ(output(), c.shown) << c.button;
     }
     EXPECT_TRUE(messages->messages.empty());
@@ -56,7 +55,7 @@ TEST_F(WeatherConversionsTest, TheThreeConversionsWithWhatTheyRead) {
 }
 
 TEST_F(WeatherConversionsTest, InputThatDoesNotConvertKeepsTheLastResult) {
-    click("Form64", "Command2");
+    press("Form64", "Command2");
     ASSERT_EQ(output(), "Relative Humidity | 36 %");
     struct Case {
         const char* box;
@@ -76,7 +75,7 @@ TEST_F(WeatherConversionsTest, InputThatDoesNotConvertKeepsTheLastResult) {
         box("Form64", "Text3")->setText("20");
         box("Form64", c.box)->setText(c.text);
         clearMessages();
-        click("Form64", c.button);
+        press("Form64", c.button);
         SCOPED_TRACE(std::string(c.box) + " = " + c.text);
         EXPECT_EQ(messages->beeps, 1);
         ASSERT_EQ(messages->messages.size(), 1u);
@@ -89,7 +88,7 @@ TEST_F(WeatherConversionsTest, InputThatDoesNotConvertKeepsTheLastResult) {
 TEST_F(WeatherConversionsTest, WindChillTakesTheTemperatureEachTimeAndKeepsItsWind) {
     ASSERT_FALSE(windows().isOpen("Form65"));
     box("Form64", "Text1")->setText(" 59.0");
-    click("Form64", "Command1");
+    press("Form64", "Command1");
     ASSERT_TRUE(windows().isOpen("Form65"));
     EXPECT_TRUE(windows().find("Form65")->isVisible());
     EXPECT_EQ(windows().find("Form65")->windowTitle(), "Wind Chill Factors");
@@ -100,22 +99,22 @@ TEST_F(WeatherConversionsTest, WindChillTakesTheTemperatureEachTimeAndKeepsItsWi
 
     box("Form65", "Text2")->setText("20");
     box("Form64", "Text1")->setText("0");
-    click("Form64", "Command1");
+    press("Form64", "Command1");
     EXPECT_EQ(box("Form65", "Text1")->text(), "0");
     EXPECT_EQ(box("Form65", "Text2")->text(), "20");
-    click("Form65", "Command1");
+    press("Form65", "Command1");
     EXPECT_EQ(label("Form65", "Label4")->text(), "-39 F");
 
     // Closed and opened again, it starts over with its own wind.
     windows().close("Form65");
     settle();
-    click("Form64", "Command1");
+    press("Form64", "Command1");
     EXPECT_EQ(box("Form65", "Text2")->text(), "10");
     EXPECT_EQ(label("Form65", "Label4")->text(), "");
 }
 
 TEST_F(WeatherConversionsTest, WindChillAndItsDangerBand) {
-    click("Form64", "Command1");
+    press("Form64", "Command1");
     struct Case {
         const char* temperature;
         const char* wind;
@@ -141,7 +140,7 @@ TEST_F(WeatherConversionsTest, WindChillAndItsDangerBand) {
         box("Form65", "Text1")->setText(c.temperature);
         box("Form65", "Text2")->setText(c.wind);
         clearMessages();
-        click("Form65", "Command1");
+        press("Form65", "Command1");
         EXPECT_EQ(label("Form65", "Label4")->text(), c.chill);
         EXPECT_EQ(band->text(), c.band);
         EXPECT_EQ(band->palette().color(QPalette::WindowText), paletteColor(c.color));
@@ -153,14 +152,14 @@ TEST_F(WeatherConversionsTest, WindChillAndItsDangerBand) {
 }
 
 TEST_F(WeatherConversionsTest, WindChillOfInputThatDoesNotConvert) {
-    click("Form64", "Command1");
-    click("Form65", "Command1");
+    press("Form64", "Command1");
+    press("Form65", "Command1");
     ASSERT_EQ(label("Form65", "Label4")->text(), "52 F");
     for (auto [temperature, wind] : {std::pair{"59", "-1"}, {"59", "10 mph"}, {"", "10"}, {"1e30", "10"}}) {
         box("Form65", "Text1")->setText(temperature);
         box("Form65", "Text2")->setText(wind);
         clearMessages();
-        click("Form65", "Command1");
+        press("Form65", "Command1");
         SCOPED_TRACE(std::string(temperature) + " F, " + wind + " mph");
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(messages->texts(), QStringList{"Possible Input Error"});

@@ -33,7 +33,6 @@ protected:
         windows().show("Form100");
     }
 
-    void click(const char* button) { control<QPushButton>("Form100", button)->click(); }
     PictureBox* picture() { return control<PictureBox>("Form100", "Picture1"); }
     bool drawingShown() {
         Form* form = windows().find("Form100");
@@ -165,7 +164,7 @@ TEST_F(WindCorrectionTest, CalculateShowsTheWindSolution) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enter(c.airspeed, c.course, c.variation, c.windSpeed, c.windDirection, c.distance);
-        click("Command1");
+        press("Command1");
         EXPECT_EQ(results(), c.shown);
     }
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -188,7 +187,7 @@ TEST_F(WindCorrectionTest, HeadingsAreShownWithinOneTo360) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.course) + " " + c.variation);
         enter("100", c.course, c.variation, "0", "0", "50");
-        click("Command1");
+        press("Command1");
         EXPECT_EQ(box(2)->text(), c.heading);
     }
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -214,7 +213,7 @@ TEST_F(WindCorrectionTest, InputThatHasNoSolutionKeepsThePreviousResultsAndDraws
     start();
     windows().show("Form100");
     enter("100", "270", "16E", "20", "360", "100");
-    click("Command1");
+    press("Command1");
     const QStringList good = results();
     ASSERT_EQ(good, QStringList({"12", "266", "98", "61"}));
     for (const Case& c : cases) {
@@ -223,7 +222,7 @@ TEST_F(WindCorrectionTest, InputThatHasNoSolutionKeepsThePreviousResultsAndDraws
         messages->beeps = 0;
         enter(c.airspeed, "270", c.variation, c.windSpeed, c.windDirection, "100");
         picture()->clearCalls();
-        click("Command1");
+        press("Command1");
         EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Please Check Input Values"}));
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(results(), good);
@@ -242,7 +241,7 @@ TEST_F(WindCorrectionTest, TheVectorsAreDrawnForFiveSecondsAfterEachCalculation)
     EXPECT_FALSE(timer->isEnabled());
 
     // Course 270 and a wind from 90: both lines on the horizontal through the centre.
-    click("Command1");
+    press("Command1");
     ASSERT_EQ(lines().size(), 2u);
     const DrawCall course = lines()[0];
     const DrawCall wind = lines()[1];
@@ -270,9 +269,9 @@ TEST_F(WindCorrectionTest, TheVectorsAreDrawnForFiveSecondsAfterEachCalculation)
     EXPECT_FALSE(drawingShown());
 
     // A second calculation within the five seconds gets its full five seconds.
-    click("Command1");
+    press("Command1");
     timers->advance(3000);
-    click("Command1");
+    press("Command1");
     timers->advance(3000);
     EXPECT_TRUE(drawingShown());
     timers->advance(2000);
@@ -281,7 +280,7 @@ TEST_F(WindCorrectionTest, TheVectorsAreDrawnForFiveSecondsAfterEachCalculation)
     // A failed calculation leaves the picture cleared.
     box(4)->setText("0");
     picture()->clearCalls();
-    click("Command1");
+    press("Command1");
     ASSERT_FALSE(picture()->calls().empty());
     EXPECT_EQ(picture()->calls().back().kind, DrawCall::Kind::Cls);
 }
@@ -293,7 +292,7 @@ TEST_F(WindCorrectionTest, ACourseOf45DegreesIsDrawnAt45Degrees) {
     start();
     windows().show("Form100");
     enter("120", "45", "0E", "0", "0", "100");
-    click("Command1");
+    press("Command1");
     ASSERT_FALSE(lines().empty());
     const DrawCall course = lines()[0];
     const CompassSegment expected = compassLine(45, 25);
@@ -331,8 +330,8 @@ TEST_F(WindCorrectionTest, TheLegGoesToTheFlightLogWithItsBoxesAsShown) {
     windows().show("Form100");
     // Two calm legs: 20 miles at 40 mph take 30 minutes, 30 miles at 50 mph 36.
     box(10)->setText("20");
-    click("Command1");
-    click("Command2");
+    press("Command1");
+    press("Command2");
     ASSERT_TRUE(windows().isOpen("Form630"));
     auto* grid = control<Grid>("Form630", "Grid1");
     QStringList row;
@@ -342,8 +341,8 @@ TEST_F(WindCorrectionTest, TheLegGoesToTheFlightLogWithItsBoxesAsShown) {
 
     box(4)->setText("50");
     box(10)->setText("30");
-    click("Command1");
-    click("Command2");
+    press("Command1");
+    press("Command2");
     EXPECT_EQ(grid->textMatrix(2, 1), "Pt 2");
     EXPECT_EQ(grid->textMatrix(2, 2), "Pt 3");
     EXPECT_EQ(grid->textMatrix(2, 12), "36");
@@ -356,14 +355,14 @@ TEST_F(WindCorrectionTest, TheLegGoesToTheFlightLogWithItsBoxesAsShown) {
     // A leg sent before any calculation carries the empty result boxes.
     reopen();
     box(11)->setText("3");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(grid->textMatrix(3, 4), "100");
     EXPECT_EQ(grid->textMatrix(3, 9), "");
     EXPECT_EQ(grid->textMatrix(3, 12), "");
 
     // A leg number that is not a number.
     box(11)->setText("three");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(messages->texts(), QStringList({"An Error Occured"}));
     EXPECT_EQ(messages->beeps, 1);
     EXPECT_EQ(box(11)->text(), "three");

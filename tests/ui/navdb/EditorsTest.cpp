@@ -90,11 +90,10 @@ protected:
         start();
     }
 
-    void click(const char* form, const char* button) { control<QPushButton>(form, button)->click(); }
     void search(const char* form, const QString& key) {
         windows().show(form);
         box(form, 1)->setText(key);
-        click(form, "Command1");
+        press(form, "Command1");
     }
     QStringList boxes(const char* form, int last) {
         QStringList texts;
@@ -152,7 +151,7 @@ TEST_F(EditorsTest, RecordsSavedUnchangedKeepEveryByte) {
                           Case{"Form302", " DNJ ", "Command2"}}) {
         SCOPED_TRACE(c.key);
         search(c.form, c.key);
-        click(c.form, c.update);
+        press(c.form, c.update);
         EXPECT_EQ(status(c.form), "Done");
         EXPECT_EQ(database(), before);
     }
@@ -221,7 +220,7 @@ TEST_F(EditorsTest, AnUpdateReplacesEveryRecordOfTheKeyWithTheBoxes) {
     box("form301", 4)->setText(" BURNS ");
     box("form301", 5)->setText("BURNS \"MUNI\", EAST");
     phases("form301");
-    click("form301", "Command5");
+    press("form301", "Command5");
     const std::string edited = "\"TWO\",\"OREGON\",\" BURNS \",\"BURNS 'MUNI', EAST\",\"43-35-29.0000N\","
                                "\"118-57-18.000W\",\"4148\",\"16E\",\"1;12/30\",\"1;5100\",\"1;100\",\"1;ASPH\"\r\n";
     EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + edited + kMurphy + edited);
@@ -235,7 +234,7 @@ TEST_F(EditorsTest, AnUpdateReplacesEveryRecordOfTheKeyWithTheBoxes) {
     box("Form302", 2)->setText(" DNX ");
     box("Form302", 4)->setText("  MC CALL, IDAHO ");
     phases("Form302");
-    click("Form302", "Command2");
+    press("Form302", "Command2");
     EXPECT_EQ(readFile("nav_1.dat"),
               kBoiVortac + kMkMichigan + kMkMissouri + kMkWisconsin +
                   "\"DNX\",\"VOR/DME\",\"IDAHO\",\"MC CALL, IDAHO\",\"DONNELLY\",\"44-46-03.0000N\","
@@ -256,7 +255,7 @@ TEST_F(EditorsTest, AnAddGoesRightAfterTheFirstRecordOfItsState) {
     fill("form301", {" S78 ", " IDAHO ", "EMMETT", "EMMETT \"MUNI\", WEST", "43-50-59.0000N", "116-32-35.000W", "2350",
                      "15E", "1;11/29", "1;2700", "1;60", "1;ASPH"});
     phases("form301");
-    click("form301", "Command4");
+    press("form301", "Command4");
     const std::string emmett = "\"S78\",\"IDAHO\",\"EMMETT\",\"EMMETT 'MUNI', WEST\",\"43-50-59.0000N\","
                                "\"116-32-35.000W\",\"2350\",\"15E\",\"1;11/29\",\"1;2700\",\"1;60\",\"1;ASPH\"\r\n";
     EXPECT_EQ(readFile("data.dat"), kBoi + emmett + kSmiley + kBurns + kMurphy + kWalla);
@@ -268,7 +267,7 @@ TEST_F(EditorsTest, AnAddGoesRightAfterTheFirstRecordOfItsState) {
     box("Form302", 5)->setText("BOISE TWO");
     box("Form302", 2)->setText("BOI ");
     phases("Form302");
-    click("Form302", "Command3");
+    press("Form302", "Command3");
     EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac +
                                          "\"BOI\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"BOISE TWO\",\"43-33-10.0764N\","
                                          "\"116-11-31.204W\",\"2876\",\"15E\",\"113.30\"\r\n" +
@@ -292,7 +291,7 @@ TEST_F(EditorsTest, AnAddForAStateNoRecordSpellsThatWay) {
         messages->messages.clear();
         search(c.form, "BOI");
         box(c.form, 3)->setText("idaho"); // the states are compared with their letter case
-        click(c.form, c.add);
+        press(c.form, c.add);
         EXPECT_EQ(messages->texts(), QStringList{"Change Not Made State Not Identified"});
         EXPECT_EQ(shown(c.form, c.picture), "State Not Located");
         EXPECT_EQ(database(), before);
@@ -304,7 +303,7 @@ TEST_F(EditorsTest, ADeleteRemovesEveryMatch) {
     windows().show("form301");
     box("form301", 1)->setText(" two ");
     phases("form301");
-    click("form301", "Command3");
+    press("form301", "Command3");
     EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + kMurphy);
     EXPECT_EQ(phases("form301"), QStringList({"Modifying Airport Data", "Deleted Airport two", "Deleted Airport two",
                                               "Writing New Data Files", "Done"}));
@@ -312,7 +311,7 @@ TEST_F(EditorsTest, ADeleteRemovesEveryMatch) {
     windows().show("Form302");
     box("Form302", 1)->setText("mk");
     phases("Form302");
-    click("Form302", "Command4");
+    press("Form302", "Command4");
     EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac + kDonnelly);
     EXPECT_EQ(phases("Form302"), QStringList({"Modifying Nav Data", "Deleted Nav Aid mk", "Deleted Nav Aid mk",
                                               "Deleted Nav Aid mk", "Writing New Nav Data Files", "Done"}));
@@ -342,7 +341,7 @@ TEST_F(EditorsTest, AnUpdateOrDeleteOfAnIdentifierNotThere) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
         messages->messages.clear();
         windows().show(c.form);
-        click(c.form, c.button);
+        press(c.form, c.button);
         EXPECT_EQ(messages->texts(), QStringList{c.message});
         EXPECT_EQ(status(c.form), c.status);
         EXPECT_EQ(note(c.form), c.note);
@@ -378,7 +377,7 @@ TEST_F(EditorsTest, RefusedValuesLeaveTheDatabaseAsItWas) {
         messages->messages.clear();
         search(c.form, "BOI");
         box(c.form, c.box)->setText(c.typed);
-        click(c.form, c.button);
+        press(c.form, c.button);
         EXPECT_EQ(messages->texts(), QStringList{c.message});
         EXPECT_EQ(status(c.form), "No Changes");
         EXPECT_EQ(database(), before);
@@ -416,7 +415,7 @@ TEST_F(EditorsTest, RefusedRunwayListsLeaveTheLookupWorking) {
         messages->messages.clear();
         search("form301", "BOI");
         box("form301", c.box)->setText(c.typed);
-        click("form301", c.button);
+        press("form301", c.button);
         EXPECT_EQ(messages->texts(), QStringList{c.message});
         EXPECT_EQ(status("form301"), "No Changes");
         EXPECT_EQ(database(), before);
@@ -425,7 +424,7 @@ TEST_F(EditorsTest, RefusedRunwayListsLeaveTheLookupWorking) {
 
     messages->messages.clear();
     box("Form2", 1)->setText("BOI");
-    click("Form2", "Command1");
+    press("Form2", "Command1");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     EXPECT_EQ(box("Form2", 4)->text(), "BOISE AIR TERMINAL");
     EXPECT_EQ(control<QListWidget>("Form2", "List1")->count(), 2);
@@ -462,7 +461,7 @@ TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
         windows().show(c.form);
         box(c.form, 1)->setText("BOI");
         box(c.form, 3)->setText("IDAHO");
-        click(c.form, c.button);
+        press(c.form, c.button);
         EXPECT_EQ(messages->texts(), c.messages);
         EXPECT_EQ(messages->beeps, 1);
     }
@@ -475,7 +474,7 @@ TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
     messages->messages.clear();
     search("form301", "BOI");
     box("form301", 5)->setText("BOISE NEW");
-    click("form301", "Command5");
+    press("form301", "Command5");
     EXPECT_EQ(messages->texts(), QStringList{"Possible Data Error Check File Data.Dat"});
     EXPECT_EQ(status("form301"), "No Changes");
     EXPECT_EQ(readFile("data.dat"), shortData);
@@ -499,7 +498,7 @@ TEST_F(EditorsTest, AFailedWriteLeavesTheDatabaseAsItWas) {
         messages->messages.clear();
         search(c.form, "BOI");
         box(c.form, 5)->setText("CHANGED");
-        click(c.form, c.button);
+        press(c.form, c.button);
         EXPECT_EQ(messages->texts(), QStringList{c.message}); // it was found: no not-found message
         EXPECT_EQ(status(c.form), "No Changes");
         EXPECT_EQ(database(), before);
@@ -539,24 +538,24 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     // Changed, added and removed records of both databases.
     search("form301", "BOI");
     box("form301", 5)->setText("BOISE NEW TERMINAL");
-    click("form301", "Command5");
+    press("form301", "Command5");
     fill("form301", {"S78", "IDAHO", "EMMETT", "EMMETT MUNI", "43-50-59.0000N", "116-32-35.000W", "2350", "15E",
                      "1;11/29", "1;2700", "1;60", "1;ASPH"});
-    click("form301", "Command4");
+    press("form301", "Command4");
     box("form301", 1)->setText("U86");
-    click("form301", "Command3");
+    press("form301", "Command3");
     search("Form302", "DNJ");
     fill("Form302",
          {"EMT", "IDAHO", "EMMETT", "EMMETT", "43-51-00.0000N", "116-30-00.000W", "15E", "NDB", "385", "2300"});
-    click("Form302", "Command3");
+    press("Form302", "Command3");
     box("Form302", 1)->setText("DNJ");
-    click("Form302", "Command4");
+    press("Form302", "Command4");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
 
     // The airport lookup.
     auto lookUp = [&](const char* form, const char* key) {
         box(form, 1)->setText(key);
-        click(form, "Command1");
+        press(form, "Command1");
     };
     lookUp("Form2", "BOI");
     EXPECT_EQ(box("Form2", 4)->text(), "BOISE NEW TERMINAL");
@@ -573,7 +572,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     // The route plan reads the position files.
     auto arrival = [&](const char* key, const char* button) {
         box("Form14", 13)->setText(key);
-        click("Form14", button);
+        press("Form14", button);
         return box("Form14", 13)->text();
     };
     EXPECT_EQ(arrival("S78", "Command2"), "S78 (Apt)");
@@ -585,23 +584,23 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
 
     // So does the preferences' departure search.
     box("Form501", 14)->setText("S78");
-    click("Form501", "Command3");
+    press("Form501", "Command3");
     EXPECT_EQ(box("Form501", 15)->text(), "43-50-59.0000N");
 
     // The planner finds the added airport and no longer the deleted one.
     box("Form201", 1)->setText("BOI");
     box("Form201", 2)->setText("S78");
-    click("Form201", "Command1");
+    press("Form201", "Command1");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     box("Form201", 2)->setText("U86");
-    click("Form201", "Command1");
+    press("Form201", "Command1");
     EXPECT_EQ(messages->texts(), QStringList{"To Airport Identifier Not Found"});
 
     // The landing-site search around Boise: Emmett within 50 miles, Murphy no longer.
     messages->messages.clear();
     box("Form7", 1)->setText("BOI");
     box("Form7", 2)->setText("50");
-    click("Form7", "Command1");
+    press("Form7", "Command1");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     auto* sites = control<QListWidget>("Form48", "List1");
     const QStringList siteLines = listLines(sites);
@@ -613,7 +612,7 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     box("Form17", 1)->setText("BOI");
     box("Form17", 2)->setText("50");
     control<QCheckBox>("Form17", "Check1")->setChecked(false);
-    click("Form17", "Command1");
+    press("Form17", "Command1");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     auto listed = [&](const char* form) { return listLines(control<QListWidget>(form, "List1")).join("\n"); };
     EXPECT_TRUE(listed("Form18").contains("EMMETT IDAHO (S78)")) << listed("Form18").toStdString();

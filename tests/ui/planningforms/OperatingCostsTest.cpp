@@ -47,7 +47,6 @@ protected:
     Grid* grid() { return control<Grid>("Form700", "Grid1"); }
     QString label(int n) { return control<QLabel>("Form700", QString("Label%1").arg(n))->text(); }
     void menu(const char* name) { costs()->findChild<QAction*>(name)->trigger(); }
-    void click(const char* button) { control<QPushButton>("Form700", button)->click(); }
     void clearMessages() {
         messages->messages.clear();
         messages->beeps = 0;
@@ -62,7 +61,7 @@ protected:
         box(5)->setText(oil);
         box(6)->setText(other);
         box(7)->setText(cost);
-        click("Command1");
+        press("Command1");
     }
     // The pilot clicks a cell of the grid.
     void pickCell(int row, int col) {
@@ -162,7 +161,7 @@ TEST_F(OperatingCostsTest, EntryNumbersBelowOneOrNotWholeAreRefused) {
         box(1)->setText(number);
         const QStringList before = everything();
         clearMessages();
-        click("Command1");
+        press("Command1");
         EXPECT_EQ(messages->texts(), QStringList({"An Error Occured"}));
         EXPECT_TRUE(messages->messages.back().style.title.isEmpty());
         EXPECT_EQ(messages->beeps, 1);
@@ -172,7 +171,7 @@ TEST_F(OperatingCostsTest, EntryNumbersBelowOneOrNotWholeAreRefused) {
 
 TEST_F(OperatingCostsTest, TotalsAndRatesOfTheWorkedExample) {
     addTheWorkedExample();
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(label(10), "Total Operating Costs are $270");
     EXPECT_EQ(label(11), "Operating Cost per Hour is  $54");
     EXPECT_EQ(label(12), "Fuel Consumption Rate in gph is  7.6");
@@ -182,11 +181,11 @@ TEST_F(OperatingCostsTest, TotalsAndRatesOfTheWorkedExample) {
 
 TEST_F(OperatingCostsTest, ACellThatIsNotANumberStopsTheTotals) {
     addTheWorkedExample();
-    click("Command2");
+    press("Command2");
     box(1)->setText("3");
     addEntry("1007", "ten", "0", "", "60");
     clearMessages();
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(messages->texts(),
               QStringList({"An Error Occured; Check Tabulated Values for improper Alphernumerics for Numbers"}));
     EXPECT_EQ(messages->beeps, 1);
@@ -271,7 +270,7 @@ TEST_F(OperatingCostsTest, TheLogIsSavedAndOpenedAgainWithCommasAndQuotes) {
     EXPECT_EQ(box(1)->text(), "4");
     EXPECT_EQ(column(5), QStringList({"oil change, filter", "5' hose clamp", ""}));
     EXPECT_EQ(column(6), QStringList({"150", "120", "40"}));
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(label(10), "Total Operating Costs are $310");
 }
 

@@ -45,7 +45,6 @@ protected:
         messages->messages.clear();
         windows().show("Form29");
     }
-    void click(const char* button) { control<QPushButton>("Form29", button)->click(); }
     QStringList boxes(std::initializer_list<int> numbers) {
         QStringList texts;
         for (int n : numbers) texts << box(n)->text();
@@ -72,10 +71,10 @@ TEST_F(WeightBalanceTest, OpensWithTheProfileWeightArmsAndFuel) {
 TEST_F(WeightBalanceTest, ConvertersFillTheFuelAndOilWeights) {
     writeFile("crft.dat", profile().line());
     open();
-    click("Command1");
+    press("Command1");
     EXPECT_EQ(box(3)->text(), "240");
     box(16)->setText("8");
-    click("Command2");
+    press("Command2");
     EXPECT_EQ(box(5)->text(), "14");
     EXPECT_TRUE(messages->texts().isEmpty());
 
@@ -94,7 +93,7 @@ TEST_F(WeightBalanceTest, ConvertersFillTheFuelAndOilWeights) {
             SCOPED_TRACE(std::string(c.button) + " \"" + bad + "\"");
             clearMessages();
             box(c.amountBox)->setText(bad);
-            click(c.button);
+            press(c.button);
             EXPECT_EQ(messages->texts(), QStringList({c.message}));
             EXPECT_EQ(messages->beeps, 1);
             EXPECT_EQ(box(c.weightBox)->text(), c.kept);
@@ -112,7 +111,7 @@ TEST_F(WeightBalanceTest, CalculateComparesWithTheGrossWeightAndStillShowsTheRes
     box(5)->setText(""); // the oil left empty counts nothing
 
     // 1910 pounds is over 1900: the warning first, then the results.
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(messages->texts(), QStringList({kAboveGross}));
     EXPECT_TRUE(messages->messages[0].style.title.isEmpty());
     EXPECT_EQ(messages->beeps, 0);
@@ -120,7 +119,7 @@ TEST_F(WeightBalanceTest, CalculateComparesWithTheGrossWeightAndStillShowsTheRes
 
     clearMessages();
     box(7)->setText("150");
-    click("Command3");
+    press("Command3");
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(boxes({17, 18}), QStringList({"85.91", "1890"}));
 }
@@ -128,18 +127,18 @@ TEST_F(WeightBalanceTest, CalculateComparesWithTheGrossWeightAndStillShowsTheRes
 TEST_F(WeightBalanceTest, AWeightWithoutAnArmStillCountsAgainstTheGrossWeight) {
     writeFile("crft.dat", profile().line()); // gross 2300
     open();
-    click("Command1"); // 40 gallons of fuel: 240 lb
+    press("Command1"); // 40 gallons of fuel: 240 lb
     box(7)->setText("340");
     box(13)->setText("300"); // baggage stowed where the sheet has no arm for it
     box(14)->setText("0");
-    click("Command3");
+    press("Command3");
     // 1500 + 240 + 340 + 300 = 2380 lb: over gross, though the baggage adds no moment.
     EXPECT_EQ(messages->texts(), QStringList({kAboveGross}));
     EXPECT_EQ(boxes({17, 18}), QStringList({"74.65", "2380"})); // 177670 / 2380
 
     clearMessages();
     box(14)->setText(""); // an empty arm counts 0 the same way
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(messages->texts(), QStringList({kAboveGross}));
     EXPECT_EQ(boxes({17, 18}), QStringList({"74.65", "2380"}));
 }
@@ -170,7 +169,7 @@ TEST_F(WeightBalanceTest, EmptyItemsOfTheProfileReadAsZeroAndTheRestStillLoads) 
                   QStringList({"1500", "85", "95", "-15", "80.5", "118", c.rearArm, "160", "40"}));
 
         // Calculate works; without a gross weight every load is above it.
-        click("Command3");
+        press("Command3");
         EXPECT_EQ(messages->texts(), c.aboveGross ? QStringList({kAboveGross}) : QStringList());
         EXPECT_EQ(boxes({17, 18}), QStringList({"85", "1500"}));
     }
@@ -180,7 +179,7 @@ TEST_F(WeightBalanceTest, NoWeightShowsErrorInBothResults) {
     writeFile("crft.dat", profile().line());
     open();
     box(1)->setText("");
-    click("Command3");
+    press("Command3");
     EXPECT_EQ(messages->texts(), QStringList({kZeroTotal}));
     EXPECT_EQ(messages->beeps, 0);
     EXPECT_EQ(boxes({17, 18}), QStringList({"ERROR", "ERROR"}));
@@ -189,7 +188,7 @@ TEST_F(WeightBalanceTest, NoWeightShowsErrorInBothResults) {
 TEST_F(WeightBalanceTest, ABoxThatIsNotANumberLeavesTheResults) {
     writeFile("crft.dat", profile().line());
     open();
-    click("Command3");
+    press("Command3");
     const QStringList before = boxes({17, 18});
     ASSERT_EQ(before, QStringList({"85", "1500"}));
     for (int n : {9, 14}) {
@@ -197,7 +196,7 @@ TEST_F(WeightBalanceTest, ABoxThatIsNotANumberLeavesTheResults) {
         clearMessages();
         const QString kept = box(n)->text();
         box(n)->setText("lots");
-        click("Command3");
+        press("Command3");
         EXPECT_EQ(messages->texts(), QStringList({kInputError}));
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(boxes({17, 18}), before);
@@ -229,7 +228,7 @@ TEST_F(WeightBalanceTest, WithoutAReadableProfileEveryLoadIsAboveGross) {
         clearMessages();
         box(1)->setText("10");
         box(2)->setText("1");
-        click("Command3");
+        press("Command3");
         EXPECT_EQ(messages->texts(), QStringList({kAboveGross}));
         EXPECT_EQ(boxes({17, 18}), QStringList({"1", "10"}));
     }
@@ -245,7 +244,7 @@ TEST_F(WeightBalanceTest, AnItemThatIsNotANumberStopsFillingButKeepsTheGrossWeig
 
     // The gross weight was read before the failure: 1500 is within it.
     clearMessages();
-    click("Command3");
+    press("Command3");
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(boxes({17, 18}), QStringList({"85", "1500"}));
 }

@@ -28,7 +28,6 @@ protected:
         std::filesystem::remove(folder() / name);
         std::filesystem::create_directory(folder() / name);
     }
-    void press(const char* form, const char* name) { control<QPushButton>(form, name)->click(); }
     // A click on a line the list must have.
     void clickLine(const char* form, const char* list, int row) {
         ASSERT_LT(row, control<QListWidget>(form, list)->count()) << form << " " << list;
