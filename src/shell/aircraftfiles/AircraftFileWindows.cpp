@@ -61,8 +61,7 @@ void Form41::load() { listProgramFolder(fileList_); }
 
 void Form41::File1_Click() {
     // A listed name whose ".adf" is in another case has no name part to give: only a beep.
-    guarded([&] { fileNameBox_->setText(qtext(aircraftDataBaseName(stdtext(fileList_->fileName())))); },
-            [](const std::exception&) { Services::messages().beep(); });
+    guarded([&] { fileNameBox_->setText(qtext(aircraftDataBaseName(stdtext(fileList_->fileName())))); }, beepOnly);
 }
 
 void Form41::Command1_Click() {
