@@ -14,6 +14,13 @@ inline DistanceUnit distanceUnitOf(double stored) {
 
 inline bool isNautical(DistanceUnit unit) { return unit == DistanceUnit::Nautical; }
 
+// Miles per hour in a knot, as the wind is converted for statute profiles.
+inline constexpr double kMphPerKnot = 1.15;
+
+// A wind given in knots, in the speed unit the profile flies: miles per hour (unrounded)
+// for statute units, knots unchanged for nautical ones.
+inline double windSpeedIn(DistanceUnit unit, double knots) { return isNautical(unit) ? knots : knots * kMphPerKnot; }
+
 // The word after a distance: "Miles", or "Knots" for nautical miles, as every distance
 // read-out has always named them.
 inline std::string distanceWord(DistanceUnit unit) { return isNautical(unit) ? "Knots" : "Miles"; }

@@ -7,8 +7,7 @@ Enroute enrouteWind(const EnrouteInputs& in) {
     auto radians = [pi](double degrees) { return 2 * pi * degrees / 360; };
     Enroute out;
     // The wind is given in knots; statute profiles fly in miles per hour.
-    out.windSpeed = in.distanceUnit == DistanceUnit::Statute ? static_cast<double>(in.windSpeedKnots) * 1.15
-                                                             : static_cast<double>(in.windSpeedKnots);
+    out.windSpeed = windSpeedIn(in.distanceUnit, static_cast<double>(in.windSpeedKnots));
     const double airspeed = static_cast<double>(in.airspeed);
     require(airspeed != 0, "division by zero");
     const double d = radians(static_cast<double>(in.windDirection) - in.course);

@@ -38,9 +38,6 @@ constexpr const char* kHelpText =
     "data command.  The To, From, Distance, True Course and Magnetic variation are then displayed in the list box. "
     "Clicking/selcting the List Item makes the saved data available for use.";
 
-// Speeds in statute mode are miles per hour; the home wind is stored in knots.
-constexpr double kMphPerKnot = 1.15;
-
 // A box of the window: its member, the number of its name ("Text<number>") and its caption.
 struct BoxPlace {
     QLineEdit* Form43::*box;

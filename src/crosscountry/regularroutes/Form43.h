@@ -37,10 +37,10 @@ private:
 
     // What the last calculation gave, kept for the flight log until the window closes.
     struct Calculation {
-        long long groundSpeed = 0; // gs1
-        long long correction = 0;  // wcb1
-        std::string heading;       // xx1
-        long long minutes = 0;     // tim1
+        long long groundSpeed = 0; // whole mph, or knots in nautical units
+        long long correction = 0;  // the wind correction angle, whole degrees
+        std::string heading;       // the magnetic heading as shown
+        long long minutes = 0;     // the leg time
     };
 
     DistanceUnit distanceUnit_ = DistanceUnit::Statute; // read at load

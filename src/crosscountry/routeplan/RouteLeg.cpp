@@ -71,8 +71,7 @@ WindStep windStep(const LegInputs& in, const CourseStep& course) {
     const float windKnots = parseSingle(in.windSpeed);
     const float windDirection = parseSingle(in.windDirection);
     // In statute mode the wind, always typed in knots, becomes mph, unrounded.
-    const double windSpeed =
-        in.distanceUnit == DistanceUnit::Statute ? windKnots * 1.15 : static_cast<double>(windKnots);
+    const double windSpeed = windSpeedIn(in.distanceUnit, static_cast<double>(windKnots));
     const std::string variation = trim(in.variation);
 
     const WindSolution wind =

@@ -39,7 +39,7 @@ struct LegResult {
     std::string variation;     // trimmed
     std::string airspeed;      // as read, single precision
     std::string windDirection; // as read, single precision
-    std::string windSpeed;     // as used: knots x 1.15 in statute mode, unrounded
+    std::string windSpeed;     // as used: knots x kMphPerKnot in statute mode, unrounded
     std::string groundSpeed;   // Int(gs + 0.5)
     std::string correction;    // -Int(w + 0.5)
     std::string heading;       // whole degrees, or " ? "

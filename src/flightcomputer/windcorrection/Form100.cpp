@@ -36,9 +36,6 @@ constexpr double kWindHalfLength = 12.5;
 // How long the compass drawing stays up after a calculation.
 constexpr int kDrawingShownMs = 5000;
 
-// Speeds in statute mode are miles per hour; the home wind is stored in knots.
-constexpr double kMphPerKnot = 1.15;
-
 // A box in one of the two columns: its number in "Text<n>", its caption and the member
 // that keeps it.
 struct BoxPlace {
