@@ -6,6 +6,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +68,13 @@ protected:
     QLineEdit* box(const QString& form, int number) { return box(form, QString("Text%1").arg(number)); }
     QLineEdit* box(const QString& name) { return box(windowUnderTest_, name); }
     QLineEdit* box(int number) { return box(windowUnderTest_, number); }
+    // A list box of a window, "List1" unless named; of the window under test unless a window
+    // is named.
+    QListWidget* list(const QString& form, const QString& name = "List1") { return control<QListWidget>(form, name); }
+    QListWidget* list() { return list(windowUnderTest_); }
+    // A menu command chosen, of the window under test unless another is named.
+    void menu(const QString& form, const QString& item) { control<QAction>(form, item)->trigger(); }
+    void menu(const QString& item) { menu(windowUnderTest_, item); }
     // A press of a window's command button, of the window under test unless another is named.
     void press(const QString& form, const QString& button) { control<QPushButton>(form, button)->click(); }
     void press(const QString& button) { press(windowUnderTest_, button); }

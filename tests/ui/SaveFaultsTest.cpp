@@ -106,12 +106,12 @@ public:
     using ProgramFixture::clickLine;
     using ProgramFixture::control;
     using ProgramFixture::folder;
+    using ProgramFixture::menu;
     using ProgramFixture::press;
     void file(const std::string& name, const std::string& content) {
         fs::create_directories((folder() / name).parent_path());
         writeFile(name, content);
     }
-    void menu(const char* form, const char* item) { windows().get(form)->findChild<QAction*>(item)->trigger(); }
     QString lines(const char* form, const char* list) { return listLines(control<QListWidget>(form, list)).join("\n"); }
     // The last line a status picture printed since it was last cleared.
     QString strip(const char* form, const char* picture) { return shownLine(control<StatusStrip>(form, picture)); }

@@ -81,7 +81,6 @@ protected:
     }
 
     PictureBox* picture(const char* form, const char* name = "Picture1") { return control<PictureBox>(form, name); }
-    QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
     void calculate(const char* to = "DST") {
         box(2)->setText(to);
         control<QPushButton>("Form201", "Command1")->click();

@@ -23,6 +23,7 @@ using flightlog::TotalsStyle;
 
 class FlightLogTest : public ProgramFixture {
 protected:
+    FlightLogTest() : ProgramFixture("Form630") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         pdf = printToPdf("log.pdf");
@@ -60,7 +61,6 @@ protected:
         for (int c = 0; c < 13; ++c) cells << grid()->textMatrix(r, c);
         return cells;
     }
-    void menu(const char* name) { windows().get("Form630")->findChild<QAction*>(name)->trigger(); }
     QString pdfPath() const { return QString::fromStdString((folder() / "log.pdf").string()); }
 
     QLineEdit legBox;

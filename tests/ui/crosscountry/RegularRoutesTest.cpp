@@ -43,7 +43,6 @@ protected:
         windows().show("Form43");
     }
 
-    QListWidget* list() { return control<QListWidget>("Form43", "List1"); }
     void clickLine(int row) { ProgramFixture::clickLine(list(), row); }
     QStringList lines() { return listLines(list()); }
     void enter(const QStringList& values, int first = 1) {

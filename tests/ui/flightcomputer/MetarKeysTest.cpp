@@ -12,7 +12,6 @@ namespace {
 
 class MetarKeysTest : public ProgramFixture {
 protected:
-    QListWidget* list(const char* form, const char* name) { return control<QListWidget>(form, name); }
     QString panel(const char* form, const char* name) { return control<QLabel>(form, name)->text(); }
 
     // Clicks the line that reads `text` and returns what the panel shows then.

@@ -21,7 +21,6 @@ const char* const kTable = "\"Al = 0  Roc = 700  As = 70\"\r\n\"Al = 5000  Roc =
 
 class TimeToAltitudeTest : public ProgramFixture {
 protected:
-    QListWidget* list(const char* form) { return control<QListWidget>(form, "List1"); }
     FileListBox* files(const char* form) { return control<FileListBox>(form, "File1"); }
     // Clicks the file list's line `name`; returns false when the list does not show it.
     bool pick(const char* form, const QString& name) {

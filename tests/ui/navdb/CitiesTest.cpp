@@ -36,7 +36,6 @@ protected:
     }
     void savePreferences(int units) { saveBoisePreferences(folder(), {.distanceUnits = units}); }
 
-    QListWidget* list(const char* form, const char* name) { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) { return listLines(list); }
     void click(const char* form, const char* name, const QString& startOfLine) {
         clickLineStartingWith(list(form, name), startOfLine);

@@ -78,7 +78,6 @@ protected:
 
     QCheckBox* check(int n) { return control<QCheckBox>("Form17", QString("Check%1").arg(n)); }
     PictureBox* picture(int n) { return control<PictureBox>("Form17", QString("Picture%1").arg(n)); }
-    QListWidget* list(const char* form) { return control<QListWidget>(form, "List1"); }
     void plot(const char* id = "DEP") {
         box(1)->setText(id);
         control<QPushButton>("Form17", "Command1")->click();

@@ -120,7 +120,6 @@ protected:
         box(2)->setText(distance);
         press(1);
     }
-    QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) { return listLines(list); }
     void pick(const char* name, const QString& start) { clickLineStartingWith(list("Form7", name), start); }
     // The last line printed in a status strip since it was last cleared.

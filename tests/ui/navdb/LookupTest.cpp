@@ -52,7 +52,6 @@ protected:
     }
 
     QLabel* label(const char* name) { return control<QLabel>("Form2", name); }
-    QListWidget* list(const char* form = "Form2") { return control<QListWidget>(form, "List1"); }
     QStringList listLines(const char* form = "Form2") { return ProgramFixture::listLines(list(form)); }
     void find(const QString& identifier) {
         windows().show("Form2");
@@ -60,7 +59,7 @@ protected:
         control<QPushButton>("Form2", "Command1")->click();
     }
     void clickLine(int row, const char* form = "Form2") { ProgramFixture::clickLine(list(form), row); }
-    QAction* menu(const char* form, const char* name) { return windows().find(form)->findChild<QAction*>(name); }
+    QAction* action(const char* form, const char* name) { return windows().find(form)->findChild<QAction*>(name); }
     // The one line of the orientation drawing, when it is drawn and shown.
     std::optional<DrawCall> runwayAxis() {
         auto* picture = control<PictureBox>("Form2", "Picture3");
@@ -340,12 +339,12 @@ TEST_F(LookupTest, TheSharedHandOffOfResultLines) {
 TEST_F(LookupTest, TheMenusOpenTheirWindows) {
     startWith();
     find("HEL");
-    for (const char* name : {"khelp", "dfpge"}) EXPECT_TRUE(menu("Form2", name)->isEnabled()) << name;
-    EXPECT_EQ(menu("Form2", "search")->isEnabled(), windows().isRegistered("Form3"));
-    EXPECT_EQ(menu("Form2", "bbvbvbv")->isEnabled(), windows().isRegistered("Form20"));
+    for (const char* name : {"khelp", "dfpge"}) EXPECT_TRUE(action("Form2", name)->isEnabled()) << name;
+    EXPECT_EQ(action("Form2", "search")->isEnabled(), windows().isRegistered("Form3"));
+    EXPECT_EQ(action("Form2", "bbvbvbv")->isEnabled(), windows().isRegistered("Form20"));
 
     // The elevation box, blanks and all, becomes a plain number for the density altitude.
-    menu("Form2", "dfpge")->trigger();
+    action("Form2", "dfpge")->trigger();
     ASSERT_TRUE(windows().isOpen("Form30"));
     EXPECT_TRUE(windows().find("Form30")->isVisible());
     EXPECT_EQ(control<QLineEdit>("Form30", "Text1")->text(), "4740");
@@ -354,10 +353,10 @@ TEST_F(LookupTest, TheMenusOpenTheirWindows) {
 
     // An airport without an elevation opens nothing and says nothing.
     find("ZRO");
-    menu("Form2", "dfpge")->trigger();
+    action("Form2", "dfpge")->trigger();
     EXPECT_FALSE(windows().isOpen("Form30"));
 
-    menu("Form2", "khelp")->trigger();
+    action("Form2", "khelp")->trigger();
     ASSERT_TRUE(windows().isOpen("Form55"));
     EXPECT_EQ(windows().find("Form55")->windowTitle(), "Help - Public Airports");
     EXPECT_TRUE(
@@ -464,7 +463,7 @@ TEST_F(LookupTest, TheShippedNavAidsListEveryStationOfAnIdentifier) {
 TEST_F(LookupTest, TheNavAidStateSearchMenuWaitsForItsWindow) {
     startWith();
     windows().show("Form5");
-    EXPECT_EQ(menu("Form5", "nav")->isEnabled(), windows().isRegistered("Form6"));
+    EXPECT_EQ(action("Form5", "nav")->isEnabled(), windows().isRegistered("Form6"));
 }
 
 } // namespace

@@ -48,7 +48,6 @@ protected:
         start();
     }
 
-    QListWidget* list(const char* form, const char* name = "List1") { return control<QListWidget>(form, name); }
     static QStringList lines(QListWidget* list) { return listLines(list); }
     static void click(QListWidget* list, int row) {
         list->setCurrentRow(row);

@@ -21,6 +21,7 @@ constexpr const char* kOpenError = "An error occured; Possibly related to file f
 
 class FlightPlanTest : public ProgramFixture {
 protected:
+    FlightPlanTest() : ProgramFixture("Form22") {}
     void SetUp() override {
         ProgramFixture::SetUp();
         start();
@@ -48,7 +49,6 @@ protected:
     void fillEveryBox(const QString& prefix) {
         for (int n = 1; n <= 20; ++n) setBox(n, prefix + QString::number(n));
     }
-    void menu(const char* name) { windows().get("Form22")->findChild<QAction*>(name)->trigger(); }
     void reopenForm() {
         windows().close("Form22");
         settle();

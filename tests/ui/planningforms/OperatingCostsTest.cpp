@@ -46,7 +46,6 @@ protected:
     Form700* costs() { return static_cast<Form700*>(windows().get("Form700")); }
     Grid* grid() { return control<Grid>("Form700", "Grid1"); }
     QString label(int n) { return control<QLabel>("Form700", QString("Label%1").arg(n))->text(); }
-    void menu(const char* name) { costs()->findChild<QAction*>(name)->trigger(); }
     void clearMessages() {
         messages->messages.clear();
         messages->beeps = 0;
