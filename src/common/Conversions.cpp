@@ -23,36 +23,42 @@ constexpr const char* kQuartsMessage = "Possible input error check quarts";
 constexpr double kFeetInMetres = 0.0254 * 12;
 constexpr double kKilometresInMiles = 1000.0 / 5280;
 
+constexpr auto kRounded = UnitConverter::Finish::Rounded;
+constexpr auto kCut = UnitConverter::Finish::CutInSinglePrecision;
+
 // The factors are combined in the order written here: the last digits of a result
 // depend on it, and the rounding that follows can tip on them.
 const std::array<UnitConverter, 16> kConverters = {{
-    {"Form20", "Command3", "nM --> sM", "Text2", [](double x) { return x * 1.15; }, 2, false, " sM", kDistanceMessage},
-    {"Form20", "Command4", "sM --> nM", "Text2", [](double x) { return x / 1.15; }, 2, false, " nM", kDistanceMessage},
-    {"Form20", "Command2", "C ---> F", "Text1", [](double x) { return x * (9.0 / 5) + 32; }, 1, false, " F",
+    {"Form20", "Command3", "nM --> sM", "Text2", [](double x) { return x * 1.15; }, 2, kRounded, " sM",
+     kDistanceMessage},
+    {"Form20", "Command4", "sM --> nM", "Text2", [](double x) { return x / 1.15; }, 2, kRounded, " nM",
+     kDistanceMessage},
+    {"Form20", "Command2", "C ---> F", "Text1", [](double x) { return x * (9.0 / 5) + 32; }, 1, kRounded, " F",
      kFahrenheitMessage},
-    {"Form20", "Command1", "F ---> C", "Text1", [](double x) { return (x - 32) * (5.0 / 9); }, 1, true, " C",
+    {"Form20", "Command1", "F ---> C", "Text1", [](double x) { return (x - 32) * (5.0 / 9); }, 1, kCut, " C",
      kDistanceMessage},
-    {"Form20", "Command5", "in Hg -> mbar", "Text3", [](double x) { return x * 1013.25 / 29.92; }, 4, false, " mbar",
+    {"Form20", "Command5", "in Hg -> mbar", "Text3", [](double x) { return x * 1013.25 / 29.92; }, 4, kRounded, " mbar",
      kDistanceMessage},
-    {"Form20", "Command6", "mbar -> in Hg", "Text3", [](double x) { return x * 29.92 / 1013.25; }, 4, false, " in Hg",
-     kDistanceMessage},
-    {"Form8", "Command1", "lbm -> kgm", "Text1", [](double x) { return x * 0.454; }, 1, false, " kgm", kWeightMessage},
-    {"Form8", "Command6", "kgm -> lbm", "Text1", [](double x) { return x * (1 / 0.454); }, 1, false, " lbs",
+    {"Form20", "Command6", "mbar -> in Hg", "Text3", [](double x) { return x * 29.92 / 1013.25; }, 4, kRounded,
+     " in Hg", kDistanceMessage},
+    {"Form8", "Command1", "lbm -> kgm", "Text1", [](double x) { return x * 0.454; }, 1, kRounded, " kgm",
      kWeightMessage},
-    {"Form8", "Command2", "ft -> m", "Text2", [](double x) { return x * kFeetInMetres; }, 1, false, " meter",
+    {"Form8", "Command6", "kgm -> lbm", "Text1", [](double x) { return x * (1 / 0.454); }, 1, kRounded, " lbs",
+     kWeightMessage},
+    {"Form8", "Command2", "ft -> m", "Text2", [](double x) { return x * kFeetInMetres; }, 1, kRounded, " meter",
      kLengthMessage},
-    {"Form8", "Command7", "m -> ft", "Text2", [](double x) { return x * (1 / kFeetInMetres); }, 1, false, " feet",
+    {"Form8", "Command7", "m -> ft", "Text2", [](double x) { return x * (1 / kFeetInMetres); }, 1, kRounded, " feet",
      kLengthMessage},
     {"Form8", "Command3", "Km -> Sm", "Text3", [](double x) { return x * (1 / kFeetInMetres) * kKilometresInMiles; }, 1,
-     false, " S Mile", kLengthMessage},
+     kRounded, " S Mile", kLengthMessage},
     {"Form8", "Command8", "Sm -> Km", "Text3", [](double x) { return x * kFeetInMetres * (1 / kKilometresInMiles); }, 1,
-     false, " Kmeter", kLengthMessage},
-    {"Form8", "Command4", "Gal -> lbs", "Text4", [](double x) { return x * 6; }, 1, false, " lbs", kGallonsMessage},
-    {"Form8", "Command9", "lbs -> gals", "Text4", [](double x) { return x * (1.0 / 6); }, 1, false, " Gals",
+     kRounded, " Kmeter", kLengthMessage},
+    {"Form8", "Command4", "Gal -> lbs", "Text4", [](double x) { return x * 6; }, 1, kRounded, " lbs", kGallonsMessage},
+    {"Form8", "Command9", "lbs -> gals", "Text4", [](double x) { return x * (1.0 / 6); }, 1, kRounded, " Gals",
      kWeightMessage},
-    {"Form8", "Command5", "qts -> lbs", "Text5", [](double x) { return x * (7.0 / 4); }, 1, false, " lbs",
+    {"Form8", "Command5", "qts -> lbs", "Text5", [](double x) { return x * (7.0 / 4); }, 1, kRounded, " lbs",
      kQuartsMessage},
-    {"Form8", "Command10", "lbs-> qts", "Text5", [](double x) { return x * (4.0 / 7); }, 1, false, " qts",
+    {"Form8", "Command10", "lbs-> qts", "Text5", [](double x) { return x * (4.0 / 7); }, 1, kRounded, " qts",
      kWeightMessage},
 }};
 
@@ -80,8 +86,9 @@ const UnitConverter& unitConverter(std::string_view form, std::string_view butto
 std::string convertUnitBox(const UnitConverter& converter, std::string_view boxText) {
     const float value = UnitSuffixParse(boxText);
     const double converted = converter.convert(value);
-    const double rounded = converter.cutInSinglePrecision ? cutToTenthsInSinglePrecision(converted)
-                                                          : halfUpRound(converted, converter.decimals);
+    const double rounded = converter.finish == UnitConverter::Finish::CutInSinglePrecision
+                               ? cutToTenthsInSinglePrecision(converted)
+                               : halfUpRound(converted, converter.decimals);
     return formatNumber(rounded) + converter.unitWord;
 }
 

@@ -19,10 +19,12 @@ struct UnitConverter {
     const char* caption;
     const char* box; // the box it reads and writes
     double (*convert)(double value);
+    // How the result is brought to its places: rounded half up, or, as Celsius always
+    // has been, narrowed to single precision and cut (not rounded) to one decimal.
+    enum class Finish { Rounded, CutInSinglePrecision };
+
     int decimals; // places kept
-    // Celsius keeps the historic cut: the result narrowed to single precision and cut
-    // (not rounded) to one decimal.
-    bool cutInSinglePrecision;
+    Finish finish;
     const char* unitWord; // appended to the result; starts with its blank
     const char* message;  // shown when the box cannot be converted
 };
