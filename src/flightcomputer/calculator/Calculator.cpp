@@ -71,8 +71,8 @@ Calculator::Calculator() : Form("Calculator", "Calculator", 3885, 3600) {
         connect(button, &QPushButton::clicked, this, [this, i] { Operator_Click(i); });
     }
 
-    decimal_ = key("Decimal", ".", 2, 3);
-    connect(decimal_, &QPushButton::clicked, this, &Calculator::Decimal_Click);
+    decimalKey_ = key("Decimal", ".", 2, 3);
+    connect(decimalKey_, &QPushButton::clicked, this, &Calculator::Decimal_Click);
     connect(key("Cancel", "C", 3, 0), &QPushButton::clicked, this, &Calculator::Cancel_Click);
     connect(key("CancelEntry", "CE", 4, 0), &QPushButton::clicked, this, &Calculator::CancelEntry_Click);
     connect(key("Percent", "Sqr", 4, 3), &QPushButton::clicked, this, &Calculator::Percent_Click);
@@ -95,7 +95,7 @@ void Calculator::press(Key&& key) {
 void Calculator::load() {
     press([&] {
         state_.reset();
-        decimal_->setText(".");
+        decimalKey_->setText(".");
         return CalculatorMessage::None;
     });
 }

@@ -29,7 +29,7 @@ private:
 
     CalculatorState state_;
     QLabel* readout_ = nullptr;
-    QPushButton* decimal_ = nullptr;
+    QPushButton* decimalKey_ = nullptr;
 };
 
 } // namespace trelkin
