@@ -1,5 +1,4 @@
 #include "common/ClimbTable.h"
-#include "common/TypedFileName.h"
 
 #include "common/Failure.h"
 #include "common/ItemLine.h"
@@ -52,8 +51,6 @@ std::string climbTableBaseName(std::string_view fileName) {
     require(at != std::string_view::npos, "not a climb table file name");
     return std::string(fileName.substr(0, at));
 }
-
-bool isPlainClimbTableName(std::string_view name) { return isTypedFileName(name); }
 
 ClimbPoint climbPoint(std::string_view line) {
     const float altitude = valueBetween(line, kAltitudeKey, kRateKey);

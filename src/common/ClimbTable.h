@@ -28,10 +28,6 @@ std::string climbTableText(const std::vector<std::string>& lines);
 // written). Throws Failure when the name has none.
 std::string climbTableBaseName(std::string_view fileName);
 
-// A table name typed by the user names a file in the program's folder only (the rules
-// of TypedFileName.h): it becomes the name with ".roc" added.
-bool isPlainClimbTableName(std::string_view name);
-
 struct ClimbPoint {
     float altitude;    // feet
     float rateOfClimb; // feet per minute

@@ -1,6 +1,7 @@
 #include "common/ClimbTable.h"
 #include "common/Failure.h"
 #include "common/ItemLine.h"
+#include "common/TypedFileName.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +117,9 @@ TEST(ClimbTableTest, FileNames) {
     EXPECT_THROW(climbTableBaseName("C172.ROC"), Failure);
     EXPECT_THROW(climbTableBaseName(""), Failure);
 
-    for (const char* name : {"c172", "???", "Piper Cub", "a.b"}) EXPECT_TRUE(isPlainClimbTableName(name)) << name;
+    for (const char* name : {"c172", "???", "Piper Cub", "a.b"}) EXPECT_TRUE(isTypedFileName(name)) << name;
     for (const char* name : {"", "../c172", "..", "sub/c172", "/tmp/c172", "a\\b", "x..y"})
-        EXPECT_FALSE(isPlainClimbTableName(name)) << name;
+        EXPECT_FALSE(isTypedFileName(name)) << name;
 }
 
 } // namespace

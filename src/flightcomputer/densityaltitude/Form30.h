@@ -23,9 +23,6 @@ public:
     void Command1_Click();
     void Timer1_Timer();
 
-    // The drifting picture's position in twips, kept between ticks.
-    QPointF driftPosition() const { return drift_; }
-
 private:
     void showBand(float densityAltitude);
 
@@ -40,7 +37,7 @@ private:
     ImageBox* highBandPicture_ = nullptr;
     ImageBox* waitingPicture_ = nullptr;
     Timer* driftTimer_ = nullptr;
-    QPointF drift_;
+    QPointF drift_; // the drifting picture's position in twips, kept between ticks
 };
 
 } // namespace trelkin

@@ -3,6 +3,7 @@
 #include "common/ClimbTable.h"
 #include "common/Failure.h"
 #include "common/FileText.h"
+#include "common/TypedFileName.h"
 #include "flightcomputer/timetoaltitude/ClimbTableList.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -110,8 +111,9 @@ void Form44::Command1_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const std::string name = stdtext(fileNameBox_);
-            // The name is typed by the user: it may only name a table in the program's folder.
-            require(isPlainClimbTableName(name), "a table name that leaves the program's folder");
+            // The name is typed by the user: it may only name a table in the program's folder,
+            // which is the name with ".roc" added.
+            requireTypedFileName(name);
             // A shorter list is no table; it is refused rather than reported as saved.
             require(climbTableList_->count() >= kFewestTableLines, "a table of fewer than two lines");
             writeFileAtomically(AppState::programFile(name + ".roc"), climbTableText(listLines(climbTableList_)));
