@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/WeatherConversions.h"
+#include "flightcomputer/weather/Form65.h"
 #include "flightcomputer/weather/WeatherMessages.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -104,10 +105,12 @@ void Form64::Command3_Click() {
 
 void Form64::Command1_Click() {
     // The temperature goes over as typed; the wind chill window reads it when asked.
-    // Writing the box creates that window first when it is not open.
+    // Handing it over creates that window first when it is not open.
     silently([&] {
-        windows().control<QLineEdit>("Form65", "Text1")->setText(temperatureBox_->text());
-        windows().show("Form65");
+        if (auto* windChill = qobject_cast<Form65*>(windows().get("Form65"))) {
+            windChill->takeTemperature(temperatureBox_->text());
+            windows().show("Form65");
+        }
     });
 }
 

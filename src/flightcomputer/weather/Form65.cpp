@@ -67,6 +67,8 @@ void Form65::load() {
     windSpeedBox_->setText("10");
 }
 
+void Form65::takeTemperature(const QString& typed) { temperatureBox_->setText(typed); }
+
 void Form65::Command1_Click() {
     guarded(
         [&] {

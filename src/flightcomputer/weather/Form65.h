@@ -16,6 +16,10 @@ public:
 
     void Command1_Click(); // "Wind Chill"
 
+    // The temperature the weather conversions hand over, as typed there; it is read when
+    // the wind chill is asked for.
+    void takeTemperature(const QString& typed);
+
 private:
     QLineEdit* temperatureBox_ = nullptr;
     QLineEdit* windSpeedBox_ = nullptr;
