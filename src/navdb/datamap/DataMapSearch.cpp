@@ -96,21 +96,7 @@ std::vector<std::string> navAidListLines(const NavAidRecord& aid, const Placemen
 }
 
 LocalAirportRecord localRecord(const AirportRecord& airport, const Placement& at, const SearchSettings& settings) {
-    LocalAirportRecord r;
-    r.identifier = airport.identifier;
-    r.stateName = airport.stateName;
-    r.cityName = airport.cityName;
-    r.facilityName = airport.facilityName;
-    r.elevation = airport.elevation;
-    r.trueCourse = std::to_string(at.course);
-    r.distance = std::to_string(at.distance);
-    r.distanceUnits = landingsites::unitsItem(settings.distanceUnits);
-    r.runwayIds = airport.runwayIds;
-    r.runwayLengths = airport.runwayLengths;
-    r.runwayWidths = airport.runwayWidths;
-    r.runwaySurfaces = airport.runwaySurfaces;
-    r.searchDistance = settings.searchDistance;
-    return r;
+    return LocalAirportRecord::found(airport, at.course, at.distance, settings.distanceUnits, settings.searchDistance);
 }
 
 LocalNavAidRecord localRecord(const NavAidRecord& aid, const Placement& at, const SearchSettings& settings) {

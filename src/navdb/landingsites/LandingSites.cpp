@@ -2,6 +2,10 @@
 
 namespace trelkin::landingsites {
 
+DistanceUnit unitOf(const ProfileUnits& units) { return units.value_or(DistanceUnit::Statute); }
+
+std::string unitWord(const ProfileUnits& units) { return " " + listDistanceWord(unitOf(units)); }
+
 UnitsItem unitsItem(const ProfileUnits& units) {
     if (!units) return std::nullopt;
     return isNautical(*units) ? 1.0 : 0.0;
@@ -10,6 +14,25 @@ UnitsItem unitsItem(const ProfileUnits& units) {
 ProfileUnits unitsOf(const UnitsItem& item) {
     if (!item) return std::nullopt;
     return distanceUnitOf(*item);
+}
+
+LocalAirportRecord LocalAirportRecord::found(const AirportRecord& airport, long long course, long long distance,
+                                             const ProfileUnits& units, float searchDistance) {
+    LocalAirportRecord r;
+    r.identifier = airport.identifier;
+    r.stateName = airport.stateName;
+    r.cityName = airport.cityName;
+    r.facilityName = airport.facilityName;
+    r.elevation = airport.elevation;
+    r.trueCourse = std::to_string(course);
+    r.distance = std::to_string(distance);
+    r.distanceUnits = unitsItem(units);
+    r.runwayIds = airport.runwayIds;
+    r.runwayLengths = airport.runwayLengths;
+    r.runwayWidths = airport.runwayWidths;
+    r.runwaySurfaces = airport.runwaySurfaces;
+    r.searchDistance = searchDistance;
+    return r;
 }
 
 UnitsItem readUnitsItem(ItemReader& items) {
@@ -76,21 +99,7 @@ std::optional<LocalAirportRecord> takeAirport(const AirportRecord& airport, cons
     const long long distance = intFloor(cd.distance + 0.5);
     if (!(static_cast<double>(distance) < static_cast<double>(s.searchDistance))) return std::nullopt;
 
-    LocalAirportRecord r;
-    r.identifier = airport.identifier;
-    r.stateName = airport.stateName;
-    r.cityName = airport.cityName;
-    r.facilityName = airport.facilityName;
-    r.elevation = airport.elevation;
-    r.trueCourse = std::to_string(intFloor(cd.course + 0.5));
-    r.distance = std::to_string(distance);
-    r.distanceUnits = unitsItem(s.distanceUnits);
-    r.runwayIds = airport.runwayIds;
-    r.runwayLengths = airport.runwayLengths;
-    r.runwayWidths = airport.runwayWidths;
-    r.runwaySurfaces = airport.runwaySurfaces;
-    r.searchDistance = s.searchDistance;
-    return r;
+    return LocalAirportRecord::found(airport, intFloor(cd.course + 0.5), distance, s.distanceUnits, s.searchDistance);
 }
 
 void scanAirports(RecordReader<AirportRecord>& airports, const SearchSettings& s, const RecordStep& step,

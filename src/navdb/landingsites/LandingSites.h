@@ -41,10 +41,10 @@ enum class Search {
 // profile could not be read, and then counted as statute.
 using ProfileUnits = std::optional<DistanceUnit>;
 
-inline DistanceUnit unitOf(const ProfileUnits& units) { return units.value_or(DistanceUnit::Statute); }
+DistanceUnit unitOf(const ProfileUnits& units);
 
 // The word after a distance in the result lines: " Miles" or " Kts".
-inline std::string unitWord(const ProfileUnits& units) { return " " + listDistanceWord(unitOf(units)); }
+std::string unitWord(const ProfileUnits& units);
 
 // The units item of the scratch records as it stands in the file: a search writes 0 for
 // statute and 1 for nautical, and leaves it empty when the profile could not be read;
@@ -72,6 +72,11 @@ struct LocalAirportRecord {
     float searchDistance = 0;
 
     static constexpr int itemCount = 13;
+
+    // The record of `airport` found at a whole `course` and `distance` from the centre of
+    // a search over `searchDistance` in `units`.
+    static LocalAirportRecord found(const AirportRecord& airport, long long course, long long distance,
+                                    const ProfileUnits& units, float searchDistance);
 
     // Throws Failure for a short record or a number item that does not read.
     static LocalAirportRecord read(ItemReader& items) {
