@@ -90,6 +90,12 @@ protected:
     // The same click on the first line that starts with `start`; a failure when none does.
     static void clickLineStartingWith(QListWidget* list, const QString& start);
 
+    // Forgets the messages shown and the beeps sounded so far.
+    void clearMessages() {
+        messages->messages.clear();
+        messages->beeps = 0;
+    }
+
     RecordingMessages* messages = nullptr;
     ManualTimers* timers = nullptr;
     FixedClock* clock = nullptr;

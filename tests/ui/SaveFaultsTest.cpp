@@ -156,8 +156,7 @@ protected:
         }
         start();
         path.prepare(*this);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         Outcome outcome;
         outcome.before = snapshotFolder(folder());
         if (path.shown) outcome.shownBefore = path.shown(*this);

@@ -305,8 +305,7 @@ TEST_F(EnlargementTest, EnlargingRefusesWhatItCannotDraw) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.before();
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         clickPlot(140);
         EXPECT_EQ(messages->texts(), QStringList{kEnlargeMessage});
         EXPECT_EQ(messages->beeps, 1);
@@ -337,8 +336,7 @@ TEST_F(EnlargementTest, MagnifyingRefusesWhatItCannotDraw) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.failedCalculation) calculate("???");
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         control<QLineEdit>("Form58", "Text1")->setText(c.range);
         clickEnlargement(150, 25);
         EXPECT_EQ(messages->texts(), QStringList{kMagnifyMessage});

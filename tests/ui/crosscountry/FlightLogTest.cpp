@@ -211,8 +211,7 @@ TEST_F(FlightLogTest, PrintingFailuresShowTheirOwnMessages) {
         {"window without printer", "pf", true, "20", "A Printier Error Occured", 0},
     };
     for (const Case& c : cases) {
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         pdf->jobs = 0;
         pdf->fail = c.printerFails;
         sendWindLeg("1", c.distance, "30");

@@ -34,8 +34,7 @@ protected:
         writeFile("fltpln.dat", routes);
         start();
         windows().show("Form43");
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
     }
     void reopen() {
         windows().close("Form43");
@@ -97,8 +96,7 @@ TEST_F(RegularRoutesTest, AMissingRoutesFileIsCreatedWithABlankRecordThatCannotB
     EXPECT_EQ(boxes(6, 8), QStringList({"100", "Text7", "Text8"}));
     EXPECT_TRUE(lines().isEmpty());
 
-    messages->messages.clear();
-    messages->beeps = 0;
+    clearMessages();
     reopen();
     EXPECT_EQ(lines(), QStringList({" "}));
     EXPECT_EQ(box(7)->text(), "12");
@@ -259,8 +257,7 @@ TEST_F(RegularRoutesTest, ACalculationThatFailsKeepsThePreviousResults) {
     };
     for (const QStringList& inputs : bad) {
         SCOPED_TRACE(inputs.join(',').toStdString());
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         enter(inputs, 3);
         press("Command4");
         EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Please Check Input Values"}));

@@ -60,8 +60,7 @@ TEST_F(AirspeedTest, AProfileThatCannotBeReadIsReported) {
         SCOPED_TRACE(content);
         if (*content) writeFile("crft.dat", content);
         start();
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         windows().show("Form40");
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(messages->texts(), QStringList{"Possible data error.  Check data file crft.dat"});
@@ -115,8 +114,7 @@ TEST_F(AirspeedTest, InputThatDoesNotComputeKeepsTheOutput) {
         box("Text5")->setText("100");
         box(c.box)->setText(c.text);
         const QString before = box(c.output)->text();
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         press(c.button);
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_EQ(messages->texts(), QStringList{"Unanticipated Error Please Check Input Values"});

@@ -18,10 +18,6 @@ protected:
         start();
     }
     std::string text(const char* form, int number) { return box(form, number)->text().toStdString(); }
-    void clearMessages() {
-        messages->messages.clear();
-        messages->beeps = 0;
-    }
     // The one message of a failed press, shown after a beep in a box without a title.
     void expectFailure(const QString& message) {
         EXPECT_EQ(messages->texts(), QStringList{message});

@@ -132,8 +132,7 @@ TEST_F(DensityAltitudeTest, InputThatDoesNotComputeKeepsTheLastResult) {
         box("Text2")->setText("29.92");
         box("Text4")->setText("30");
         box(name)->setText(text);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         calculate();
         EXPECT_EQ(messages->beeps, 1) << name << " " << text;
         ASSERT_EQ(messages->messages.size(), 1u);

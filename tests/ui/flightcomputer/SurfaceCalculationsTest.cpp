@@ -63,8 +63,7 @@ TEST_F(SurfaceCalculationsTest, DensityAltitude) {
         box("Text2")->setText("59");
         box("Text3")->setText("29.92");
         box(name)->setText(text);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         press("Command1");
         EXPECT_EQ(messages->beeps, 1);
         ASSERT_EQ(messages->messages.size(), 1u);
@@ -113,8 +112,7 @@ TEST_F(SurfaceCalculationsTest, ARunwayTypedWithTheWordMagneticIsStillHeldToTheR
     clickListLine(control<QListWidget>("Form2", "List1"), 0);
     ASSERT_TRUE(windows().isOpen("Form38"));
     ASSERT_EQ(box("Text5")->text(), "09");
-    messages->messages.clear();
-    messages->beeps = 0;
+    clearMessages();
 
     // Runway 27 whatever word the pilot types after it: 270 degrees.
     box("Text5")->setText("27 magnetic");

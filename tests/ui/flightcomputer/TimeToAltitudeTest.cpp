@@ -79,8 +79,7 @@ TEST_F(TimeToAltitudeTest, CalculationOutcomes) {
     ASSERT_TRUE(pick("Form45", "c172.roc"));
     press("Form45", "Command1");
     ASSERT_EQ(result("Text6"), "5 Minutes");
-    messages->messages.clear();
-    messages->beeps = 0;
+    clearMessages();
 
     struct Case {
         const char* from;
@@ -110,8 +109,7 @@ TEST_F(TimeToAltitudeTest, CalculationOutcomes) {
         EXPECT_EQ(result("Text7"), c.rate) << c.to;
         EXPECT_EQ(label("Label11"), c.density2) << c.to;
         EXPECT_EQ(messages->beeps, c.beeps) << c.to;
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
     }
 
     // A table value that is not a number.
@@ -214,8 +212,7 @@ TEST_F(TimeToAltitudeTest, TypedTableNamesNeverReachAnotherFile) {
             before.erase(file);
         }
         EXPECT_EQ(after, before);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         windows().close("Form44");
         settle();
     }
@@ -233,8 +230,7 @@ TEST_F(TimeToAltitudeTest, EditorRefusals) {
         EXPECT_EQ(messages->texts(), QStringList({"An Unanticipated Error Occured"})) << what;
         EXPECT_EQ(messages->beeps, 1) << what;
         EXPECT_TRUE(windows().isOpen("Form44")) << what;
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
     };
 
     // No file selected, and a file whose ".ROC" is in capitals.

@@ -18,10 +18,6 @@ protected:
     }
     QLabel* label(const char* form, const char* name) { return control<QLabel>(form, name); }
     QString output() { return label("Form64", "Label4")->text() + " | " + label("Form64", "Label5")->text(); }
-    void clearMessages() {
-        messages->messages.clear();
-        messages->beeps = 0;
-    }
 };
 
 TEST_F(WeatherConversionsTest, TheThreeConversionsWithWhatTheyRead) {

@@ -122,8 +122,7 @@ TEST_F(WindCorrectionTest, ASettingsFileThatCannotBeReadLeavesTheRestOfTheBoxesE
         if (c.crft) writeFile("crft.dat", c.crft);
         if (c.loc) writeFile("loc.dat", c.loc);
         if (!windows().isOpen("Trelkin")) start();
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         reopen();
         EXPECT_EQ(messages->texts(), QStringList({"Possible data file error.  Check file crft.dat"}));
         EXPECT_EQ(messages->beeps, 1);
@@ -218,8 +217,7 @@ TEST_F(WindCorrectionTest, InputThatHasNoSolutionKeepsThePreviousResultsAndDraws
     ASSERT_EQ(good, QStringList({"12", "266", "98", "61"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         enter(c.airspeed, "270", c.variation, c.windSpeed, c.windDirection, "100");
         picture()->clearCalls();
         press("Command1");

@@ -341,8 +341,7 @@ TEST_F(DataMapTest, AFailedPlotLeavesNothingToPick) {
         box(2)->setText("50");
         plot();
         const std::string airports = readFile("tdr2.tmp"), navAids = readFile("tdr3.tmp");
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         writeFile("data.dat", c.airports);
         if (!c.navAids) std::filesystem::remove(folder() / "nav_1.dat");
         box(2)->setText(c.distance);

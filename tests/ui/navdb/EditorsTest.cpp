@@ -391,8 +391,7 @@ TEST_F(EditorsTest, RefusedRunwayListsLeaveTheLookupWorking) {
     startWithDatabase();
     windows().show("Form2");
     // The lookup's load step finds no home location here and says so.
-    messages->messages.clear();
-    messages->beeps = 0;
+    clearMessages();
     const auto before = database();
     struct Case {
         const char* button;
@@ -456,8 +455,7 @@ TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         windows().show(c.form);
         box(c.form, 1)->setText("BOI");
         box(c.form, 3)->setText("IDAHO");

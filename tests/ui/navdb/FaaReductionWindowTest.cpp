@@ -129,8 +129,7 @@ TEST_F(FaaReductionWindowTest, AFailedReductionReportsAndLeavesThePreviousFiles)
     pickFolder("Form620", faaFolder);
     for (const char* input : {"", "missing.txt", "data.dat", "apt_2.dat"}) {
         SCOPED_TRACE(input);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         in<QLineEdit>("Form620", "Text1")->setText(input);
         run("Form620");
         ASSERT_EQ(messages->messages.size(), 1u);

@@ -507,8 +507,7 @@ TEST_F(LandingSitesTest, EveryTrapShowsItsMessage) {
         writeFile("data.dat", database);
         writeFile("state.dat", kStates);
         writeFile("KS.cty", kKansasCities);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         c.act();
         EXPECT_EQ(messages->texts(), c.message ? QStringList({c.message}) : QStringList());
         EXPECT_EQ(messages->beeps, 1);
@@ -532,8 +531,7 @@ TEST_F(LandingSitesTest, LoadFailuresKeepTheBoxDefaults) {
         settle();
         for (const auto& [name, content] : files) writeFile(name, content);
         std::filesystem::remove(folder() / c.missing);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         windows().show("Form7");
         EXPECT_EQ(messages->texts(), QStringList({"Possible Error: Please State.dat File"}));
         EXPECT_EQ(messages->beeps, 1);

@@ -205,8 +205,7 @@ TEST_F(LookupTest, LookupFailuresShowTheirMessage) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(folder() / "data.dat");
         if (c.data) writeFile("data.dat", c.data);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         find(c.typed);
         EXPECT_EQ(messages->texts(), QStringList({"Unanticipated Error Please Check Input File Data.Dat"}));
         EXPECT_EQ(messages->beeps, 1);

@@ -207,8 +207,7 @@ TEST_F(StateSearchTest, AStateFileThatCannotBeReadKeepsTheStatesBeforeTheFault) 
             settle();
             std::filesystem::remove(folder() / "state.dat");
             if (c.states) writeFile("state.dat", c.states);
-            messages->messages.clear();
-            messages->beeps = 0;
+            clearMessages();
             windows().show(form);
             EXPECT_EQ(messages->texts(), QStringList({"Possible Error: Please State.dat File"}));
             EXPECT_EQ(messages->beeps, 1);
@@ -242,8 +241,7 @@ TEST_F(StateSearchTest, ADatabaseFileThatCannotBeReadSaysSoAndKeepsTheLinesBefor
         SCOPED_TRACE(std::string(c.form) + " " + c.content);
         std::filesystem::remove(folder() / c.file);
         if (!c.content.empty()) writeFile(c.file, c.content);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         chooseState(c.form, "KANSAS");
         EXPECT_EQ(messages->texts(), QStringList({c.message}));
         EXPECT_EQ(messages->beeps, 1);

@@ -87,8 +87,7 @@ TEST_F(EnrouteTest, WithoutAReadableProfileTheBoxesStayEmpty) {
         if (c.content) writeFile("crft.dat", c.content);
         windows().close("Form23");
         settle();
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         windows().show("Form23");
         EXPECT_EQ(messages->texts(), QStringList({"Unanticipated error; check crft.dat file"}));
         EXPECT_TRUE(messages->messages[0].style.title.isEmpty());
@@ -167,8 +166,7 @@ TEST_F(EnrouteTest, AnInputErrorChangesNoResult) {
         const QString kept = box(b.box)->text();
         box(b.box)->setText(b.text);
         box(19)->setText(b.speed);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         calculate();
         EXPECT_EQ(messages->texts(), QStringList({kInputError}));
         EXPECT_TRUE(messages->messages[0].style.title.isEmpty());

@@ -132,8 +132,7 @@ TEST_F(FlightPlanTest, AnOpenThatFailsShowsItsMessageAndChangesNoBox) {
     for (const Case& c : cases) {
         std::filesystem::remove(folder() / "faa.flt");
         if (c.content) writeFile("faa.flt", c.content);
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         menu("odata");
         EXPECT_EQ(messages->texts(), QStringList({kOpenQuestion, kOpenError})) << c.what;
         EXPECT_TRUE(messages->messages.back().style.title.isEmpty()) << c.what;

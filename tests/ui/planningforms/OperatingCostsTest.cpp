@@ -46,10 +46,6 @@ protected:
     Form700* costs() { return static_cast<Form700*>(windows().get("Form700")); }
     Grid* grid() { return control<Grid>("Form700", "Grid1"); }
     QString label(int n) { return control<QLabel>("Form700", QString("Label%1").arg(n))->text(); }
-    void clearMessages() {
-        messages->messages.clear();
-        messages->beeps = 0;
-    }
     static QString today() { return QLocale().toString(QDate(2026, 7, 4), QLocale::ShortFormat); }
 
     // Types an entry into the boxes under the entry number showing, and adds it.

@@ -48,8 +48,7 @@ TEST_F(PlanningFormsTest, EachFormPrintsItsImageAndAFailedPrintSaysSoWithoutABee
         SCOPED_TRACE(f.form);
         Form* form = windows().show(f.form);
         // Forms that read the aircraft profile say at load that there is none here.
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
         EXPECT_EQ(form->windowTitle(), f.caption);
         auto* print = form->findChild<QAction*>(f.printItem);
         ASSERT_NE(print, nullptr);

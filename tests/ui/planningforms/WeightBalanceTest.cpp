@@ -50,10 +50,6 @@ protected:
         for (int n : numbers) texts << box(n)->text();
         return texts;
     }
-    void clearMessages() {
-        messages->messages.clear();
-        messages->beeps = 0;
-    }
 };
 
 TEST_F(WeightBalanceTest, OpensWithTheProfileWeightArmsAndFuel) {

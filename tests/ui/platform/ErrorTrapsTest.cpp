@@ -19,10 +19,6 @@ class ErrorTrapsTest : public ProgramFixture {
 protected:
     // Preferences as "Up Date Preferences" stores them, home at Boise.
     void savePreferences() { saveBoisePreferences(folder(), {}); }
-    void forget() {
-        messages->messages.clear();
-        messages->beeps = 0;
-    }
     // A folder standing where a file goes: it can be neither read nor replaced.
     void blockFile(const std::string& name) {
         std::filesystem::remove(folder() / name);
@@ -49,7 +45,7 @@ TEST_F(ErrorTrapsTest, RegularRoutesTrapsOfTheLoadAndTheAdd) {
     EXPECT_EQ(control<QListWidget>("Form43", "List1")->count(), 1);
 
     // The routes file can no longer be replaced: the add fails and the list keeps its line.
-    forget();
+    clearMessages();
     blockFile("fltpln.dat");
     press("Form43", "Command2");
     EXPECT_EQ(messages->texts(), QStringList({"Some Kind of Error Occured; Possibly File Related"}));
@@ -59,7 +55,7 @@ TEST_F(ErrorTrapsTest, RegularRoutesTrapsOfTheLoadAndTheAdd) {
     // Opened again, the routes file cannot be read.
     windows().close("Form43");
     settle();
-    forget();
+    clearMessages();
     windows().show("Form43");
     EXPECT_TRUE(messages->texts().contains("Some Kind of Error Occured; Possibly File Related"));
     EXPECT_EQ(control<QListWidget>("Form43", "List1")->count(), 0);
@@ -74,7 +70,7 @@ TEST_F(ErrorTrapsTest, RoutePlanTrapsOfTheFlightLogAndTheStationPick) {
                            "\"ABC\",\"42-00-00.000N\",\"102-00-00.000W\",\"12E\"\r\n");
     start();
     windows().show("Form14");
-    forget();
+    clearMessages();
 
     box("Form14", "Text19")->setText("first");
     press("Form14", "Command4");
@@ -85,7 +81,7 @@ TEST_F(ErrorTrapsTest, RoutePlanTrapsOfTheFlightLogAndTheStationPick) {
     press("Form14", "Command3");
     ASSERT_TRUE(windows().isOpen("Form47"));
     EXPECT_EQ(box("Form14", "Text15")->text(), "12E");
-    forget();
+    clearMessages();
     clickLine("Form47", "List1", 0);
     EXPECT_EQ(messages->texts(), QStringList({"An Unanticipated Error Occured"}));
     EXPECT_EQ(messages->beeps, 1);
@@ -121,7 +117,7 @@ TEST_F(ErrorTrapsTest, DensityAltitudeThatCannotBeRefined) {
             emit files->clicked();
         }
         for (auto [name, text] : c.boxes) box(c.form, name)->setText(text);
-        forget();
+        clearMessages();
         press(c.form, "Command1");
         ASSERT_EQ(messages->texts(), QStringList({"Iterative Solution Refinement Did Not Converge"})) << c.form;
         EXPECT_EQ(messages->messages.front().style.title, c.title) << c.form;
@@ -140,7 +136,7 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
     clickLine("Form37", "List1", 0);
     clickLine("Form37", "List2", 1);
     ASSERT_EQ(box("Form37", "Text1")->text(), "REAL");
-    forget();
+    clearMessages();
     clickLine("Form37", "List2", 0);
     EXPECT_EQ(messages->texts(), QStringList({"Possible Input Error In City Lat/Long List: Please Check Values"}));
     EXPECT_EQ(messages->beeps, 0);

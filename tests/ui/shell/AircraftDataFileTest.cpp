@@ -179,8 +179,7 @@ TEST_F(AircraftDataFileTest, FailedSaveReportsAndClosesAndWritesNothingOutside) 
                                                  "sure there are no BLANK Values"});
         EXPECT_EQ(messages->beeps, 1);
         EXPECT_FALSE(windows().isOpen("Form41"));
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
     }
     EXPECT_FALSE(fileExists("sub/C172.adf"));
     EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / "C172.adf"));
@@ -248,8 +247,7 @@ TEST_F(AircraftDataFileTest, FailedOpenReportsAndLeavesThePage) {
         EXPECT_FALSE(windows().isOpen("Form42"));
         EXPECT_EQ(page(), before);
         EXPECT_TRUE(units(2)->isChecked());
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
     }
 }
 

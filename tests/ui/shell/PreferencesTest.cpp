@@ -40,8 +40,7 @@ protected:
     void reopen() {
         windows().close("Form501");
         settle();
-        messages->messages.clear();
-        messages->beeps = 0;
+        clearMessages();
     }
     QString text(int number) { return box(number)->text(); }
     QRadioButton* option(int number) { return control<QRadioButton>("Form501", QString("Option%1").arg(number)); }
