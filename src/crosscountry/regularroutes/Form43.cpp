@@ -14,7 +14,6 @@
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
