@@ -89,7 +89,7 @@ void Calculator::press(Key&& key) {
             readout_->setText(qtext(state_.readout()));
             showMessage(message);
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 void Calculator::load() {

@@ -101,7 +101,7 @@ void Form30::load() {
             temperatureBox_->setText("35");
             humidityBox_->setText("30");
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 void Form30::showBand(float densityAltitude) {
@@ -154,7 +154,7 @@ void Form30::Timer1_Timer() {
             drift_ = {x, y};
             driftingAeroplane_->move(px(static_cast<int>(intFloor(x))), px(static_cast<int>(intFloor(y))));
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 } // namespace trelkin

@@ -3,7 +3,6 @@
 #include "common/Failure.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Services.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -119,7 +118,8 @@ void fill(QListWidget* list, std::span<const KeyLine> table) {
     addLines(list, lines);
 }
 
-// The explanation of the clicked line: the line's position selects the table row.
+// The explanation of the clicked line: the line's position selects the table row. The
+// texts are reference only, so a fault can only be a stray click: the trap just beeps.
 QString explanationOf(const QListWidget* list, std::span<const KeyLine> table) {
     const int row = list->row(list->currentItem());
     require(row >= 0 && static_cast<size_t>(row) < table.size(), "no such list line");
@@ -134,12 +134,6 @@ void onLineClicked(QListWidget* list, Window* window, void (Window::*handler)())
         list->setCurrentItem(item);
         (window->*handler)();
     });
-}
-
-// The texts here are reference only; a fault can only be a stray click, so the trap
-// just beeps.
-auto beepOnly() {
-    return [](const std::exception&) { Services::messages().beep(); };
 }
 
 QLabel* title(QWidget* parent, const char* text, int width) {
@@ -193,11 +187,11 @@ ReportKeyForm::ReportKeyForm(const QString& name, const QString& caption, const 
 }
 
 void ReportKeyForm::load() {
-    guarded([&] { fill(groupList_, keys_); }, beepOnly());
+    guarded([&] { fill(groupList_, keys_); }, beepOnly);
 }
 
 void ReportKeyForm::List1_Click() {
-    guarded([&] { explanationPanel_->setText(explanationOf(groupList_, keys_)); }, beepOnly());
+    guarded([&] { explanationPanel_->setText(explanationOf(groupList_, keys_)); }, beepOnly);
 }
 
 Form66::Form66()
@@ -245,15 +239,15 @@ void Form67::load() {
             fill(qualifierList_, kQualifiers);
             fill(weatherList_, kWeatherCodes);
         },
-        beepOnly());
+        beepOnly);
 }
 
 void Form67::List1_Click() {
-    guarded([&] { explanationPanel_->setText(explanationOf(qualifierList_, kQualifiers)); }, beepOnly());
+    guarded([&] { explanationPanel_->setText(explanationOf(qualifierList_, kQualifiers)); }, beepOnly);
 }
 
 void Form67::List2_Click() {
-    guarded([&] { explanationPanel_->setText(explanationOf(weatherList_, kWeatherCodes)); }, beepOnly());
+    guarded([&] { explanationPanel_->setText(explanationOf(weatherList_, kWeatherCodes)); }, beepOnly);
 }
 
 } // namespace trelkin

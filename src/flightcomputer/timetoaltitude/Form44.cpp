@@ -71,7 +71,7 @@ void Form44::load() {
             climbFiles_->setPath(qtext(AppState::programFolder().string()));
             for (QLineEdit* box : {fileNameBox_, altitudeBox_, rateOfClimbBox_, airspeedBox_}) box->setText("???");
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 void Form44::Command2_Click() {

@@ -96,7 +96,7 @@ void Form45::load() {
             toTemperatureBox_->setText("50");
             altimeterBox_->setText("29.92");
         },
-        [](const std::exception&) { Services::messages().beep(); });
+        beepOnly);
 }
 
 void Form45::File1_Click() {

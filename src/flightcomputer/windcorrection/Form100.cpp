@@ -117,8 +117,8 @@ void Form100::load() {
             variationBox_->setText(qtext(profile.magneticVariation));
             // The home wind is in knots; in statute mode it becomes miles per hour once,
             // here, and whatever is typed into the box later is taken as it stands.
-            const double factor = isNautical(profile.distanceUnit()) ? 1.0 : kMphPerKnot;
-            const double wind = static_cast<double>(itemSingle(home.defaultWindSpeed)) * factor;
+            const double wind =
+                windSpeedIn(profile.distanceUnit(), static_cast<double>(itemSingle(home.defaultWindSpeed)));
             windSpeedBox_->setText(qtext(std::to_string(intFloor(wind + 0.5))));
             windDirectionBox_->setText(qtext(formatSingle(itemSingle(home.defaultWindDirection))));
             distanceBox_->setText("100");
