@@ -94,7 +94,6 @@ protected:
     }
     void clickPlot(double x, double y = 25) { emit picture("Form201")->mouseDown(1, 0, x, y); }
     void clickEnlargement(double x, double y) { emit picture("Form58")->mouseDown(1, 0, x, y); }
-    QStringList lines(QListWidget* l) { return listLines(l); }
     bool visible(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
     QString plannerPhase() { return shownLine(picture("Form201", "Picture2")); }
     QString plannerHint() { return shownLine(picture("Form201", "Picture3")); }
@@ -116,7 +115,7 @@ TEST_F(EnlargementTest, EnlargementShowsTheStretchAroundTheClick) {
 
     // Every airport of the stretch is listed, its ends included, in alphabetical order
     // without regard to case; the one below the minimum runway is listed but not drawn.
-    EXPECT_EQ(lines(list("Form58", "List1")),
+    EXPECT_EQ(listLines(list("Form58", "List1")),
               (QStringList{"BIG  1600 msl  Rwy (18/36  9000)", "dirt  1900 msl  Rwy (09/27  9000)",
                            "EDGE1  1500 msl  Rwy (09/27  5000)", "EDGE2  2000 msl  Rwy (09/27  5000)",
                            "PAVED9  1800 msl  Rwy (09/27  9000)", "SHORT  1700 msl  Rwy (09/27  2400)"}));
@@ -137,7 +136,7 @@ TEST_F(EnlargementTest, EnlargementShowsTheStretchAroundTheClick) {
 
     // Navigation aids: all listed, the VOT and the aid without frequency not drawn; the
     // north tick is 3 units long whichever way it points.
-    EXPECT_EQ(lines(list("Form58", "List2")),
+    EXPECT_EQ(listLines(list("Form58", "List2")),
               (QStringList{"NDB1  NDB  365", "NOFQ  VOR  ", "VOT1  VOT  108.2", "VTC1  VORTAC  113.1"}));
     EXPECT_NE(printedText(plot, "NDB1 365"), nullptr);
     EXPECT_NE(printedText(plot, "VTC1 113.1"), nullptr);
@@ -155,7 +154,7 @@ TEST_F(EnlargementTest, EnlargementShowsTheStretchAroundTheClick) {
     // labels are still lettered at size 7.
     control<QCheckBox>("Form201", "Check1")->setChecked(false);
     clickPlot(140);
-    EXPECT_TRUE(lines(list("Form58", "List1")).isEmpty());
+    EXPECT_TRUE(listLines(list("Form58", "List1")).isEmpty());
     const auto navOnly = callsSinceClear(enlarged);
     EXPECT_EQ(printedText(navOnly, "BIG"), nullptr);
     ASSERT_NE(printedText(navOnly, "NDB1 365"), nullptr);
@@ -219,7 +218,7 @@ TEST_F(EnlargementTest, DetailsOfListedPointsAndTheHandOff) {
     ASSERT_TRUE(visible("Form63"));
     EXPECT_EQ(windows().find("Form63")->windowTitle(), "Selected Details");
     clickLineStartingWith(list("Form58", "List2"), "AB1  NDB"); // a one-word type without frequency
-    const QStringList details = lines(list("Form63"));
+    const QStringList details = listLines(list("Form63"));
     ASSERT_EQ(details.size(), 12);
     EXPECT_EQ(details[0], "(A1)  FIELD A1");
     EXPECT_EQ(details[3], "  Rwy = 18R/36L Rwy - L = 9000 CONC");
@@ -313,7 +312,7 @@ TEST_F(EnlargementTest, EnlargingRefusesWhatItCannotDraw) {
         EXPECT_EQ(plannerHint(), "Calculate Parameters before Enlarging");
         // Nothing stale is drawn or listed.
         EXPECT_EQ(printedText(callsSinceClear(picture("Form58")), "EDGE1"), nullptr);
-        EXPECT_FALSE(lines(list("Form58", "List1")).contains("EDGE1  1500 msl  Rwy (09/27  5000)"));
+        EXPECT_FALSE(listLines(list("Form58", "List1")).contains("EDGE1  1500 msl  Rwy (09/27  5000)"));
         box(3)->setText("25");
     }
 }

@@ -25,21 +25,19 @@ protected:
         emit l->itemClicked(found.front());
         return panel(form, panelName);
     }
-
-    static QStringList lines(QListWidget* l) { return listLines(l); }
 };
 
 TEST_F(MetarKeysTest, TheListsHoldTheGroupsAndCodesInOrder) {
     start();
-    EXPECT_EQ(lines(list("Form66", "List1")),
+    EXPECT_EQ(listLines(list("Form66", "List1")),
               QStringList({"KPIT", "091955Z", "COR", "22015GT25KT", "3/4SM", "R28L/2600FT", "TSRA", "OVC010CB", "18/16",
                            "A2992", "RMK"}));
-    EXPECT_EQ(lines(list("Form68", "List1")),
+    EXPECT_EQ(listLines(list("Form68", "List1")),
               QStringList({"KPIT", "091730Z", "091818", "15005KT", "5SM", "HZ", "FEW020", "WS010/31022KT", "FM1930",
                            "TEMPO 2022", "PROB40 0407", "BECMG 1315"}));
-    EXPECT_EQ(lines(list("Form67", "List1")),
+    EXPECT_EQ(listLines(list("Form67", "List1")),
               QStringList({"-", "'No Sign'", "+", "VC", "MI", "BC", "PR", "TS", "BL", "SH", "DR", "FZ"}));
-    EXPECT_EQ(lines(list("Form67", "List2")),
+    EXPECT_EQ(listLines(list("Form67", "List2")),
               QStringList({"DZ", "RA", "SN", "SG", "IC", "PE", "GR", "GS", "UP", "BR", "FG",  "FU",
                            "VA", "SA", "HZ", "PY", "DU", "SQ", "SS", "DS", "PO", "FC", "+FC", "NSW"}));
     // The sample report shows the wind group as reported, unlike its list line.

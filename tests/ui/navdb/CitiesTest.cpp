@@ -36,7 +36,6 @@ protected:
     }
     void savePreferences(int units) { saveBoisePreferences(folder(), {.distanceUnits = units}); }
 
-    static QStringList lines(QListWidget* list) { return listLines(list); }
     void click(const char* form, const char* name, const QString& startOfLine) {
         clickLineStartingWith(list(form, name), startOfLine);
     }
@@ -53,10 +52,11 @@ protected:
 TEST_F(CitiesTest, DistancesBetweenTwoCitiesPickedFromTheLists) {
     startWith();
     windows().show("Form37");
-    EXPECT_EQ(lines(list("Form37", "List1")), QStringList({"ILLINOIS - IL", "NEW YORK - NY", "NOWHERE - ZZ"}));
+    EXPECT_EQ(listLines(list("Form37", "List1")), QStringList({"ILLINOIS - IL", "NEW YORK - NY", "NOWHERE - ZZ"}));
 
     click("Form37", "List1", "ILLINOIS");
-    EXPECT_EQ(lines(list("Form37", "List2")).first(), "SPRINGFIELD  Population = 1200  lat-long = +39.8017/89.6436*");
+    EXPECT_EQ(listLines(list("Form37", "List2")).first(),
+              "SPRINGFIELD  Population = 1200  lat-long = +39.8017/89.6436*");
     EXPECT_EQ(list("Form37", "List2")->count(), 3);
     EXPECT_EQ(printed("Form37"), QStringList({"Adding ILLINOIS Cities to List", "Total Number of Cities 3"}));
     EXPECT_EQ(box("Form37", 1)->text(), "ILLINOIS");
@@ -78,7 +78,7 @@ TEST_F(CitiesTest, DistancesBetweenTwoCitiesPickedFromTheLists) {
     // Another state replaces the city list; the "To" city stays.
     click("Form37", "List1", "NEW YORK");
     click("Form37", "List2", "ALBANY");
-    EXPECT_EQ(lines(list("Form37", "List2")).size(), 1);
+    EXPECT_EQ(listLines(list("Form37", "List2")).size(), 1);
     EXPECT_EQ(box("Form37", 4)->text(), "SPRINGFIELD");
     calculate();
     const double from[] = {42.0 + 39.0 / 60 + 9.288 / 3600, 73.0 + 45.0 / 60 + 22.428 / 3600};
@@ -238,7 +238,7 @@ TEST_F(CitiesTest, CityDataWritesTheRoutePlanArrivalWithoutShowingIt) {
     cd->trigger();
     ASSERT_TRUE(windows().isOpen("Form39"));
     EXPECT_TRUE(windows().find("Form39")->isVisible());
-    EXPECT_EQ(lines(list("Form39", "List1")).first(), "ILLINOIS - IL");
+    EXPECT_EQ(listLines(list("Form39", "List1")).first(), "ILLINOIS - IL");
 
     click("Form39", "List1", "ILLINOIS");
     EXPECT_EQ(printed("Form39"), QStringList({"Adding ILLINOIS Cities to List", "Finished Data Input"}));

@@ -84,7 +84,6 @@ protected:
     }
     void clickMap(double x, double y) { emit picture(1)->mouseDown(1, 0, x, y); }
     void moveOverMap(double x, double y) { emit picture(1)->mouseMove(0, 0, x, y); }
-    static QStringList lines(QListWidget* list) { return listLines(list); }
     bool shown(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
     static QStringList printed(PictureBox* p) {
         QStringList out;
@@ -152,7 +151,7 @@ TEST_F(DataMapTest, LoadWithoutItsSettingsFilesSaysSoWithoutABeep) {
     }
     // Units never read count as miles, and the records carry an empty units item.
     plot();
-    EXPECT_NE(lines(list("Form18")).indexOf("  TC = 360  Dist = 2 Miles  Var = 8E"), -1);
+    EXPECT_NE(listLines(list("Form18")).indexOf("  TC = 360  Dist = 2 Miles  Var = 8E"), -1);
     EXPECT_NE(readFile("tdr2.tmp").find("\"2\",,\"2;09/27;18/36\""), std::string::npos);
 }
 
@@ -169,14 +168,14 @@ TEST_F(DataMapTest, PlotListsDrawsAndWritesTheNeighbourhood) {
 
     // The centre airport in its place in the file, at distance 0; 49.4 miles in, 49.6
     // out, ARKANSAS out of a KANSAS search.
-    const QStringList airports = lines(list("Form18"));
+    const QStringList airports = listLines(list("Form18"));
     EXPECT_EQ(airports.mid(0, 8),
               QStringList({"Always Check Latest Data", " ", "CITY N2 KANSAS (N2)  ", "  FIELD N2", "  Elevation = 2858",
                            "  Rwy = 09/27 Rwy - L = 5000 ASPH", "  Rwy = 18/36 Rwy - L = 3200 TURF",
                            "  TC = 360  Dist = 2 Miles  Var = 8E"}));
     EXPECT_NE(airports.indexOf("  TC = 0  Dist = 0 Miles  Var = 8E"), -1);
     EXPECT_EQ(scratchIdentifiers("tdr2.tmp"), QStringList({"N2", "DEP", "IN", "N30"}));
-    EXPECT_EQ(lines(list("Form19")).mid(0, 6),
+    EXPECT_EQ(listLines(list("Form19")).mid(0, 6),
               QStringList({"Always Check Latest Data", " ", "(NDB1)  City = TOWN KANSAS", "  NAME NDB1",
                            "  Type = NDB  Frequency = 365", "  TC = 360  Dist = 5 Miles  Var = 8E"}));
     EXPECT_EQ(scratchIdentifiers("tdr3.tmp"), QStringList({"NDB1", "FAN1", "NDB2", "VOR1", "NDB3"}));
@@ -259,7 +258,7 @@ TEST_F(DataMapTest, NauticalModeCountsKnotsThroughout) {
     plot();
     // 30 statute miles are 26 nautical; 49.4 statute miles (43 nautical) stay in, and so
     // do the 49.6.
-    EXPECT_NE(lines(list("Form18")).indexOf("  TC = 360  Dist = 26 Kts  Var = 8E"), -1);
+    EXPECT_NE(listLines(list("Form18")).indexOf("  TC = 360  Dist = 26 Kts  Var = 8E"), -1);
     EXPECT_EQ(scratchIdentifiers("tdr2.tmp"), QStringList({"N2", "DEP", "IN", "OUT", "N30"}));
     EXPECT_NE(readFile("tdr2.tmp").find("\"26\",1,"), std::string::npos);
     EXPECT_NE(readFile("tdr3.tmp").find("\"4\",1,50"), std::string::npos) << readFile("tdr3.tmp");
@@ -283,7 +282,7 @@ TEST_F(DataMapTest, APassThatIsOffLeavesItsListAndFileEmpty) {
     check(2)->setChecked(false);
     box(2)->setText("-20"); // its absolute value
     plot();
-    EXPECT_EQ(lines(list("Form18")), QStringList{"Always Check Latest Data"});
+    EXPECT_EQ(listLines(list("Form18")), QStringList{"Always Check Latest Data"});
     EXPECT_EQ(readFile("tdr2.tmp"), kAirportHeader);
     EXPECT_EQ(scratchIdentifiers("tdr3.tmp"), QStringList({"NDB1", "FAN1"}));
     EXPECT_EQ(picture(1)->scaleWidth(), 50);
@@ -304,8 +303,8 @@ TEST_F(DataMapTest, AnIdentifierNotFoundLeavesNothingToPick) {
     EXPECT_EQ(messages->texts(), QStringList{"Identifier Not Found"});
     EXPECT_EQ(messages->beeps, 0);
     EXPECT_EQ(shownLine(picture(3)), "No APT ID");
-    EXPECT_EQ(lines(list("Form18")), QStringList{"Always Check Latest Data"});
-    EXPECT_EQ(lines(list("Form19")), QStringList{"Always Check Latest Data"});
+    EXPECT_EQ(listLines(list("Form18")), QStringList{"Always Check Latest Data"});
+    EXPECT_EQ(listLines(list("Form19")), QStringList{"Always Check Latest Data"});
     // The scratch files still hold the last search that finished...
     EXPECT_EQ(readFile("tdr2.tmp"), airports);
     EXPECT_EQ(readFile("tdr3.tmp"), navAids);
@@ -364,7 +363,7 @@ TEST_F(DataMapTest, AFailedPlotLeavesNothingToPick) {
     windows().show("Form17");
     clickMap(55, 53);
     EXPECT_TRUE(shown("Form61"));
-    EXPECT_EQ(lines(list("Form61"))[0], "(N2) - KANSAS - CITY N2");
+    EXPECT_EQ(listLines(list("Form61"))[0], "(N2) - KANSAS - CITY N2");
 }
 
 TEST_F(DataMapTest, AClickListsThePointsUnderIt) {
@@ -385,8 +384,8 @@ TEST_F(DataMapTest, AClickListsThePointsUnderIt) {
                              "    Rwy = 18/36  Rwy - L = 3200  TURF"};
     ASSERT_TRUE(shown("Form61"));
     EXPECT_EQ(windows().find("Form61")->windowTitle(), "Local Airports");
-    EXPECT_EQ(lines(list("Form61")).mid(6, 6), dep);
-    EXPECT_EQ(lines(list("Form61"))[0], "(N2) - KANSAS - CITY N2");
+    EXPECT_EQ(listLines(list("Form61")).mid(6, 6), dep);
+    EXPECT_EQ(listLines(list("Form61"))[0], "(N2) - KANSAS - CITY N2");
     EXPECT_EQ(list("Form61")->count(), 12);
     EXPECT_FALSE(windows().isOpen("Form62"));
 
@@ -398,7 +397,7 @@ TEST_F(DataMapTest, AClickListsThePointsUnderIt) {
     clickMap(55.5, 49);
     EXPECT_TRUE(shown("Form62"));
     EXPECT_EQ(windows().find("Form62")->windowTitle(), "Local Navigational Aids");
-    EXPECT_EQ(lines(list("Form62")),
+    EXPECT_EQ(listLines(list("Form62")),
               QStringList({"(NDB1) - KANSAS - TOWN", "    NAME NDB1", "    Type = NDB    Frequency = 365",
                            "    True Course = 360  Distance = 5 Miles"}));
     EXPECT_EQ(list("Form61")->count(), 24);
@@ -423,8 +422,8 @@ TEST_F(DataMapTest, AClickReadsTheFilesOfAPlotFromAnEarlierRun) {
     writeFile("tdr3.tmp", kNavAidHeader);
     startMap();
     clickMap(35, 25); // course 90, 10 miles, on a map of 20
-    EXPECT_EQ(lines(list("Form61")), QStringList({"(OLD) - KANSAS - C", "    F", "    Elevation = 100",
-                                                  "    True Course = 90  Distance = 10 Miles"}));
+    EXPECT_EQ(listLines(list("Form61")), QStringList({"(OLD) - KANSAS - C", "    F", "    Elevation = 100",
+                                                      "    True Course = 90  Distance = 10 Miles"}));
 }
 
 TEST_F(DataMapTest, AMapClickThatCannotReadItsFilesOnlyBeeps) {
@@ -445,7 +444,7 @@ TEST_F(DataMapTest, AMapClickThatCannotReadItsFilesOnlyBeeps) {
     EXPECT_EQ(messages->beeps, 2);
     EXPECT_TRUE(messages->messages.empty());
     EXPECT_EQ(list("Form61")->count(), 4);
-    EXPECT_EQ(lines(list("Form61"))[0], "(A) - KANSAS - C");
+    EXPECT_EQ(listLines(list("Form61"))[0], "(A) - KANSAS - C");
 }
 
 TEST_F(DataMapTest, PointerReadout) {
@@ -477,7 +476,7 @@ TEST_F(DataMapTest, ListLineClicks) {
     plot();
     QListWidget* airports = list("Form18");
     // The runway line of 09/27: "09" to the surface calculations, titled for any list.
-    const int runway = lines(airports).indexOf("  Rwy = 09/27 Rwy - L = 5000 ASPH");
+    const int runway = listLines(airports).indexOf("  Rwy = 09/27 Rwy - L = 5000 ASPH");
     clickLine(airports, runway);
     EXPECT_TRUE(shown(kSurfaceForm));
     EXPECT_EQ(control<QLineEdit>(kSurfaceForm, "Text5")->text(), "09");
@@ -506,7 +505,7 @@ TEST_F(DataMapTest, ListLineClicks) {
     EXPECT_TRUE(messages->messages.empty());
 
     // A facility name that looks like a broken runway line.
-    clickLine(airports, lines(airports).indexOf("  SKY/Rwy = PARK"));
+    clickLine(airports, listLines(airports).indexOf("  SKY/Rwy = PARK"));
     EXPECT_EQ(messages->texts(), QStringList{kListSelectionMessage});
     EXPECT_EQ(messages->beeps, 1);
 

@@ -120,7 +120,6 @@ protected:
         box(2)->setText(distance);
         press(1);
     }
-    static QStringList lines(QListWidget* list) { return listLines(list); }
     void pick(const char* name, const QString& start) { clickLineStartingWith(list("Form7", name), start); }
     // The last line printed in a status strip since it was last cleared.
     QString strip(const char* name) { return shownLine(control<PictureBox>("Form7", name)); }
@@ -165,7 +164,7 @@ TEST_F(LandingSitesTest, LoadsTheHomeAirportDefaultsAndStates) {
     EXPECT_EQ(box(10)->text(), "50");
     EXPECT_TRUE(check(1)->isChecked());
     EXPECT_TRUE(check(2)->isChecked());
-    EXPECT_EQ(lines(list("Form7", "List2")), QStringList({"ARKANSAS - AR", "KANSAS - KS"}));
+    EXPECT_EQ(listLines(list("Form7", "List2")), QStringList({"ARKANSAS - AR", "KANSAS - KS"}));
     EXPECT_EQ(form()->distanceUnits(), DistanceUnit::Statute);
     EXPECT_EQ(form()->windowTitle(), "Search for Local Landing Sites");
     EXPECT_TRUE(messages->texts().isEmpty());
@@ -190,8 +189,8 @@ TEST_F(LandingSitesTest, AroundAnAirportListsDrawsKeepsAndNamesTheNearest) {
                          "    Rwy = N/S  Rwy - L = 2500  TURF"};
     expected << aroundAirportBlock("K1") << aroundAirportBlock("K3") << aroundAirportBlock("K6");
     EXPECT_TRUE(windows().find("Form48")->isVisible());
-    EXPECT_EQ(lines(list("Form48")), expected);
-    EXPECT_EQ(lines(list("Form48"))[11], "    True Course = 0  Distance = 0 Miles");
+    EXPECT_EQ(listLines(list("Form48")), expected);
+    EXPECT_EQ(listLines(list("Form48"))[11], "    True Course = 0  Distance = 0 Miles");
     EXPECT_EQ(eastCourse, "90");
 
     // K3 and K6 lie equally far: the earlier one is the nearest, never the centre.
@@ -246,7 +245,7 @@ TEST_F(LandingSitesTest, OnlyTheCentreTakenLeavesTheNearestEmpty) {
     searchAround("K1", "0"); // nothing lies nearer than 0
     EXPECT_EQ(nearest(), QStringList({"0", "", "", ""}));
     EXPECT_TRUE(scratchIdentifiers().isEmpty());
-    EXPECT_EQ(lines(list("Form48")), QStringList({"Always Check Latest Data", "  "}));
+    EXPECT_EQ(listLines(list("Form48")), QStringList({"Always Check Latest Data", "  "}));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -254,7 +253,7 @@ TEST_F(LandingSitesTest, AroundACityPickedFromTheLists) {
     startWith();
     pick("List2", "KANSAS");
     EXPECT_EQ(box(11)->text(), "KANSAS");
-    EXPECT_EQ(lines(list("Form7", "List3")).size(), 3);
+    EXPECT_EQ(listLines(list("Form7", "List3")).size(), 3);
     EXPECT_EQ(strip("Picture1"), "Identified 3 KANSAS cities");
     pick("List3", "CENTRE");
     EXPECT_EQ(box(7)->text(), "CENTRE");
@@ -265,7 +264,7 @@ TEST_F(LandingSitesTest, AroundACityPickedFromTheLists) {
 
     // Course and distance before the elevation, four blanks before a surface; the airport
     // at the city's own position may be the nearest.
-    const QStringList all = lines(list("Form48"));
+    const QStringList all = listLines(list("Form48"));
     const int k1 = static_cast<int>(all.indexOf("(K1) - KANSAS - TOWN K1"));
     ASSERT_GE(k1, 0);
     EXPECT_EQ(all.mid(k1, 6),
@@ -319,7 +318,7 @@ TEST_F(LandingSitesTest, AnIdentifierNotFoundLeavesAnEmptyPlotThatListsNothing) 
     EXPECT_EQ(nearest(), QStringList({"0", "", "", ""}));
     EXPECT_EQ(strip("Picture1"), "Airport ID Not Found");
     EXPECT_EQ(strip("Picture3"), "Closest airport found is called ");
-    EXPECT_EQ(lines(list("Form48")), QStringList({"Always Check Latest Data", "  "}));
+    EXPECT_EQ(listLines(list("Form48")), QStringList({"Always Check Latest Data", "  "}));
     EXPECT_TRUE(drawnSinceClear(DrawCall::Kind::Circle).empty());
     EXPECT_EQ(readFile("tandrok.tmp"), before);
 
@@ -340,14 +339,14 @@ TEST_F(LandingSitesTest, APlotClickListsTheAirportsUnderThePointer) {
     clickPlot(x + 2.4, 55 - 2.4);
     ASSERT_TRUE(windows().isOpen("Form60"));
     EXPECT_EQ(windows().find("Form60")->windowTitle(), "Local Airport Data");
-    const QStringList k2 = lines(list("Form60"));
+    const QStringList k2 = listLines(list("Form60"));
     ASSERT_EQ(k2.size(), 6);
     EXPECT_EQ(k2[3], qtext("    True Course = " + eastCourse + "  Distance = " + eastDistance + " Miles"));
 
     clickPlot(x - 2.5, 55); // just outside
     EXPECT_EQ(list("Form60")->count(), 6);
     clickPlot(55, 55); // the centre again, added below
-    EXPECT_EQ(lines(list("Form60")).mid(6), aroundAirportBlock("K1"));
+    EXPECT_EQ(listLines(list("Form60")).mid(6), aroundAirportBlock("K1"));
 
     // Each listed record carries its own units; the window's stay as the profile gave them.
     std::string scratch = readFile("tandrok.tmp");
@@ -356,7 +355,7 @@ TEST_F(LandingSitesTest, APlotClickListsTheAirportsUnderThePointer) {
     scratch.replace(scratch.find(k1), k1.size(), "\"0\",\"0\",1,");
     writeFile("tandrok.tmp", scratch);
     clickPlot(55, 55);
-    EXPECT_EQ(lines(list("Form60")).last(3).first(), "    True Course = 0  Distance = 0 Kts");
+    EXPECT_EQ(listLines(list("Form60")).last(3).first(), "    True Course = 0  Distance = 0 Kts");
     EXPECT_EQ(form()->distanceUnits(), DistanceUnit::Statute);
     movePointer(55, 55);
     EXPECT_EQ(strip("Picture3"), "0 Miles   ");
@@ -370,7 +369,7 @@ TEST_F(LandingSitesTest, ThePointerReadsItsDistanceFromTheCentre) {
     EXPECT_EQ(strip("Picture3"), "0 Knots   ");
 
     searchAround("K1");
-    EXPECT_TRUE(lines(list("Form48"))[5].endsWith(" Kts"));
+    EXPECT_TRUE(listLines(list("Form48"))[5].endsWith(" Kts"));
     ASSERT_FALSE(strip("Picture1").isEmpty());
     struct Case {
         double x, y;
@@ -436,11 +435,11 @@ TEST_F(LandingSitesTest, AFailedScanKeepsWhatItTookForTheClick) {
     EXPECT_EQ(messages->texts(), QStringList({"Possible Input Error: Please Check Input Values"}));
     EXPECT_EQ(messages->beeps, 1);
     EXPECT_EQ(drawnSinceClear(DrawCall::Kind::Circle).size(), 2u);
-    EXPECT_EQ(lines(list("Form48")).size(), 14);
+    EXPECT_EQ(listLines(list("Form48")).size(), 14);
     EXPECT_EQ(scratchIdentifiers(), QStringList({"K2", "K1"}));
     EXPECT_EQ(box(4)->text(), "old"); // the end of the search was never reached
     clickPlot(55, 55);
-    EXPECT_EQ(lines(list("Form60")), aroundAirportBlock("K1"));
+    EXPECT_EQ(listLines(list("Form60")), aroundAirportBlock("K1"));
 }
 
 TEST_F(LandingSitesTest, EveryTrapShowsItsMessage) {
@@ -543,7 +542,7 @@ TEST_F(LandingSitesTest, LoadFailuresKeepTheBoxDefaults) {
         if (std::string(c.missing) == "crft.dat") {
             EXPECT_FALSE(form()->distanceUnits().has_value());
             searchAround("K1");
-            EXPECT_TRUE(lines(list("Form48"))[5].endsWith(" Miles"));
+            EXPECT_TRUE(listLines(list("Form48"))[5].endsWith(" Miles"));
             EXPECT_NE(readFile("tandrok.tmp").find("\"0\",\"0\",,\""), std::string::npos);
         }
     }

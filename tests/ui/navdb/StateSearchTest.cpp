@@ -48,7 +48,6 @@ protected:
         start();
     }
 
-    static QStringList lines(QListWidget* list) { return listLines(list); }
     static void click(QListWidget* list, int row) {
         list->setCurrentRow(row);
         emit list->itemClicked(list->item(row));
@@ -92,12 +91,12 @@ TEST_F(StateSearchTest, EachStateListsOnlyItsOwnAirports) {
     startWith();
     windows().show("Form3");
     EXPECT_EQ(windows().find("Form3")->windowTitle(), "Airport Identifier Search");
-    EXPECT_EQ(lines(list("Form3", "List2")),
+    EXPECT_EQ(listLines(list("Form3", "List2")),
               QStringList({"KANSAS", "ARKANSAS", "VIRGINIA", "WEST VIRGINIA", "DELAWARE"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         chooseState("Form3", c.state);
-        EXPECT_EQ(lines(list("Form3")), c.lines);
+        EXPECT_EQ(listLines(list("Form3")), c.lines);
         EXPECT_EQ(count("Form3"), c.count);
         EXPECT_EQ(status("Form3"), "Search Completed");
     }
@@ -165,17 +164,18 @@ TEST_F(StateSearchTest, EachStateListsOnlyItsOwnNavAids) {
     startWith();
     windows().show("Form6");
     EXPECT_EQ(windows().find("Form6")->windowTitle(), "Nav Aid Identifier Search");
-    EXPECT_EQ(lines(list("Form6", "List2")),
+    EXPECT_EQ(listLines(list("Form6", "List2")),
               QStringList({"KANSAS", "ARKANSAS", "VIRGINIA", "WEST VIRGINIA", "DELAWARE"}));
 
     chooseState("Form6", "VIRGINIA");
-    EXPECT_EQ(lines(list("Form6")), QStringList({"RICHMOND  (VVA)", "    FLAT ROCK  VORTAC", "    Frequency = 113.3",
-                                                 "NORFOLK  (VVB)", "    OCEANA  TACAN", "    Frequency = CH 87"}));
+    EXPECT_EQ(listLines(list("Form6")),
+              QStringList({"RICHMOND  (VVA)", "    FLAT ROCK  VORTAC", "    Frequency = 113.3", "NORFOLK  (VVB)",
+                           "    OCEANA  TACAN", "    Frequency = CH 87"}));
     EXPECT_EQ(count("Form6"), "2");
     EXPECT_EQ(status("Form6"), "Search Completed");
 
     chooseState("Form6", "WEST VIRGINIA");
-    EXPECT_EQ(lines(list("Form6")), QStringList({"ELKINS  (WVA)", "    RANDOLPH  NDB", "    Frequency = 385"}));
+    EXPECT_EQ(listLines(list("Form6")), QStringList({"ELKINS  (WVA)", "    RANDOLPH  NDB", "    Frequency = 385"}));
     EXPECT_EQ(count("Form6"), "1");
 
     // A clicked line goes to the status strip and nowhere else.
@@ -184,7 +184,7 @@ TEST_F(StateSearchTest, EachStateListsOnlyItsOwnNavAids) {
     EXPECT_FALSE(windows().isOpen(kSurfaceForm));
 
     chooseState("Form6", "KANSAS");
-    EXPECT_EQ(lines(list("Form6")), QStringList({"NO NAVAGATIONAL DATA FOUND"}));
+    EXPECT_EQ(listLines(list("Form6")), QStringList({"NO NAVAGATIONAL DATA FOUND"}));
     EXPECT_EQ(count("Form6"), "0");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -211,7 +211,7 @@ TEST_F(StateSearchTest, AStateFileThatCannotBeReadKeepsTheStatesBeforeTheFault) 
             windows().show(form);
             EXPECT_EQ(messages->texts(), QStringList({"Possible Error: Please State.dat File"}));
             EXPECT_EQ(messages->beeps, 1);
-            EXPECT_EQ(lines(list(form, "List2")), c.listed);
+            EXPECT_EQ(listLines(list(form, "List2")), c.listed);
         }
     }
 }
