@@ -46,7 +46,7 @@ FaaReductionWindow::FaaReductionWindow(const Kind& kind)
 
     auto* title = makeLabel(c, "Label2", kind.title, 120, 60, inner, 360);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(title, "MS Sans Serif", 12, true);
+    setLettering(title, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(title, QColor(0, 0, 255));
     auto* instructions = makeLabel(c, "Label1", kind.instructions, 120, 480, inner, 1080);
     setLettering(instructions, "MS Sans Serif", 8.25);

@@ -6,10 +6,7 @@ namespace trelkin {
 
 void rule(QWidget* client, int x1, int y1, int x2, int y2) { new LineControl(client, x1, y1, x2, y2, Qt::black); }
 
-void setTitleLettering(QWidget* widget) {
-    constexpr bool kBold = true;
-    setLettering(widget, "MS Sans Serif", 9.75, kBold);
-}
+void setTitleLettering(QWidget* widget) { setLettering(widget, "MS Sans Serif", 9.75, LetterWeight::Bold); }
 
 void letterAsTitle(QLabel* label) {
     setTitleLettering(label);

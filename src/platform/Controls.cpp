@@ -200,11 +200,11 @@ void setTransparent(QWidget* widget) {
     widget->setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void setLettering(QWidget* widget, const QString& family, double pointSize, bool bold, bool italic) {
+void setLettering(QWidget* widget, const QString& family, double pointSize, LetterWeight weight, LetterSlant slant) {
     QFont font(installedFamily(family));
     font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setBold(weight == LetterWeight::Bold);
+    font.setItalic(slant == LetterSlant::Italic);
     widget->setFont(font);
 }
 

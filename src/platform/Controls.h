@@ -116,6 +116,9 @@ void addLines(QListWidget* list, const std::vector<std::string>& lines);
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackColor(QWidget* widget, const QColor& color); // opaque background
 void setTransparent(QWidget* widget);
-void setLettering(QWidget* widget, const QString& family, double pointSize, bool bold = false, bool italic = false);
+enum class LetterWeight { Normal, Bold };
+enum class LetterSlant { Upright, Italic };
+void setLettering(QWidget* widget, const QString& family, double pointSize, LetterWeight weight = LetterWeight::Normal,
+                  LetterSlant slant = LetterSlant::Upright);
 
 } // namespace trelkin

@@ -22,7 +22,7 @@ Form63::Form63() : Form("Form63", "Selected Details", 4584, 1764, FormStyle{.min
     auto* frame = new PictureBox(client(), "Picture1", 30, 30, clientWidthTwips() - 60, clientHeightTwips() - 60);
     frame->setBackColor(paletteColor(7));
     detailsList_ = makeListBox(frame, "List1", 45, 45, clientWidthTwips() - 150, clientHeightTwips() - 150);
-    setLettering(detailsList_, "Small Fonts", 6.75, true);
+    setLettering(detailsList_, "Small Fonts", 6.75, LetterWeight::Bold);
     setTextColor(detailsList_, paletteColor(1));
     connect(detailsList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 }

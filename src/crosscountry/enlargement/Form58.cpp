@@ -151,24 +151,24 @@ Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, 
     courseLabel_ = makeLabel(stretchPlot_, "Label2", "", kPictureWidth - 1500, middle + 60, 1400, 240);
     courseLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColor(courseLabel_, paletteColor(4));
-    setLettering(courseLabel_, "MS Sans Serif", 8.25, true);
+    setLettering(courseLabel_, "MS Sans Serif", 8.25, LetterWeight::Bold);
     courseLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const int listLeft = 60 + kPictureWidth + 120;
     const int listWidth = clientWidthTwips() - listLeft - 60;
     auto heading = [&](const char* name, const char* text, int top, int colour) {
         QLabel* label = makeLabel(c, name, text, listLeft, top, listWidth, 240);
-        setLettering(label, "MS Sans Serif", 8.25, true);
+        setLettering(label, "MS Sans Serif", 8.25, LetterWeight::Bold);
         setTextColor(label, paletteColor(colour));
     };
     heading("Label3", "Airports", 60, 1);
     airportList_ = makeListBox(c, "List1", listLeft, 300, listWidth, 2220);
-    setLettering(airportList_, "Small Fonts", 6.75, true);
+    setLettering(airportList_, "Small Fonts", 6.75, LetterWeight::Bold);
     setTextColor(airportList_, paletteColor(1));
     connect(airportList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     heading("Label4", "Navigational Aids", 2640, 4);
     navAidList_ = makeListBox(c, "List2", listLeft, 2880, listWidth, 2232);
-    setLettering(navAidList_, "Small Fonts", 6.75, true);
+    setLettering(navAidList_, "Small Fonts", 6.75, LetterWeight::Bold);
     setTextColor(navAidList_, paletteColor(4));
     connect(navAidList_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
 

@@ -61,7 +61,7 @@ Form800::Form800() : Form("Form800", "US Macro Map", 9600, 5445, FormStyle{.mini
     connect(backgroundButton, &QPushButton::clicked, this, &Form800::Command1_Click);
 
     legGrid_ = makeGrid(c, "Grid1", 5220, 3720, kGridWidth, 1260);
-    setLettering(legGrid_, "Small Fonts", 6.75, true);
+    setLettering(legGrid_, "Small Fonts", 6.75, LetterWeight::Bold);
     legGrid_->setCols(kLegColumns);
     legGrid_->setRows(kLegRowsAtStart);
 }

@@ -67,10 +67,10 @@ PathListForm::PathListForm(const char* name, const char* caption, const char* he
     : Form(name, caption, 6000, 6600) {
     QWidget* c = client();
     auto* label = makeLabel(c, "Label1", heading, 120, 60, 5600, 300);
-    setLettering(label, "MS Sans Serif", 9.75, true);
+    setLettering(label, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(label, paletteColor(colour));
     list_ = makeListBox(c, "List1", 120, 420, clientWidthTwips() - 240, clientHeightTwips() - 540);
-    setLettering(list_, "Small Fonts", 6.75, true);
+    setLettering(list_, "Small Fonts", 6.75, LetterWeight::Bold);
     setTextColor(list_, paletteColor(colour));
 }
 

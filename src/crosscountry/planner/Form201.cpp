@@ -61,7 +61,7 @@ QLabel* caption(QWidget* parent, const QString& forControl, const QString& text,
 
 QLabel* heading(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
     QLabel* label = makeLabel(parent, name, text, left, top, width, 240);
-    setLettering(label, "MS Sans Serif", 8.25, true);
+    setLettering(label, "MS Sans Serif", 8.25, LetterWeight::Bold);
     setTextColor(label, paletteColor(1));
     return label;
 }
@@ -134,7 +134,7 @@ Form201::Form201()
     connect(trackScroll_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
 
     auto* title = makeLabel(c, "Label19", "Cross Country Track Plotting Function Constraints", 60, 2450, 6000, 260);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, paletteColor(4));
 
     auto text = [&](int number, int left, int top, int width) {
@@ -188,7 +188,7 @@ Form201::Form201()
     phaseStrip_ = new StatusStrip(c, "Picture2", kPictureLeft, 4680, kPictureWidth, 240);
     phaseStrip_->setForeColor(paletteColor(4));
     auto* searching = makeLabel(c, "Label18", "SEARCHING DATA BASE", 60, 4980, 3000, 220);
-    setLettering(searching, "MS Sans Serif", 7.8, true);
+    setLettering(searching, "MS Sans Serif", 7.8, LetterWeight::Bold);
     statusStrip_ = new StatusStrip(c, "Picture3", kPictureLeft, 5220, kPictureWidth, 260);
     statusStrip_->setForeColor(paletteColor(1));
     statusStrip_->setDrawWidth(20);
@@ -512,7 +512,7 @@ void Form201::Picture1_MouseDown(double x) { Form58::enlargeTrackPlot(x); }
 Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
     QWidget* c = client();
     auto* title = makeLabel(c, "Label1", "Enroute Fuel Status", 120, 60, 4000, 300);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, paletteColor(1));
     const char* captions[] = {"Fuel Needed Gallons", "Distance Until one Hour Reserve Met", "No of Refuel Stops"};
     QLineEdit** figures[] = {&fuelNeededBox_, &reserveRangeBox_, &refuelStopsBox_};
@@ -523,7 +523,7 @@ Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
     }
     makeLabel(c, "Label5", "Potential Refueling Airports", 120, 1560, 4000, 240);
     refuelList_ = makeListBox(c, "List1", 120, 1800, 4950, 1560);
-    setLettering(refuelList_, "MS Sans Serif", 8, true);
+    setLettering(refuelList_, "MS Sans Serif", 8, LetterWeight::Bold);
     connect(refuelList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     fuelGauge_ = new PictureBox(c, "Picture1", 5400, 450, 600, 2910);
@@ -596,7 +596,7 @@ Form53::Form53()
         240, 240, w - 480, clientHeightTwips() - 360);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(text, "MS Sans Serif", 9.75, true);
+    setLettering(text, "MS Sans Serif", 9.75, LetterWeight::Bold);
 }
 
 void Form53::sls_Click() {
@@ -612,7 +612,7 @@ Form46::Form46() : Form("Form46", "Hint/Help", 4500, 1500, FormStyle{.background
                            120, clientWidthTwips() - 240, clientHeightTwips() - 240);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    setLettering(text, "MS Sans Serif", 8.25, true);
+    setLettering(text, "MS Sans Serif", 8.25, LetterWeight::Bold);
     setTextColor(text, paletteColor(4));
     closingTimer_ = new Timer(this, "Timer1", 5000, Timer::Starts::Stopped);
     connect(closingTimer_, &Timer::tick, this, &Form46::Timer1_Timer);

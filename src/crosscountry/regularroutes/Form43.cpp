@@ -58,7 +58,7 @@ std::vector<std::string> routesOnDisk() {
 Form43::Form43() : Form("Form43", " Regular Routes", 9180, 6360) {
     QWidget* c = client();
     auto* heading = makeLabel(c, "Label1", "FLIGHT PLAN WORKSHEET FOR REGULAR ROUTES", 120, 90, 8800, 300);
-    setLettering(heading, "MS Sans Serif", 9.75, true);
+    setLettering(heading, "MS Sans Serif", 9.75, LetterWeight::Bold);
 
     constexpr int kTop = 540, kPitch = 400, kBoxHeight = 315;
     const BoxPlace inputs[] = {{&Form43::fromBox_, 1, "From"},

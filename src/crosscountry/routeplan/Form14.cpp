@@ -82,7 +82,7 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
     variationBox_ = makeTextBox(c, "Text15", "Text15", 2440, 420, 580, 285);
 
     auto* header = makeLabel(c, "Label7", " Identifyer   True Course    Distance   Var", 60, 800, 5500, 220);
-    setLettering(header, "MS Sans Serif", 8.25, true);
+    setLettering(header, "MS Sans Serif", 8.25, LetterWeight::Bold);
     legLines_ = makeListBox(c, "List1", 60, 1020, 5500, 840);
     connect(legLines_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
@@ -318,7 +318,7 @@ Form34::Form34() : Form("Form34", "Course and Distance", 7200, 4200, FormStyle{.
     const int w = clientWidthTwips();
     auto* title = makeLabel(client(), "Label1", "COURSE AND DISTANCE", 0, 90, w, 300);
     title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, QColor(255, 0, 0));
     auto* text = makeLabel(
         client(), "Label2",
@@ -334,7 +334,7 @@ Form34::Form34() : Form("Form34", "Course and Distance", 7200, 4200, FormStyle{.
         "DIRECTORY",
         240, 480, w - 480, clientHeightTwips() - 600);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(text, "MS Sans Serif", 7.8, true);
+    setLettering(text, "MS Sans Serif", 7.8, LetterWeight::Bold);
 }
 
 } // namespace trelkin

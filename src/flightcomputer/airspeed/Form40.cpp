@@ -32,7 +32,7 @@ Form40::Form40() : Form("Form40", "Indicated and True Airspeeds", 5460, 4140) {
     QWidget* c = client();
     auto* title = makeLabel(c, "Label6", "INDICATED AND TRUE AIRSPEEDS", 0, 120, clientWidthTwips(), 330);
     title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, QColor(0, 0, 128));
 
     makeLabel(c, "Label1", "True Air Speed", 240, 600, 2160, 255);

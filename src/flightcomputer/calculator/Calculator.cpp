@@ -45,7 +45,7 @@ Calculator::Calculator() : Form("Calculator", "Calculator", 3885, 3600) {
     readout_ = makeLabel(c, "Readout", "0.", kLeft, 120, columnLeft(4) + kKeyWidth - kLeft, 495);
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setWordWrap(false);
-    setLettering(readout_, "MS Sans Serif", 12, true);
+    setLettering(readout_, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(readout_, Qt::black);
     setBackColor(readout_, Qt::yellow);
 

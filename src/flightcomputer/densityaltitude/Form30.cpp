@@ -50,7 +50,7 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
     addOpeningCommand("WXcnvs", "&Wx Conversions", "Form64");
 
     auto* title = makeLabel(client(), "Label6", "DENSITY ALTITUDE", 240, 120, 3600, 360);
-    setLettering(title, "MS Sans Serif", 12, true);
+    setLettering(title, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(title, QColor(0, 0, 128));
 
     // The boxes and the result stand above the aeroplane's path, which starts 2200 twips
@@ -68,7 +68,7 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
 
     resultLabel_ = makeLabel(client(), "Label5", "", 240, 1440, 5580, 420);
     resultLabel_->setAlignment(Qt::AlignCenter);
-    setLettering(resultLabel_, "MS Sans Serif", 12, true);
+    setLettering(resultLabel_, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(resultLabel_, QColor(192, 0, 0));
 
     const QSize pictureSize = twipsSize(kPictureWidth, kPictureHeight);

@@ -44,7 +44,7 @@ Form35::Form35() : Form("Form35", "Local Time to GMT", kWidth, kHeight) {
     gmtClockLabel_ = makeLabel(c, "Label4", "", 360 + half, 120, half, 420);
     makeLabel(c, "Label3", "GMT Time", 360 + half, 540, half, 255);
     for (QLabel* clock : {localClockLabel_, gmtClockLabel_}) {
-        setLettering(clock, "MS Sans Serif", 12, true);
+        setLettering(clock, "MS Sans Serif", 12, LetterWeight::Bold);
         setTextColor(clock, QColor(0, 0, 128));
     }
 

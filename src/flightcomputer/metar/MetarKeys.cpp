@@ -139,17 +139,14 @@ void onLineClicked(QListWidget* list, Window* window, void (Window::*handler)())
 QLabel* title(QWidget* parent, const char* text, int width) {
     auto* label = makeLabel(parent, "Label1", text, 120, 60, width, 285);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(label, "MS Sans Serif", 9.75, true);
+    setLettering(label, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(label, QColor(0, 0, 128));
     return label;
 }
 
-// The report keys explain in bold, the codes window in plain lettering.
-enum class Lettering { Plain, Bold };
-
 // The explanation panel: bordered, blue lettering on white, centred and wrapped.
 QLabel* panel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
-              Lettering lettering) {
+              LetterWeight weight) {
     auto* label = makeLabel(parent, name, text, left, top, width, height);
     label->setTextFormat(Qt::PlainText); // "<2,000 ft" is text, not markup
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -157,7 +154,7 @@ QLabel* panel(QWidget* parent, const char* name, const QString& text, int left, 
     label->setMargin(6);
     setBackColor(label, Qt::white);
     setTextColor(label, Qt::blue);
-    setLettering(label, "MS Sans Serif", 9.75, lettering == Lettering::Bold);
+    setLettering(label, "MS Sans Serif", 9.75, weight);
     return label;
 }
 
@@ -165,7 +162,7 @@ QLabel* sample(QWidget* parent, const char* name, const char* text, int top, int
     auto* label = makeLabel(parent, name, text, 120, top, width, height);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(label, "MS Sans Serif", 8.25, true);
+    setLettering(label, "MS Sans Serif", 8.25, LetterWeight::Bold);
     return label;
 }
 
@@ -182,7 +179,8 @@ ReportKeyForm::ReportKeyForm(const QString& name, const QString& caption, const 
     sample(c, texts.sampleName, texts.sample, kSampleTop, width, texts.sampleHeight);
     groupList_ = makeListBox(c, "List1", 120, listTop, 2400, kBottom - listTop);
     onLineClicked(groupList_, this, &ReportKeyForm::List1_Click);
-    explanationPanel_ = panel(c, texts.panelName, "", 2640, listTop, width - 2520, kBottom - listTop, Lettering::Bold);
+    explanationPanel_ = panel(c, texts.panelName, "", 2640, listTop, width - 2520, kBottom - listTop,
+                              LetterWeight::Bold); // the report keys explain in bold
     addOpeningCommand(texts.abbreviationsCommand, "Abbreviations", "Form67", OpenFailure::Beep);
 }
 
@@ -221,13 +219,14 @@ Form67::Form67() : Form("Form67", "METAR/TAF Abbreviations", 6300, 4500) {
     auto caption = [&](const char* name, const char* text, int left) {
         auto* label = makeLabel(c, name, text, left, 120, 1500, 255);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setLettering(label, "MS Sans Serif", 8.25, true);
+        setLettering(label, "MS Sans Serif", 8.25, LetterWeight::Bold);
     };
     caption("Label1", "QUALIFIER", 120);
     qualifierList_ = makeListBox(c, "List1", 120, 405, 1500, 3480);
     caption("Label2", "WEATHER", 1740);
     weatherList_ = makeListBox(c, "List2", 1740, 405, 1500, 3480);
-    explanationPanel_ = panel(c, "Label3", "", 3360, 405, clientWidthTwips() - 3480, 3480, Lettering::Plain);
+    explanationPanel_ = panel(c, "Label3", "", 3360, 405, clientWidthTwips() - 3480, 3480,
+                              LetterWeight::Normal); // the codes window in plain lettering
     onLineClicked(qualifierList_, this, &Form67::List1_Click);
     onLineClicked(weatherList_, this, &Form67::List2_Click);
 }

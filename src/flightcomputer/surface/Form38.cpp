@@ -31,7 +31,7 @@ Form38::Form38() : Form("Form38", "Airport Surface Calculations", 6300, 5115) {
     QWidget* c = client();
     titleLabel_ = makeLabel(c, "Label3", "Airport Surface Conditions", 0, 120, clientWidthTwips(), 330);
     titleLabel_->setAlignment(Qt::AlignHCenter);
-    setLettering(titleLabel_, "MS Sans Serif", 9.75, true);
+    setLettering(titleLabel_, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(titleLabel_, QColor(0, 0, 128));
 
     auto* density = makeFrame(c, "Frame1", "Density Altitude", 120, 540, clientWidthTwips() - 240, 1800);

@@ -50,7 +50,7 @@ Form45::Form45() : Form("Form45", "Time to Altitude", kWidth, kHeight, FormStyle
                         QLineEdit*& temperature) {
         const auto label = [&](int offset) { return QString("Label%1").arg(firstLabel + offset); };
         const auto box = [&](int offset) { return QString("Text%1").arg(firstBox + offset); };
-        setLettering(makeLabel(c, label(0), heading, 240, top, 2400, 255), "MS Sans Serif", 8.25, true);
+        setLettering(makeLabel(c, label(0), heading, 240, top, 2400, 255), "MS Sans Serif", 8.25, LetterWeight::Bold);
         makeLabel(c, label(1), "Altitude", 240, top + 300, 1200, 255);
         altitude = makeTextBox(c, box(0), "", 240, top + 570, 1200, 315);
         makeLabel(c, label(2), "Temp - F", 1560, top + 300, 1200, 255);

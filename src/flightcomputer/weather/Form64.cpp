@@ -55,7 +55,7 @@ Form64::Form64() : Form("Form64", "Weather Conversions", kWidth, kHeight, FormSt
     quantityLabel_ = makeLabel(output, "Label4", "", 120, 270, inner - 240, 300);
     valueLabel_ = makeLabel(output, "Label5", "", 120, 600, inner - 240, 330);
     for (QLabel* label : {quantityLabel_, valueLabel_}) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(valueLabel_, "MS Sans Serif", 9.75, true);
+    setLettering(valueLabel_, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(valueLabel_, QColor(0, 0, 128));
 
     auto* windChill = makeButton(c, "Command1", "Wind Chill", 240, 3480, inner, 420);

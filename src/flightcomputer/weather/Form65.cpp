@@ -51,12 +51,12 @@ Form65::Form65() : Form("Form65", "Wind Chill Factors", kWidth, kHeight, FormSty
 
     windChillLabel_ = makeLabel(c, "Label4", "", 240, 1560, inner, 540);
     windChillLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(windChillLabel_, "MS Sans Serif", 18, true);
+    setLettering(windChillLabel_, "MS Sans Serif", 18, LetterWeight::Bold);
     setTextColor(windChillLabel_, paletteColor(kLettering));
 
     dangerLabel_ = makeLabel(c, "Label5", "", 240, 2160, inner, 330);
     dangerLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    setLettering(dangerLabel_, "MS Sans Serif", 8.25, true);
+    setLettering(dangerLabel_, "MS Sans Serif", 8.25, LetterWeight::Bold);
 
     auto* calculate = makeButton(c, "Command1", "Wind Chill", 240, 2640, inner, 420);
     connect(calculate, &QPushButton::clicked, this, &Form65::Command1_Click);

@@ -32,7 +32,7 @@ Form37::Form37() : Form("Form37", "Distances Between Cities", 9600, 6300, FormSt
 
     auto* title = makeLabel(c, "Label1", "Straight Line Distances Between US Cities", 0, 90, width, 330);
     title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, paletteColor(1));
 
     makeLabel(c, "Label2", "State List", 120, 480, 2400, 255);

@@ -80,11 +80,11 @@ Form17::Form17() : Form("Form17", "USA/FAA Data Map ", 9600, 8070) {
     for (const auto& [name, letter, top] : {std::tuple{"Label3", "N", 3300}, std::tuple{"Label4", "S", 4830}}) {
         QLabel* mark = makeLabel(c, name, letter, crossX - 150, top, 300, 270);
         mark->setAlignment(Qt::AlignCenter);
-        setLettering(mark, "MS Sans Serif", 9.75, true);
+        setLettering(mark, "MS Sans Serif", 9.75, LetterWeight::Bold);
     }
 
     auto* searching = makeLabel(c, "Label5", "Searching", kColumn, 5520, kColumnWidth, 240);
-    setLettering(searching, "MS Sans Serif", 8.25, true);
+    setLettering(searching, "MS Sans Serif", 8.25, LetterWeight::Bold);
     phaseStrip_ = new StatusStrip(c, "Picture3", kColumn, 5790, kColumnWidth, 285);
     phaseStrip_->setForeColor(paletteColor(1));
 

@@ -28,13 +28,13 @@ DataMapListForm::DataMapListForm(const char* name, const char* caption, const ch
     int top = 60;
     if (heading) {
         auto* label = makeLabel(c, "Label1", heading, 120, top, clientWidthTwips() - 240, 300);
-        setLettering(label, "MS Sans Serif", 9.75, true);
+        setLettering(label, "MS Sans Serif", 9.75, LetterWeight::Bold);
         setTextColor(label, paletteColor(colour));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         top += 360;
     }
     list_ = makeListBox(c, "List1", 120, top, clientWidthTwips() - 240, clientHeightTwips() - top - 120);
-    setLettering(list_, "Small Fonts", 6.75, true);
+    setLettering(list_, "Small Fonts", 6.75, LetterWeight::Bold);
     setTextColor(list_, paletteColor(colour));
 }
 

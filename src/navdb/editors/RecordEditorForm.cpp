@@ -46,7 +46,7 @@ RecordEditorForm::RecordEditorForm(const QString& name, const QString& caption, 
 
     auto* title = makeLabel(c, "Label1", layout.title, 0, 120, width, 330);
     title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, paletteColor(1));
 
     int largest = 1;

@@ -42,7 +42,7 @@ QListWidget* resultList(Form* form, int top) {
 Form48::Form48() : Form(kLocalAirportsForm, "Local Airports", 6120, 6600) {
     auto* heading = makeLabel(client(), "Label1", "Local Airports", 120, 90, clientWidthTwips() - 240, 300);
     heading->setAlignment(Qt::AlignHCenter);
-    setLettering(heading, "MS Sans Serif", 9.75, true);
+    setLettering(heading, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(heading, paletteColor(1));
     resultList_ = resultList(this, 450);
     connect(resultList_, &QListWidget::itemClicked, this, &Form48::List1_Click);

@@ -19,7 +19,7 @@ StateSearchForm::StateSearchForm(const QString& name, const QString& caption, co
 
     auto* title = makeLabel(c, "Label1", texts.title, 0, 120, width, 330);
     title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 9.75, true);
+    setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, paletteColor(1));
 
     makeLabel(c, "Label2", "STATE", 120, 600, kStateWidth, 255);

@@ -41,7 +41,7 @@ Form32::Form32()
     int top = 120;
     for (const Line& line : address) {
         auto* label = makeLabel(photo_, line.name, line.text, 180, top, 4200, 225);
-        setLettering(label, "MS Sans Serif", 8.25, true);
+        setLettering(label, "MS Sans Serif", 8.25, LetterWeight::Bold);
         setTextColor(label, Qt::white);
         top += 225;
     }
@@ -49,12 +49,12 @@ Form32::Form32()
     // The title stands on the bank of cloud that the photograph has across its sky.
     auto* title = makeLabel(photo_, "Label5", "TRELKIN+ FLIGHT PLANNING WIN95/NT UTILITIES", 0, 1560, w, 360);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(title, "MS Sans Serif", 12, true);
+    setLettering(title, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(title, QColor(255, 0, 0));
 
     auto* notice = makeLabel(photo_, "Label2", "", 0, h - 300, w, 260);
     notice->setAlignment(Qt::AlignHCenter);
-    setLettering(notice, "MS Sans Serif", 8.25, false, true);
+    setLettering(notice, "MS Sans Serif", 8.25, LetterWeight::Normal, LetterSlant::Italic);
     setTextColor(notice, QColor(255, 255, 0));
 
     // The two wing pictures are kept in hidden images; the flying bird takes its picture

@@ -84,7 +84,7 @@ InfoWindow::InfoWindow(const InfoLayout& layout)
     auto* heading = makeLabel(client(), layout.titleName, layout.title, kTextLeft, 60,
                               clientWidthTwips() - kTextLeft - kMargin, 300);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(heading, "MS Sans Serif", 9.6, true);
+    setLettering(heading, "MS Sans Serif", 9.6, LetterWeight::Bold);
     setTextColor(heading, QColor(255, 0, 0));
 }
 
@@ -92,7 +92,7 @@ QLabel* InfoWindow::addText(const QString& name, Qt::Alignment alignment, int to
     if (height == 0) height = clientHeightTwips() - top - 60;
     auto* label = makeLabel(client(), name, "", kTextLeft, top, clientWidthTwips() - kTextLeft - kMargin, height);
     label->setAlignment(alignment);
-    setLettering(label, "MS Sans Serif", 7.8, true);
+    setLettering(label, "MS Sans Serif", 7.8, LetterWeight::Bold);
     return label;
 }
 

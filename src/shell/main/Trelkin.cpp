@@ -193,7 +193,7 @@ void Trelkin::buildPictures() {
 
     auto* title = makeLabel(backdrop_, "Label1", "TRELKIN+ FLIGHT PLANNING UTILITIES", 0, 150, kPictureWidth, 500);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setLettering(title, "MS Sans Serif", 18, true);
+    setLettering(title, "MS Sans Serif", 18, LetterWeight::Bold);
     setTextColor(title, QColor(255, 0, 0));
 
     new LineControl(backdrop_, 600, 700, kPictureWidth - 600, 700, Qt::white, 2);
@@ -208,7 +208,7 @@ void Trelkin::buildPictures() {
     for (size_t i = 0; i < featureLabels_.size(); ++i) {
         const Entry& f = kFeatureLabels[i];
         auto* label = featureLabels_[i] = makeClickLabel(backdrop_, f.control, f.caption, 240, top, 2600, 240);
-        setLettering(label, "MS Sans Serif", 9.75, true);
+        setLettering(label, "MS Sans Serif", 9.75, LetterWeight::Bold);
         setTextColor(label, QColor(255, 255, 0));
         setTransparent(label);
         label->setCursor(kQuestionMark);

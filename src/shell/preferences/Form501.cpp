@@ -121,7 +121,7 @@ void Form501::buildBoxes() {
     QWidget* c = client();
     auto* title = makeLabel(c, "Label21", "UP DATE PREFERENCES", 0, 60, kClientWidth, 330);
     title->setAlignment(Qt::AlignHCenter);
-    setLettering(title, "MS Sans Serif", 12, true);
+    setLettering(title, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(title, QColor(0, 0, 128));
 
     const Column& arms = kColumns[1];
@@ -131,7 +131,7 @@ void Form501::buildBoxes() {
                               arms.boxLeft + arms.boxWidth + 340 - headingLeft, 255);
     heading->setWordWrap(false);
     heading->setAlignment(Qt::AlignHCenter);
-    setLettering(heading, "MS Sans Serif", 8.25, true);
+    setLettering(heading, "MS Sans Serif", 8.25, LetterWeight::Bold);
 
     for (const BoxLayout& b : kBoxes) {
         const Column& col = kColumns[b.column];

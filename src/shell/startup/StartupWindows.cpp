@@ -36,7 +36,7 @@ Form1::Form1() : Form("Form1", "USA FAA Data  Base", kStartupWidth, kStartupHeig
     artwork::showPaintedAhead(picture, artwork::startupPicture);
     auto* label = makeLabel(client(), "Label1", "Trelkin+ Navigation", 1140, 300, w - 1200, 360);
     label->setAlignment(Qt::AlignCenter);
-    setLettering(label, "MS Sans Serif", 9.75, true);
+    setLettering(label, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setBackColor(label, QColor(255, 255, 0));
 }
 
@@ -63,11 +63,11 @@ Form33::Form33()
     artwork::showPaintedAhead(picture, artwork::loadingPicture);
     auto* line1 = makeLabel(picture, "Label1", "TRELKIN+ FLIGHT UTILITIES", 0, 1800, clientWidthTwips(), 400);
     line1->setAlignment(Qt::AlignCenter);
-    setLettering(line1, "MS Sans Serif", 12, true);
+    setLettering(line1, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(line1, Qt::white);
     auto* line2 = makeLabel(picture, "Label2", "ONE MOMENT LOADING UTILITIES", 0, 2300, clientWidthTwips(), 300);
     line2->setAlignment(Qt::AlignCenter);
-    setLettering(line2, "MS Sans Serif", 9.75, true);
+    setLettering(line2, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(line2, Qt::white);
 }
 
