@@ -6,6 +6,7 @@
 #include "common/RunwayList.h"
 #include "common/Settings.h"
 #include "common/SurfaceLine.h"
+#include "flightcomputer/densityaltitude/DensityAltitudeHandoff.h"
 #include "navdb/help/HelpWindows.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/AppState.h"
@@ -98,7 +99,7 @@ Form2::Form2() : Form("Form2", "U.S. Airport Data", 10200, 5400, FormStyle{.hasM
     addOpeningCommand("search", "&Search States for Identifier", "Form3", OpenFailure::Ignore, OpenPointer::Hourglass);
     // The density altitude opens with this airport's elevation.
     QAction* densityAltitude = addMenuCommand("dfpge", "&Density Altitude");
-    densityAltitude->setEnabled(windows().isRegistered("Form30"));
+    densityAltitude->setEnabled(windows().isRegistered(densityaltitude::kDensityAltitudeForm));
     connect(densityAltitude, &QAction::triggered, this, &Form2::dfpge_Click);
     addOpeningCommand("bbvbvbv", "&Conversions", "Form20", OpenFailure::Ignore, OpenPointer::Hourglass);
 }
@@ -243,8 +244,7 @@ void Form2::dfpge_Click() {
     // An elevation box without a number opens nothing and says nothing.
     silently([&] {
         const float elevation = parseSingle(trim(stdtext(elevationBox_)));
-        windows().control<QLineEdit>("Form30", "Text1")->setText(qtext(formatSingle(elevation)));
-        windows().show("Form30");
+        densityaltitude::handElevationToDensityAltitude(qtext(formatSingle(elevation)));
     });
 }
 
