@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/PlotSymbols.h"
 #include "common/Settings.h"
+#include "navdb/datamap/DataMapHandoff.h"
 #include "navdb/datamap/DataMapPick.h"
 #include "navdb/datamap/DataMapSearch.h"
 #include "platform/AppState.h"
@@ -15,7 +16,6 @@
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
 #include "platform/SymbolReplay.h"
-#include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -43,11 +43,9 @@ constexpr int kMapSide = 6960;
 constexpr int kColumn = 7260;
 constexpr int kColumnWidth = 2040;
 
-QListWidget* resultList(const char* form) { return windows().control<QListWidget>(form, "List1"); }
-
 // Clears a result list down to its caution line (creating its window unseen when needed).
 void restartList(const char* form) {
-    QListWidget* list = resultList(form);
+    QListWidget* list = dataMapList(form);
     list->clear();
     list->addItem(kCautionLine);
 }
@@ -135,8 +133,8 @@ void Form17::plot() {
     map_->setFontBold(true);
     map_->setFontSize(5);
 
-    restartList("Form18");
-    restartList("Form19");
+    restartList(kAirportsForm);
+    restartList(kNavAidsForm);
 
     phaseStrip_->showLine("Identifier");
     std::optional<AirportRecord> centre;
@@ -155,8 +153,7 @@ void Form17::plot() {
 
     std::string airportScratch = airportHeaderLine();
     if (airportsCheck_->isChecked()) {
-        windows().show("Form18");
-        QListWidget* list = resultList("Form18");
+        QListWidget* list = showDataMapList(kAirportsForm);
         bottomStrip_->cls();
         phaseStrip_->showLine("Airports");
         ScanProgress progress(*bottomStrip_, kScanStep, kExpectedAirports);
@@ -173,8 +170,7 @@ void Form17::plot() {
 
     std::string navAidScratch = navAidHeaderLine();
     if (navAidsCheck_->isChecked()) {
-        windows().show("Form19");
-        QListWidget* list = resultList("Form19");
+        QListWidget* list = showDataMapList(kNavAidsForm);
         map_->setFillStyle(FillStyle::Transparent);
         map_->setFontSize(6);
         bottomStrip_->cls();
@@ -216,15 +212,13 @@ void Form17::Picture1_MouseDown(double x, double y) {
             if (airportsCheck_->isChecked()) {
                 pickAirports(AppState::file(kAirportScratchFile), x, y, [](const LocalAirportRecord& record) {
                     const auto lines = pickedAirportLines(record);
-                    windows().show("Form61");
-                    addLines(resultList("Form61"), lines);
+                    addLines(showDataMapList(kLocalAirportsForm), lines);
                 });
             }
             if (navAidsCheck_->isChecked()) {
                 pickNavAids(AppState::file(kNavAidScratchFile), x, y, [](const LocalNavAidRecord& record) {
                     const auto lines = pickedNavAidLines(record);
-                    windows().show("Form62");
-                    addLines(resultList("Form62"), lines);
+                    addLines(showDataMapList(kLocalNavAidsForm), lines);
                 });
             }
         },

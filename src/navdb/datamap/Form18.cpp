@@ -1,13 +1,12 @@
 #include "navdb/datamap/Form18.h"
 
+#include "navdb/datamap/DataMapHandoff.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
-#include "platform/StatusStrip.h"
-#include "platform/WindowRegistry.h"
 
 #include <QListWidget>
 
@@ -43,9 +42,7 @@ QString DataMapListForm::clickedLine() const {
     return item ? item->text() : QString();
 }
 
-void DataMapListForm::showOnMap() const {
-    windows().control<StatusStrip>("Form17", "Picture2")->showLine(clickedLine());
-}
+void DataMapListForm::showOnMap() const { datamap::showOnDataMap(clickedLine()); }
 
 void DataMapListForm::airportLineClicked() const {
     WaitCursor hourglass;
