@@ -2,7 +2,7 @@
 
 #include "common/Settings.h"
 #include "navdb/cities/CityList.h"
-#include "navdb/landingsites/LocalLists.h"
+#include "navdb/landingsites/LandingSiteHandoff.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -11,7 +11,6 @@
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
-#include "platform/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -288,8 +287,7 @@ void Form7::Command2_Click() {
 }
 
 QListWidget* Form7::openResultList() {
-    windows().show(kLocalAirportsForm);
-    auto* list = windows().control<QListWidget>(kLocalAirportsForm, "List1");
+    QListWidget* list = showLocalList(kLocalAirportsForm);
     list->clear();
     addLines(list, listHeader());
     return list;
@@ -368,7 +366,9 @@ void Form7::Picture2_MouseDown(double x, double y) {
             auto records = RecordReader<LocalAirportRecord>::fromFile(AppState::file(kScratchFile));
             while (!records.atEnd()) {
                 const LocalAirportRecord r = records.next();
-                if (plotHit(r, x, y)) appendLocalAirportData(r);
+                if (!plotHit(r, x, y)) continue;
+                // Each airport under the pointer, its distance in the units it was searched in.
+                addToLocalAirportData(airportBlock(r, Search::AroundAirport, unitWord(unitsOf(r.distanceUnits))));
             }
         },
         beepOnly);

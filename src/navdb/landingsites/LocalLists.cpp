@@ -1,12 +1,11 @@
 #include "navdb/landingsites/LocalLists.h"
 
+#include "navdb/landingsites/LandingSiteHandoff.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/QtText.h"
-#include "platform/StatusStrip.h"
-#include "platform/WindowRegistry.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -14,8 +13,6 @@
 namespace trelkin {
 
 namespace {
-
-constexpr const char* kSearchForm = "Form7";
 
 // A result line clicked: it goes to the search window's main strip, the other strip is
 // cleared, and an elevation or runway line opens the surface calculations.
@@ -25,8 +22,7 @@ void localLineClicked(QListWidget* list) {
         [&] {
             QListWidgetItem* item = list->currentItem();
             if (!item) return;
-            windows().control<StatusStrip>(kSearchForm, "Picture1")->showLine(item->text());
-            windows().control<StatusStrip>(kSearchForm, "Picture3")->cls();
+            landingsites::showOnLandingSiteSearch(item->text());
             handLineToSurfaceCalculations(stdtext(item->text()));
         },
         beepAndShow(kListSelectionMessage));
@@ -39,7 +35,7 @@ QListWidget* resultList(Form* form, int top) {
 
 } // namespace
 
-Form48::Form48() : Form(kLocalAirportsForm, "Local Airports", 6120, 6600) {
+Form48::Form48() : Form(landingsites::kLocalAirportsForm, "Local Airports", 6120, 6600) {
     auto* heading = makeLabel(client(), "Label1", "Local Airports", 120, 90, clientWidthTwips() - 240, 300);
     heading->setAlignment(Qt::AlignHCenter);
     setLettering(heading, "MS Sans Serif", 9.75, LetterWeight::Bold);
@@ -50,21 +46,12 @@ Form48::Form48() : Form(kLocalAirportsForm, "Local Airports", 6120, 6600) {
 
 void Form48::List1_Click() { localLineClicked(resultList_); }
 
-Form60::Form60() : Form(kLocalAirportDataForm, "Local Airport Data", 6120, 4800) {
+Form60::Form60() : Form(landingsites::kLocalAirportDataForm, "Local Airport Data", 6120, 4800) {
     resultList_ = resultList(this, 120);
     connect(resultList_, &QListWidget::itemClicked, this, &Form60::List1_Click);
 }
 
 void Form60::List1_Click() { localLineClicked(resultList_); }
-
-void appendLocalAirportData(const landingsites::LocalAirportRecord& airport) {
-    using namespace landingsites;
-    const std::vector<std::string> lines =
-        airportBlock(airport, Search::AroundAirport, unitWord(unitsOf(airport.distanceUnits)));
-    windows().show(kLocalAirportDataForm);
-    auto* list = windows().control<QListWidget>(kLocalAirportDataForm, "List1");
-    addLines(list, lines);
-}
 
 Form51::Form51()
     : Form("Form51", "Hint/Help City and Airport Search Function", 6600, 3600,

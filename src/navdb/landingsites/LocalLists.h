@@ -1,15 +1,11 @@
 #pragma once
 // The windows around the landing-site search: its result list "Local Airports", the list
 // "Local Airport Data" that clicks on the plot fill, and its help text.
-#include "navdb/landingsites/LandingSites.h"
 #include "platform/Form.h"
 
 class QListWidget;
 
 namespace trelkin {
-
-inline constexpr const char* kLocalAirportsForm = "Form48";
-inline constexpr const char* kLocalAirportDataForm = "Form60";
 
 // "Local Airports": every search rebuilds its list.
 class Form48 : public Form {
@@ -40,9 +36,5 @@ class Form51 : public Form {
 public:
     Form51();
 };
-
-// Shows "Local Airport Data" and adds the lines of one airport found under the pointer,
-// its distance in the units it was searched in.
-void appendLocalAirportData(const landingsites::LocalAirportRecord& airport);
 
 } // namespace trelkin
