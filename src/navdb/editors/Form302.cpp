@@ -1,12 +1,12 @@
 #include "navdb/editors/Form302.h"
 
 #include "common/NavDatabase.h"
+#include "navdb/editors/NavAidEditorHandoff.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/QtText.h"
 #include "platform/StatusStrip.h"
-#include "platform/WindowRegistry.h"
 
 namespace trelkin {
 
@@ -18,7 +18,7 @@ constexpr int kExpectedNavAids = 2800;
 
 // The boxes of the record, at their Text numbers.
 enum Box : int {
-    kIdentifierBox = 2,
+    kIdentifierBox = editors::kNavAidFirstBox,
     kStateBox = 3,
     kCityBox = 4,
     kNameBox = 5,
@@ -50,7 +50,8 @@ constexpr int kPickValues = 10;
 
 } // namespace
 
-Form302::Form302() : RecordEditorForm("Form302", "Up Date Nav Aid Information", kLayout, MenuBar::Without) {
+Form302::Form302()
+    : RecordEditorForm(editors::kNavAidEditorForm, "Up Date Nav Aid Information", kLayout, MenuBar::Without) {
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form302::Command1_Click);
     connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form302::Command2_Click);
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form302::Command3_Click);
@@ -91,8 +92,7 @@ void Form302::Command1_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
-            auto* picks = windows().control<QListWidget>("Form57", "List1");
-            picks->clear();
+            QListWidget* picks = editors::emptyNavAidPicker();
             AppState::makeProgramFolderCurrent();
             auto reader = RecordReader<NavAidRecord>::fromFile(AppState::file("nav_1.dat"));
             const std::string key = searchKey();
@@ -108,7 +108,7 @@ void Form302::Command1_Click() {
                 picks->addItem(Form57::lineOf(aid));
             }
             if (matches > 1) {
-                windows().show("Form57");
+                editors::showNavAidPicker();
                 statusStrip_->cls();
             } else if (matches == 1) {
                 showStatus("Done");
@@ -167,7 +167,7 @@ void Form302::Command4_Click() {
         });
 }
 
-Form57::Form57() : Form("Form57", "Multiple Nav IDs Found", 9600, 3300) {
+Form57::Form57() : Form(editors::kNavAidPickerForm, "Multiple Nav IDs Found", 9600, 3300) {
     QWidget* c = client();
     pickList_ = makeListBox(c, "List1", 120, 120, clientWidthTwips() - 240, clientHeightTwips() - 600);
     connect(pickList_, &QListWidget::itemClicked, this, &Form57::List1_Click);
@@ -193,14 +193,12 @@ void Form57::List1_Click() {
         if (!item) return;
         const QStringList values = item->text().split(kPickSeparator);
         if (values.size() != kPickValues) return;
-        for (int i = 0; i < kPickValues; ++i) {
-            const QString box = QString("Text%1").arg(kIdentifierBox + i);
-            windows().control<QLineEdit>("Form302", box)->setText(values[i].trimmed());
-        }
-        const auto value = [&](Box box) { return values[box - kIdentifierBox].trimmed(); };
+        QStringList boxes;
+        for (const QString& value : values) boxes << value.trimmed();
+        const auto value = [&](Box box) { return boxes[box - kIdentifierBox]; };
         const QString summary =
             QStringList{value(kIdentifierBox), value(kStateBox), value(kCityBox), value(kTypeBox)}.join("   ");
-        windows().control<StatusStrip>("Form302", "Picture2")->showLine(summary);
+        editors::fillNavAidEditor(boxes, summary);
     });
 }
 
