@@ -5,6 +5,7 @@
 #include "crosscountry/details/SelectedDetails.h"
 #include "crosscountry/enlargement/Stretch.h"
 #include "crosscountry/planner/Form201.h"
+#include "crosscountry/planner/PlannerHandoff.h"
 #include "crosscountry/planner/TrackPlotDrawing.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -17,7 +18,6 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,10 +35,6 @@ constexpr const char* kMagnifyMessage = "Unexpected Error: Check Input Data or C
 constexpr int kPictureWidth = 6372;
 constexpr int kPictureHeight = 5052;
 
-// The planner's two strips: the phase of the drawing, and hints and clicked lines.
-StatusStrip* plannerPhaseStrip() { return windows().control<StatusStrip>("Form201", "Picture2"); }
-StatusStrip* plannerStatusStrip() { return windows().control<StatusStrip>("Form201", "Picture3"); }
-
 // What both views read from the planner each time they draw.
 struct PlannerSettings {
     QString courseText; // as the planner shows it, "90 deg"
@@ -53,18 +49,19 @@ struct PlannerSettings {
 // when the scratch files of a pass to be drawn are not those of this run's latest
 // calculation (none ran, or one failed since): the views never draw stale points.
 PlannerSettings readPlanner() {
-    auto* planner = windows().form<Form201>("Form201");
+    auto* plannerForm = windows().form<Form201>(planner::kPlannerForm);
+    const planner::TrackViewInputs inputs = planner::trackViewInputs();
     PlannerSettings s;
-    s.courseText = planner->control<QLabel>("Label17")->text();
+    s.courseText = inputs.courseText;
     s.course = planner::courseFromLabel(stdtext(s.courseText));
-    s.minimumRunway = static_cast<double>(parseSingle(stdtext(planner->control<QLineEdit>("Text9"))));
-    s.trackWidth = static_cast<double>(parseSingle(stdtext(planner->control<QLineEdit>("Text3"))));
+    s.minimumRunway = static_cast<double>(parseSingle(stdtext(inputs.minimumRunway)));
+    s.trackWidth = static_cast<double>(parseSingle(stdtext(inputs.trackWidth)));
     require(s.trackWidth > 0, "track width not above 0");
-    s.airports = planner->control<QCheckBox>("Check1")->isChecked();
-    s.navAids = planner->control<QCheckBox>("Check2")->isChecked();
-    require(planner->route().has_value(), "no calculation in this run");
-    require(!s.airports || planner->airportPlotCurrent(), "airport scratch file of another calculation");
-    require(!s.navAids || planner->navAidPlotCurrent(), "navigation-aid scratch file of another calculation");
+    s.airports = inputs.airports;
+    s.navAids = inputs.navAids;
+    require(plannerForm->route().has_value(), "no calculation in this run");
+    require(!s.airports || plannerForm->airportPlotCurrent(), "airport scratch file of another calculation");
+    require(!s.navAids || plannerForm->navAidPlotCurrent(), "navigation-aid scratch file of another calculation");
     return s;
 }
 
@@ -179,7 +176,7 @@ Form58::Form58() : Form("Form58", "Enlargement of Graphical Track", 9900, 6000, 
 void Form58::load() {
     magnifierRangeBox_->setText("10");
     // The course the planner shows now; every enlargement brings it up to date.
-    if (windows().isOpen("Form201")) courseLabel_->setText(windows().control<QLabel>("Form201", "Label17")->text());
+    if (windows().isOpen(planner::kPlannerForm)) courseLabel_->setText(planner::plannerCourseText());
 }
 
 void Form58::enlargeTrackPlot(double alongTrack) {
@@ -188,7 +185,7 @@ void Form58::enlargeTrackPlot(double alongTrack) {
             [](const std::exception&) {
                 Services::messages().beep();
                 Services::messages().show(kEnlargeMessage);
-                plannerStatusStrip()->showLine(kEnlargeHint);
+                planner::showPlannerStatus(kEnlargeHint);
             });
 }
 
@@ -205,8 +202,8 @@ void Form58::enlarge(double alongTrack) {
     stretchPlot_->setForeColor(paletteColor(1));
     stretchPlot_->setFontBold(true);
     stretchPlot_->setScale(stretch.from, 0, stretch.to, 2 * w);
-    plannerStatusStrip()->cls();
-    plannerPhaseStrip()->showLine("Plot Enlargemnet");
+    planner::plannerStatus()->cls();
+    planner::showPlannerPhase("Plot Enlargemnet");
 
     const planner::TrackView view{stretch, w, planner.course, planner.minimumRunway};
     if (planner.airports) {
@@ -222,7 +219,7 @@ void Form58::enlarge(double alongTrack) {
         addLines(navAidList_, enlargement::sortedLines(navAids, enlargement::navAidLine));
         drawTrackNavAids(*stretchPlot_, navAids, view, symbols::NorthTick::Fixed);
     }
-    plannerPhaseStrip()->showLine("Enlargement Plotted");
+    planner::showPlannerPhase("Enlargement Plotted");
 }
 
 void Form58::Picture1_MouseDown(double x, double y) {
@@ -232,7 +229,7 @@ void Form58::Picture1_MouseDown(double x, double y) {
                 Services::messages().beep();
                 Services::messages().show(kMagnifyMessage, MessageStyle{.title = "Trelkin+"});
                 // The phase strip is cleared; it never reports a magnification that failed.
-                plannerPhaseStrip()->cls();
+                planner::plannerPhase()->cls();
             });
 }
 
@@ -241,19 +238,16 @@ void Form58::magnify(double x, double y) {
     const double range = enlargement::magnifierRange(stdtext(magnifierRangeBox_));
     const enlargement::MagnifierSquare square = enlargement::magnifierSquare(x, y, range);
 
-    auto* picture = windows().control<PictureBox>("Form59", "Picture1");
+    auto* magnifier = windows().form<Form59>("Form59");
     windows().show("Form59");
-    picture->cls();
-    picture->setForeColor(paletteColor(1));
-    picture->setFontBold(true);
-    picture->setScale(square.left, square.top, square.right, square.bottom);
-    plannerPhaseStrip()->showLine("Magnification");
+    PictureBox* picture = magnifier->beginDrawing(square);
+    planner::showPlannerPhase("Magnification");
 
     const planner::TrackView view{square.stretch(), planner.trackWidth, planner.course, planner.minimumRunway};
     if (planner.airports)
         drawTrackAirports(*picture, airportsIn(square.stretch()), view, planner::AirportLabels::Magnifier);
     if (planner.navAids) drawTrackNavAids(*picture, navAidsIn(square.stretch()), view, symbols::NorthTick::Fixed);
-    plannerPhaseStrip()->showLine("Magnify Finished");
+    planner::showPlannerPhase("Magnify Finished");
 }
 
 void Form58::List1_Click() { showDetailsOf(airportList_, details::airportDetails, planner::kAirportListFile); }
@@ -261,10 +255,18 @@ void Form58::List1_Click() { showDetailsOf(airportList_, details::airportDetails
 void Form58::List2_Click() { showDetailsOf(navAidList_, details::navAidDetails, planner::kNavAidListFile); }
 
 Form59::Form59() : Form("Form59", "Magnify", 6252, 4932, FormStyle{.minimizeBox = false}) {
-    auto* picture = new PictureBox(client(), "Picture1", 60, 60, 6012, 4452);
-    picture->setBackColor(bgrColor(kPlotYellow));
-    picture->setFontName("Small Fonts");
-    picture->setFontBold(true);
+    picture_ = new PictureBox(client(), "Picture1", 60, 60, 6012, 4452);
+    picture_->setBackColor(bgrColor(kPlotYellow));
+    picture_->setFontName("Small Fonts");
+    picture_->setFontBold(true);
+}
+
+PictureBox* Form59::beginDrawing(const enlargement::MagnifierSquare& square) {
+    picture_->cls();
+    picture_->setForeColor(paletteColor(1));
+    picture_->setFontBold(true);
+    picture_->setScale(square.left, square.top, square.right, square.bottom);
+    return picture_;
 }
 
 } // namespace trelkin

@@ -13,6 +13,10 @@ namespace trelkin {
 
 class PictureBox;
 
+namespace enlargement {
+struct MagnifierSquare;
+}
+
 class Form58 : public Form {
     Q_OBJECT
 public:
@@ -42,6 +46,12 @@ class Form59 : public Form {
     Q_OBJECT
 public:
     Form59();
+    // Clears the picture and scales it to the square around the click on the enlargement;
+    // the caller draws the square's points into it.
+    PictureBox* beginDrawing(const enlargement::MagnifierSquare& square);
+
+private:
+    PictureBox* picture_ = nullptr;
 };
 
 } // namespace trelkin

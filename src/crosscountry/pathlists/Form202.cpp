@@ -2,13 +2,13 @@
 
 #include "crosscountry/pathlists/PathListLines.h"
 #include "crosscountry/planner/Form201.h"
+#include "crosscountry/planner/PlannerHandoff.h"
 #include "crosscountry/routeplan/RoutePlanHandoff.h"
 #include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Palette.h"
 #include "platform/QtText.h"
-#include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
 #include <QListWidget>
@@ -23,8 +23,8 @@ constexpr int kAirportColour = 2;
 constexpr int kNavAidColour = 1;
 constexpr const char* kNavAidSelectionMessage = "An Error Occured";
 
-// The planner's strip that shows each phase of filling the lists and each clicked line.
-StatusStrip* plannerStatusStrip() { return windows().control<StatusStrip>("Form201", "Picture3"); }
+// The list of a path-list window, created unseen when it is not open.
+QListWidget* pathList(const char* form) { return windows().form<PathListForm>(form)->list(); }
 
 void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) {
     routeplan::setArrival(point.identifier + tag, point.variation, point.latitude, point.longitude);
@@ -34,9 +34,9 @@ void handPointToRoutePlan(const pathlists::HandedPoint& point, const char* tag) 
 template <class Record, class LinesOf>
 void fillPathList(const char* form, const char* phase, int colour, const std::filesystem::path& file,
                   double routeDistance, DistanceUnit unit, LinesOf linesOf) {
-    plannerStatusStrip()->showLine(phase);
+    planner::showPlannerStatus(phase);
     const auto records = planner::readTrackFile<Record>(file);
-    auto* list = windows().control<QListWidget>(form, "List1");
+    QListWidget* list = pathList(form);
     setTextColor(list, paletteColor(colour));
     addLines(list, pathlists::bandedLines(records, routeDistance, unit, linesOf));
 }
@@ -44,14 +44,14 @@ void fillPathList(const char* form, const char* phase, int colour, const std::fi
 void beginPathList(const char* form, const char* cautionLine) {
     if (!windows().isRegistered(form)) return;
     windows().show(form);
-    windows().control<QListWidget>(form, "List1")->addItem(cautionLine);
+    pathList(form)->addItem(cautionLine);
 }
 
 } // namespace
 
 bool handPlannerListLine(const QString& line, pathlists::IdentifierTail tail, const char* tag,
                          SurfaceLines surfaceLines) {
-    plannerStatusStrip()->showLine(line);
+    planner::showPlannerStatus(line);
     routeplan::showRoutePlanStatus(line);
     const std::string text = stdtext(line);
     const auto point = pathlists::readPointHandoffLine(text, tail);
@@ -100,7 +100,7 @@ void Form203::List1_Click() { handClickedLine(pathlists::kNavAidTag, SurfaceLine
 
 void clearPathLists() {
     for (const char* form : {kAirportForm, kNavAidForm})
-        if (windows().isRegistered(form)) windows().control<QListWidget>(form, "List1")->clear();
+        if (windows().isRegistered(form)) pathList(form)->clear();
 }
 
 void beginAirportPathList() { beginPathList(kAirportForm, "Always Check Latest Airport Data"); }

@@ -21,9 +21,12 @@ enum class SurfaceLines {
 
 class PathListForm : public Form {
     Q_OBJECT
+public:
+    // The points' lines; the planner's calculation fills it through the functions below.
+    QListWidget* list() const { return list_; }
+
 protected:
     PathListForm(const char* name, const char* caption, const char* heading, int colour);
-    QListWidget* list() const { return list_; }
     // Hands the clicked line on; `tag` goes after the identifier in the route plan.
     void handClickedLine(const char* tag, SurfaceLines surfaceLines, const char* failureMessage);
 

@@ -8,6 +8,7 @@
 #include "crosscountry/enlargement/Form58.h"
 #include "crosscountry/pathlists/Form202.h"
 #include "crosscountry/planner/FuelAnalysis.h"
+#include "crosscountry/planner/PlannerHandoff.h"
 #include "crosscountry/planner/TrackPlotDrawing.h"
 #include "platform/AppState.h"
 #include "platform/Controls.h"
@@ -113,7 +114,7 @@ Form201::Form201()
     QWidget* c = client();
 
     trackPlot_ = new PictureBox(c, "Picture1", kPictureLeft, 60, kPictureWidth, 2052);
-    trackPlot_->setBackColor(bgrColor(0x00C0FFFF));
+    trackPlot_->setBackColor(bgrColor(kPlotYellow));
     trackPlot_->setCursor(Qt::CrossCursor);
     trackPlot_->setFontName("Small Fonts");
     trackPlot_->setFontBold(true);
@@ -574,7 +575,7 @@ void Form204::List1_Click() {
     silently([&] {
         QListWidgetItem* item = refuelList_->currentItem();
         if (!item) return;
-        windows().control<StatusStrip>("Form201", "Picture3")->showLine(item->text());
+        planner::showPlannerStatus(item->text());
         routeplan::showRoutePlanStatus(item->text());
     });
 }

@@ -194,13 +194,13 @@ void Form14::Command3_Click() {
         [&] {
             AppState::makeProgramFolderCurrent();
             const auto file = AppState::file(trackData() ? planner::kNavAidTrackFile : kNavAidPositionFile);
-            auto* pickList = windows().control<QListWidget>("Form47", "List1");
-            pickList->clear();
+            auto* pickList = windows().form<Form47>("Form47");
+            pickList->clearNavAids();
             statusStrip_->cls();
             const std::string key = trim(stdtext(arrivalNameBox_));
             ScanProgress progress(*statusStrip_, kScanStep, kExpectedNavAids, kNavAidCountStart);
             const auto matches = findNavAidPositions(file, key, [&] { progress.step(); });
-            for (const auto& match : matches) pickList->addItem(qtext(routeplan::navAidPickLine(match)));
+            for (const auto& match : matches) pickList->addNavAid(match);
             if (!matches.empty()) {
                 const auto& last = matches.back();
                 routeplan::setArrival(last.identifier + " (Nav Aid)", last.magneticVariation, last.latitude,
@@ -300,6 +300,12 @@ Form47::Form47() : Form("Form47", "Multiple Nav IDs Found", 5484, 1200) {
     auto* caption = makeLabel(client(), "Label1", "Click on ID to Select Data", 60, 520, clientWidthTwips() - 120, 240);
     caption->setAlignment(Qt::AlignHCenter);
     connect(navAidList_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+}
+
+void Form47::clearNavAids() { navAidList_->clear(); }
+
+void Form47::addNavAid(const NavAidPositionRecord& navAid) {
+    navAidList_->addItem(qtext(routeplan::navAidPickLine(navAid)));
 }
 
 void Form47::List1_Click() {

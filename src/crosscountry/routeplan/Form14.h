@@ -71,6 +71,10 @@ class Form47 : public Form {
     Q_OBJECT
 public:
     Form47();
+    // The route plan's search fills the list: emptied before each search, then one line
+    // per navigation aid found.
+    void clearNavAids();
+    void addNavAid(const NavAidPositionRecord& navAid);
     void List1_Click();
 
 private:
