@@ -56,7 +56,7 @@ Form17::Form17() : Form("Form17", "USA/FAA Data Map ", 9600, 8070) {
     QWidget* c = client();
 
     map_ = new PictureBox(c, "Picture1", 120, 120, kMapSide, kMapSide);
-    map_->setBackColor(bgrColor(0x00C0FFFF));
+    map_->setBackColor(bgrColor(kPlotYellow));
     map_->setCursor(Qt::CrossCursor);
     connect(map_, &PictureBox::mouseDown, this, [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
     connect(map_, &PictureBox::mouseMove, this, [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
