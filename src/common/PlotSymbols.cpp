@@ -50,26 +50,10 @@ public:
         return *this;
     }
     Commands& line(double x1, double y1, double x2, double y2, int colour = PlotCommand::kForeColor) {
-        PlotCommand c;
-        c.op = Op::Line;
-        c.x1 = x1;
-        c.y1 = y1;
-        c.x2 = x2;
-        c.y2 = y2;
-        c.color = colour;
-        list_.push_back(std::move(c));
-        return *this;
+        return twoCorners(Op::Line, x1, y1, x2, y2, colour);
     }
     Commands& box(double x1, double y1, double x2, double y2, int colour = PlotCommand::kForeColor) {
-        PlotCommand c;
-        c.op = Op::Box;
-        c.x1 = x1;
-        c.y1 = y1;
-        c.x2 = x2;
-        c.y2 = y2;
-        c.color = colour;
-        list_.push_back(std::move(c));
-        return *this;
+        return twoCorners(Op::Box, x1, y1, x2, y2, colour);
     }
     Commands& fontSize(int points) { return value(Op::FontSize, points); }
     Commands& printAt(double x, double y, std::string text) {
@@ -91,6 +75,18 @@ private:
         PlotCommand c;
         c.op = op;
         c.value = v;
+        list_.push_back(std::move(c));
+        return *this;
+    }
+    // A line or a box: both are given by two corners.
+    Commands& twoCorners(Op op, double x1, double y1, double x2, double y2, int colour) {
+        PlotCommand c;
+        c.op = op;
+        c.x1 = x1;
+        c.y1 = y1;
+        c.x2 = x2;
+        c.y2 = y2;
+        c.color = colour;
         list_.push_back(std::move(c));
         return *this;
     }
