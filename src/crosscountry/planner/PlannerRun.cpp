@@ -58,32 +58,46 @@ std::optional<ScannedPoint> scanPoint(const Route& route, const CorridorFrame& f
     return point;
 }
 
+namespace {
+
+// Hands `each` every record of `database` that falls on the first plot, with where it
+// falls; `step` runs before each record is read.
+template <class Record, class Each>
+void forEachOnPlot(const std::filesystem::path& database, const Route& route, const CorridorFrame& frame,
+                   const PassOptions& options, const std::function<void()>& step, const Each& each) {
+    auto reader = RecordReader<Record>::fromFile(database);
+    while (!reader.atEnd()) {
+        if (step) step();
+        const Record record = reader.next();
+        const auto point = scanPoint(route, frame, options, record.stateName, record.latitude, record.longitude);
+        if (point && point->place.onPlot()) each(record, *point);
+    }
+}
+
+} // namespace
+
 PassCounts airportPass(const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame,
                        const PassOptions& options, const std::function<void()>& step,
                        const std::function<void(const AirportRecord&, const CorridorPlace&)>& plot) {
-    auto reader = RecordReader<AirportRecord>::fromFile(folder / kAirportDatabase);
     PassFiles<4> files(folder, {kAirportPlotFile, kAirportListFile, kAirportTrackFile, kRefuelFile});
     PassCounts counts;
-    while (!reader.atEnd()) {
-        if (step) step();
-        const AirportRecord airport = reader.next();
-        const auto point = scanPoint(route, frame, options, airport.stateName, airport.latitude, airport.longitude);
-        if (!point || !point->place.onPlot()) continue;
+    const auto take = [&](const AirportRecord& airport, const ScannedPoint& point) {
         ++counts.plotted;
-        if (plot) plot(airport, point->place);
-        if (!withinTrackFiles(frame, point->distance) || !hasRunwayCount(airport)) continue;
+        if (plot) plot(airport, point.place);
+        if (!withinTrackFiles(frame, point.distance) || !hasRunwayCount(airport)) return;
         const RunwaySummary summary = RunwaySummary::of(airport);
         files[0] += TrackAirportPlotRecord{airport.identifier,        summary.text(),
-                                           point->place.alongTrack,   point->place.crossTrackOffset,
+                                           point.place.alongTrack,    point.place.crossTrackOffset,
                                            airport.magneticVariation, airport.elevation}
                         .line();
-        files[1] += lineWithCourseAndDistance(airport.line(), point->course, point->distance);
+        files[1] += lineWithCourseAndDistance(airport.line(), point.course, point.distance);
         files[2] += airport.position().line();
-        files[3] += RefuelCandidateRecord{airport.identifier, formatNumber(point->distance),
+        files[3] += RefuelCandidateRecord{airport.identifier, formatNumber(point.distance),
                                           RefuelCandidateRecord::placeOf(airport)}
                         .line();
         ++counts.kept;
-    }
+    };
+    forEachOnPlot<AirportRecord>(folder / kAirportDatabase, route, frame, options, step, take);
     files.commit();
     return counts;
 }
@@ -91,26 +105,22 @@ PassCounts airportPass(const std::filesystem::path& folder, const Route& route, 
 PassCounts navAidPass(const std::filesystem::path& folder, const Route& route, const CorridorFrame& frame,
                       const PassOptions& options, const std::function<void()>& step,
                       const std::function<void(const NavAidRecord&, const CorridorPlace&)>& plot) {
-    auto reader = RecordReader<NavAidRecord>::fromFile(folder / kNavAidDatabase);
     PassFiles<3> files(folder, {kNavAidPlotFile, kNavAidListFile, kNavAidTrackFile});
     PassCounts counts;
-    while (!reader.atEnd()) {
-        if (step) step();
-        const NavAidRecord navAid = reader.next();
-        const auto point = scanPoint(route, frame, options, navAid.stateName, navAid.latitude, navAid.longitude);
-        if (!point || !point->place.onPlot()) continue;
-        if (withinTrackFiles(frame, point->distance)) {
+    const auto take = [&](const NavAidRecord& navAid, const ScannedPoint& point) {
+        if (withinTrackFiles(frame, point.distance)) {
             files[0] +=
-                TrackNavAidPlotRecord{navAid.identifier,       navAid.facilityType,           navAid.frequency,
-                                      point->place.alongTrack, point->place.crossTrackOffset, navAid.magneticVariation}
+                TrackNavAidPlotRecord{navAid.identifier,      navAid.facilityType,          navAid.frequency,
+                                      point.place.alongTrack, point.place.crossTrackOffset, navAid.magneticVariation}
                     .line();
-            files[1] += lineWithCourseAndDistance(navAid.line(), point->course, point->distance);
+            files[1] += lineWithCourseAndDistance(navAid.line(), point.course, point.distance);
             files[2] += navAid.position().line();
             ++counts.kept;
         }
         ++counts.plotted;
-        if (plot) plot(navAid, point->place);
-    }
+        if (plot) plot(navAid, point.place);
+    };
+    forEachOnPlot<NavAidRecord>(folder / kNavAidDatabase, route, frame, options, step, take);
     files.commit();
     return counts;
 }
