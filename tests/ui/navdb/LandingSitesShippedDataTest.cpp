@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "navdb/landingsites/LandingSites.h"
 #include "support/GreatCircle.h"
+#include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -48,11 +49,7 @@ protected:
         AircraftProfile profile;
         profile.cruiseSpeed = "120";
         profile.distanceUnits = 0;
-        HomeLocation home;
-        home.departureIdentifier = "BOI";
-        home.homeLatitude = "43-33-51.8400N";
-        home.homeLongitude = "116-13-22.800W";
-        saveSettings(folder(), prepareSettings(profile, home));
+        saveSettings(folder(), prepareSettings(profile, homeAt(kBoise)));
         start();
         auto reader = RecordReader<AirportRecord>::fromFile(folder() / "data.dat");
         while (!reader.atEnd()) airports_.push_back(reader.next());
