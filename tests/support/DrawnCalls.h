@@ -1,7 +1,9 @@
 #pragma once
 // Reading back what a picture box drew: the line a status strip shows, the drawing since
-// the picture was last cleared, the calls of one kind, a printed text.
+// the picture was last cleared, the calls of one kind, the texts printed, a printed text.
 #include "platform/PictureBox.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -39,6 +41,13 @@ inline std::vector<DrawCall> callsOfKind(const PictureBox* picture, DrawCall::Ki
     for (const DrawCall& c : picture->calls())
         if (c.kind == kind) found.push_back(c);
     return found;
+}
+
+// Every text printed, clears included, in the order printed.
+inline QStringList printedTexts(const PictureBox* picture) {
+    QStringList texts;
+    for (const DrawCall& c : callsOfKind(picture, DrawCall::Kind::Print)) texts << c.text;
+    return texts;
 }
 
 // The first print of `text`, or nullptr.

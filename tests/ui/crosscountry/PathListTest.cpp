@@ -49,7 +49,7 @@ protected:
         box(2)->setText("DST");
         control<QPushButton>("Form201", "Command1")->click();
     }
-    QStringList lines(const char* form) { return listLines(control<QListWidget>(form, "List1")); }
+    QStringList lines(const char* form) { return listLines(list(form)); }
     // Clicks the first line of the list that starts with `start`.
     void click(const char* form, const QString& start) {
         clickLineStartingWith(control<QListWidget>(form, "List1"), start);

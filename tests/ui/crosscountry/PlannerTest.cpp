@@ -83,7 +83,7 @@ protected:
         box(2)->setText(to);
         control<QPushButton>("Form201", "Command1")->click();
     }
-    QStringList lines(const char* form) { return listLines(control<QListWidget>(form, "List1")); }
+    QStringList lines(const char* form) { return listLines(list(form)); }
 };
 
 TEST_F(PlannerTest, LoadStepTakesThePreferences) {
@@ -122,10 +122,8 @@ TEST_F(PlannerTest, CalculationFindsTheCorridorAndAnalysesTheFuel) {
     EXPECT_EQ(label(21), "120 mph");
     EXPECT_EQ(label(22), "132 min");
     EXPECT_FALSE(control<ImageBox>("Form201", "Image1")->isVisible());
-    QStringList phases;
-    for (const DrawCall& c : callsOfKind(picture(2), DrawCall::Kind::Print)) phases << c.text;
-    EXPECT_EQ(phases, QStringList({"Identifier", "Airports", "Nav Aids", "Wind Correction Calculation", "Fuel Analysis",
-                                   "Done"}));
+    EXPECT_EQ(printedTexts(picture(2)), QStringList({"Identifier", "Airports", "Nav Aids",
+                                                     "Wind Correction Calculation", "Fuel Analysis", "Done"}));
 
     // Every airport, the one with a runway below the minimum too, is in the track files.
     EXPECT_EQ(readFile("apt.trk").substr(0, 6), "\"DEP\",");

@@ -40,12 +40,7 @@ protected:
         clickLineStartingWith(list(form, name), startOfLine);
     }
     QString status(const char* form) { return lastPrinted(control<PictureBox>(form, "Picture1")); }
-    QStringList printed(const char* form) {
-        QStringList all;
-        for (const auto& call : control<PictureBox>(form, "Picture1")->calls())
-            if (call.kind == DrawCall::Kind::Print) all << call.text;
-        return all;
-    }
+    QStringList printed(const char* form) { return printedTexts(control<PictureBox>(form, "Picture1")); }
     void calculate() { control<QPushButton>("Form37", "Command2")->click(); }
 };
 

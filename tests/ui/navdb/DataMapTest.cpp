@@ -85,12 +85,6 @@ protected:
     void clickMap(double x, double y) { emit picture(1)->mouseDown(1, 0, x, y); }
     void moveOverMap(double x, double y) { emit picture(1)->mouseMove(0, 0, x, y); }
     bool shown(const char* form) { return windows().isOpen(form) && windows().find(form)->isVisible(); }
-    static QStringList printed(PictureBox* p) {
-        QStringList out;
-        for (const DrawCall& c : p->calls())
-            if (c.kind == DrawCall::Kind::Print) out << c.text;
-        return out;
-    }
     static std::vector<DrawCall> circles(const std::vector<DrawCall>& calls, double radius) {
         std::vector<DrawCall> out;
         for (const DrawCall& c : calls)
@@ -203,12 +197,12 @@ TEST_F(DataMapTest, PlotListsDrawsAndWritesTheNeighbourhood) {
     EXPECT_NEAR(small[0].y1, 53, 1e-9);  // N2, two miles north
     EXPECT_EQ(small[0].color, paletteColor(4));
     EXPECT_EQ(small[0].fillColor, paletteColor(6));
-    EXPECT_TRUE(printed(map).contains("CITY DEP"));
-    EXPECT_TRUE(printed(map).contains("CITY N30"));
-    EXPECT_TRUE(printed(map).contains("VOR1 116.9"));
+    EXPECT_TRUE(printedTexts(map).contains("CITY DEP"));
+    EXPECT_TRUE(printedTexts(map).contains("CITY N30"));
+    EXPECT_TRUE(printedTexts(map).contains("VOR1 116.9"));
 
     // The phases, and the progress strip as pieces of 24 units in its red pen.
-    EXPECT_EQ(printed(picture(3)), QStringList({"Identifier", "Airports", "Nav Aids", "Done"}));
+    EXPECT_EQ(printedTexts(picture(3)), QStringList({"Identifier", "Airports", "Nav Aids", "Done"}));
     int pieces = 0;
     for (const DrawCall& c : picture(2)->calls()) {
         if (c.kind != DrawCall::Kind::Line) continue;
@@ -249,7 +243,7 @@ TEST_F(DataMapTest, NdbDotsTakeTheFillColourOfTheSymbolBefore) {
         EXPECT_EQ(dot.color, paletteColor(12));
     }
     // The fan marker without a frequency: its ellipse and its label, nothing more.
-    EXPECT_TRUE(printed(picture(1)).contains("FAN1 "));
+    EXPECT_TRUE(printedTexts(picture(1)).contains("FAN1 "));
     EXPECT_EQ(circles(callsSinceClear(picture(1)), 7).size(), 1u); // only the VORTAC's ring
 }
 

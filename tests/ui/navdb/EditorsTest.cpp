@@ -111,9 +111,7 @@ protected:
     // Every line the status strip printed since the window was last asked.
     QStringList phases(const char* form) {
         auto* strip = control<PictureBox>(form, "Picture1");
-        QStringList texts;
-        for (const DrawCall& call : strip->calls())
-            if (call.kind == DrawCall::Kind::Print) texts << call.text;
+        const QStringList texts = printedTexts(strip);
         strip->clearCalls();
         return texts;
     }
