@@ -302,7 +302,7 @@ void Form7::take(SearchTally& tally, QListWidget* list, const LocalAirportRecord
 }
 
 void Form7::commitScratch(const SearchTally& tally) {
-    writeFileAtomically(AppState::file(kScratchFile), tally.scratchText());
+    writeScratchFile(AppState::file(kScratchFile), tally.scratchText());
     plotShowsScratch_ = true;
 }
 
