@@ -9,7 +9,6 @@
 #include "platform/Palette.h"
 #include "platform/WindowRegistry.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -8,8 +8,6 @@
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
-#include <QAction>
-
 namespace trelkin {
 
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/Services.h"
 #include "platform/StatusStrip.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLinearGradient>

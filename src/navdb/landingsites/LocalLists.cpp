@@ -7,7 +7,6 @@
 #include "platform/Palette.h"
 #include "platform/QtText.h"
 
-#include <QAction>
 #include <QListWidget>
 
 namespace trelkin {

@@ -10,8 +10,6 @@
 #include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
-#include <QAction>
-
 namespace trelkin {
 
 namespace {
