@@ -51,6 +51,11 @@ double degMinHundredthsToDegrees(double degrees, double minutes, double hundredt
 
 DegMinHundredths CoordinateParts::boxes() const { return {degreeText, minuteText, formatNumber(hundredths)}; }
 
+bool holdsLetter(std::string_view text, char letter) {
+    const char lower = static_cast<char>(letter - 'A' + 'a');
+    return text.find(letter) != std::string_view::npos || text.find(lower) != std::string_view::npos;
+}
+
 CoordinateParts parseCoordinateText(std::string_view text, char letter) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos) throw Failure("coordinate without \"-\": \"" + std::string(text) + "\"");

@@ -44,6 +44,9 @@ struct CoordinateParts {
 // a letter that stands before the seconds, or a part that does not read as a number.
 CoordinateParts parseCoordinateText(std::string_view text, char letter);
 
+// Whether a coordinate text holds its hemisphere letter (given in upper case), in either case.
+bool holdsLetter(std::string_view text, char letter);
+
 // Decimal degrees as a coordinate text, as the city positions are shown: whole degrees,
 // two-digit minutes, and the seconds cut (never rounded) to four decimals in their
 // shortest form. 43.5 with 'N' gives "43-30-0N"; 116.05 with 'W' gives "116-02-59.9999W".

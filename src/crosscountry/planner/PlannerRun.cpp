@@ -36,11 +36,6 @@ std::string distanceText(const Route& route) {
     return std::to_string(intFloor(route.distance + 0.5)) + " " + distanceWord(route.distanceUnit);
 }
 
-bool holdsLetter(std::string_view text, char letter) {
-    const char lower = static_cast<char>(letter - 'A' + 'a');
-    return text.find(letter) != std::string_view::npos || text.find(lower) != std::string_view::npos;
-}
-
 std::optional<ScannedPoint> scanPoint(const Route& route, const CorridorFrame& frame, const PassOptions& options,
                                       std::string_view stateName, std::string_view latitude,
                                       std::string_view longitude) {

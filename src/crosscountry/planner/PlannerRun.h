@@ -73,9 +73,6 @@ struct ScannedPoint {
     CorridorPlace place;
 };
 
-// Whether a coordinate text holds its hemisphere letter, in either case.
-bool holdsLetter(std::string_view text, char letter);
-
 struct PassOptions {
     bool stateLimited = true;
     std::string departureState;

@@ -16,11 +16,6 @@ namespace {
 
 double pi() { return 4 * std::atan(1.0); }
 
-bool holdsLetter(std::string_view text, char upper) {
-    const char lower = static_cast<char>(upper - 'A' + 'a');
-    return text.find(upper) != std::string_view::npos || text.find(lower) != std::string_view::npos;
-}
-
 // "TC = 87  Dist = 12 Miles  Var = 06W": the last line of every block.
 std::string courseLine(const Placement& at, DistanceUnit unit, const std::string& variation) {
     return "  TC = " + std::to_string(at.course) + "  Dist = " + std::to_string(at.distance) + " " +

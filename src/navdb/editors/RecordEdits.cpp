@@ -26,12 +26,6 @@ bool readDecimal(std::string_view text, size_t& at) {
     return true;
 }
 
-// True when `text` holds the letter `upper` in either case.
-bool containsEither(std::string_view text, char upper) {
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
-    return text.find(upper) != std::string_view::npos || text.find(lower) != std::string_view::npos;
-}
-
 // True when the `count` values the reader took from `list` are all it holds after its
 // first `cut` characters, one value each: none holds a ";" (the last value takes the rest
 // of a list longer than its count) and nothing is left over (a count of 0).
@@ -83,7 +77,7 @@ std::optional<std::string> refusal(std::string_view latitude, std::string_view l
     const auto coordinate = [](std::string_view text, char letter, const char* general,
                                const char* letterMissing) -> std::optional<std::string> {
         if (text.find('-') == std::string_view::npos) return general;
-        if (!containsEither(text, letter)) return letterMissing;
+        if (!holdsLetter(text, letter)) return letterMissing;
         if (!isCoordinateText(text, letter)) return general;
         return std::nullopt;
     };
