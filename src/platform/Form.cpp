@@ -86,15 +86,7 @@ QAction* Form::addMenuCommand(const QString& name, const QString& caption) {
 
 QAction* Form::addOpeningCommand(const QString& name, const QString& caption, const QString& target,
                                  OpenFailure onFailure, OpenPointer pointer) {
-    return opening(addMenuCommand(name, caption), target, onFailure, pointer);
-}
-
-QAction* Form::addOpeningItem(QMenu* menu, const QString& name, const QString& caption, const QString& target,
-                              OpenFailure onFailure, OpenPointer pointer) {
-    return opening(addMenuItem(menu, name, caption), target, onFailure, pointer);
-}
-
-QAction* Form::opening(QAction* action, const QString& target, OpenFailure onFailure, OpenPointer pointer) {
+    QAction* action = addMenuCommand(name, caption);
     action->setEnabled(windows().isRegistered(target));
     connect(action, &QAction::triggered, this, [target, onFailure, pointer] {
         std::optional<WaitCursor> hourglass;

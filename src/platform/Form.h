@@ -54,9 +54,6 @@ public:
     QAction* addOpeningCommand(const QString& name, const QString& caption, const QString& target,
                                OpenFailure onFailure = OpenFailure::Ignore,
                                OpenPointer pointer = OpenPointer::Unchanged);
-    // The same as an item of a drop-down menu.
-    QAction* addOpeningItem(QMenu* menu, const QString& name, const QString& caption, const QString& target,
-                            OpenFailure onFailure = OpenFailure::Ignore, OpenPointer pointer = OpenPointer::Unchanged);
 
     // A control of this window, found by its object name. Throws Failure when there is
     // no such control, so a misspelt name fails loudly instead of crashing later.
@@ -80,9 +77,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Disables `action` when `target` is not registered and shows `target` when triggered.
-    QAction* opening(QAction* action, const QString& target, OpenFailure onFailure, OpenPointer pointer);
-
     FormStyle style_;
     QWidget* client_;
     int clientWidthTwips_;
