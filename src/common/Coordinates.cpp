@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace trelkin {
 
@@ -76,6 +77,23 @@ CoordinateParts parseCoordinateText(std::string_view text, char letter) {
     const double seconds = parseNumber(parts.secondsText);
     parts.hundredths = seconds * 100 / 60;
     parts.decimalDegrees = degrees + (minutes + parts.hundredths / 100) / 60;
+    // Each part may read and still overflow on the way ("12E306" seconds): a position
+    // that is no finite number is no position.
+    if (!std::isfinite(parts.hundredths) || !std::isfinite(parts.decimalDegrees))
+        throw Failure("coordinate out of range: \"" + std::string(text) + "\"");
+    return parts;
+}
+
+CoordinateParts parseTypedCoordinateText(std::string_view text, char letter) {
+    CoordinateParts parts = parseCoordinateText(text, letter);
+    const double minutes = parseNumber(parts.minuteText);
+    const double seconds = parseNumber(parts.secondsText);
+    const double degrees = parseNumber(parts.degreeText);
+    const auto refuse = [&](const char* why) { throw Failure(std::string(why) + ": \"" + std::string(text) + "\""); };
+    if (degrees < 0 || minutes < 0 || seconds < 0) refuse("coordinate with a negative part");
+    if (minutes >= 60) refuse("coordinate with 60 or more minutes");
+    if (seconds >= 60) refuse("coordinate with 60 or more seconds");
+    if (letter == 'N' && parts.decimalDegrees > 90) refuse("latitude past the pole");
     return parts;
 }
 

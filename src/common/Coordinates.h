@@ -41,8 +41,16 @@ struct CoordinateParts {
 // Takes a coordinate text apart. `letter` is 'N' for a latitude and 'W' for a longitude;
 // it is found without regard to case. The character between the minutes and the seconds
 // is skipped whatever it is. Throws Failure for a text without "-" or without its letter,
-// a letter that stands before the seconds, or a part that does not read as a number.
+// a letter that stands before the seconds, a part that does not read as a number, or a
+// position that does not come out as a finite number.
 CoordinateParts parseCoordinateText(std::string_view text, char letter);
+
+// A coordinate the user typed, held to what a position can be: as parseCoordinateText,
+// and also refused (Failure) when a part is negative, the minutes or the seconds are 60
+// or more, or a latitude lies past 90 degrees. Longitudes past 180 W stay: the database
+// holds Aleutian airports west of the date line counted on to 186.8 W. The files are
+// read with parseCoordinateText, so a record already stored still reads as before.
+CoordinateParts parseTypedCoordinateText(std::string_view text, char letter);
 
 // Whether a coordinate text holds its hemisphere letter (given in upper case), in either case.
 bool holdsLetter(std::string_view text, char letter);

@@ -62,6 +62,37 @@ TEST(ParseCoordinateText, FailsWithoutItsPartsOrLetter) {
     EXPECT_THROW(parseCoordinateText("116-13-22.4310E", 'W'), Failure);
 }
 
+TEST(ParseCoordinateText, NeverReadsAsANonFiniteNumber) {
+    // Each part reads, but the seconds overflow on the way to the hundredths.
+    EXPECT_THROW(parseCoordinateText("8-42E12E306W", 'W'), Failure);
+}
+
+TEST(ParseTypedCoordinateText, HoldsATypedPositionToWhatAPositionCanBe) {
+    struct Case {
+        const char* text;
+        char letter;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"43-34-07.64N", 'N', true},    {"43-59-59.99N", 'N', true},
+        {"43-60-00N", 'N', false},                                    // 60 minutes
+        {"43-00-60N", 'N', false},                                    // 60 seconds
+        {"43-99-99N", 'N', false},                                    // would read as 44.68 N
+        {"90-00-00N", 'N', true},       {"90-00-00.01N", 'N', false}, // past the pole by a hair
+        {"90.0001-00-00N", 'N', false}, {"95-00-00N", 'N', false},
+        {"186-48-00W", 'W', true},                                 // Aleutians counted west past the date line
+        {"1e300-00-00N", 'N', false},   {"-5-00-00N", 'N', false}, // a negative part
+        {"43--5-00N", 'N', false},      {"8-42E12E306W", 'W', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.accepted)
+            EXPECT_NO_THROW(parseTypedCoordinateText(c.text, c.letter));
+        else
+            EXPECT_THROW(parseTypedCoordinateText(c.text, c.letter), Failure);
+    }
+}
+
 TEST(FormatCoordinateText, CutsTheSecondsNeverRounds) {
     struct Case {
         double value;
