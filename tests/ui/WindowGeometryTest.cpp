@@ -1,0 +1,316 @@
+// Every window shows all it holds: each control lies wholly inside the client area, no two
+// controls a pilot types into, presses or reads cover each other, every caption and fixed
+// text fits its control in the control's own font, and the text boxes show what they hold
+// whole. Judged from the live widgets of every registered window as the registry creates it.
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/StatusStrip.h"
+#include "platform/Twips.h"
+#include "support/PilotSettings.h"
+#include "support/ProgramFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace trelkin::testing {
+namespace {
+
+// Windows whose layout still cuts or covers something; each leaves this list when mended.
+// A window on it that passes fails the walk, so that the list only shrinks.
+const std::set<QString> kNotYetMended{"Trelkin", "Form13", "Form14", "Form20", "Form204",
+                                      "Form22",  "Form36", "Form37", "Form39", "Form54"};
+
+QString where(const QWidget* control, const QRect& rect) {
+    return QString("%1 (%2,%3 %4x%5)")
+        .arg(control->objectName())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QString plainCaption(QString text) { return text.remove(QRegularExpression("&(?!&)")); }
+
+// The named controls a window is built from. What a compound control holds inside (a
+// list's viewport, a grid's scroll bars, a text box's buttons) belongs to that control.
+std::vector<QWidget*> controlsOf(const Form* form) {
+    std::vector<QWidget*> found;
+    for (QWidget* widget : form->client()->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
+        if (!widget->isVisibleTo(form)) continue;
+        bool inner = false;
+        for (QWidget* up = widget->parentWidget(); up && up != form->client(); up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(up) || qobject_cast<QLineEdit*>(up) ||
+                qobject_cast<QAbstractButton*>(up))
+                inner = true;
+        if (!inner) found.push_back(widget);
+    }
+    return found;
+}
+
+QRect inClient(const Form* form, const QWidget* control) {
+    return QRect(control->mapTo(form->client(), QPoint(0, 0)), control->size());
+}
+
+// A line drawn on the window is decoration and reaches past its ends by its pen width.
+bool isDecoration(const QWidget* control) { return qobject_cast<const LineControl*>(control) != nullptr; }
+
+bool isPicture(const QWidget* control) {
+    return qobject_cast<const ImageBox*>(control) != nullptr || (qobject_cast<const PictureBox*>(control) != nullptr &&
+                                                                 qobject_cast<const StatusStrip*>(control) == nullptr);
+}
+
+// What a pilot types into, presses or reads. Frames and pictures are not among them: a
+// frame is drawn round the controls it holds and a label may be written on a picture, by
+// design. A label that shows nothing covers nothing.
+bool isPilotsControl(const QWidget* control) {
+    if (isDecoration(control) || isPicture(control) || qobject_cast<const QGroupBox*>(control)) return false;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return !label->text().isEmpty();
+    return true;
+}
+
+std::vector<QString> outsideFaults(const Form* form, const std::vector<QWidget*>& controls) {
+    std::vector<QString> faults;
+    const QRect client = form->client()->rect();
+    for (const QWidget* control : controls) {
+        if (isDecoration(control)) continue;
+        const QRect rect = inClient(form, control);
+        if (!client.contains(rect))
+            faults.push_back(QString("%1 reaches outside the client area %2x%3")
+                                 .arg(where(control, rect))
+                                 .arg(client.width())
+                                 .arg(client.height()));
+        else if (control->parentWidget() != form->client() &&
+                 !control->parentWidget()->rect().contains(control->geometry()))
+            faults.push_back(
+                QString("%1 reaches outside %2").arg(where(control, rect), control->parentWidget()->objectName()));
+    }
+    return faults;
+}
+
+std::vector<QString> overlapFaults(const Form* form, const std::vector<QWidget*>& controls) {
+    std::vector<QString> faults;
+    std::vector<const QWidget*> used;
+    for (const QWidget* control : controls)
+        if (isPilotsControl(control)) used.push_back(control);
+    for (size_t i = 0; i < used.size(); ++i)
+        for (size_t j = i + 1; j < used.size(); ++j) {
+            // A control that holds another (a label written on a status strip) covers it by design.
+            if (used[i]->isAncestorOf(used[j]) || used[j]->isAncestorOf(used[i])) continue;
+            const QRect a = inClient(form, used[i]), b = inClient(form, used[j]);
+            if (a.intersects(b)) faults.push_back(QString("%1 overlaps %2").arg(where(used[i], a), where(used[j], b)));
+        }
+    return faults;
+}
+
+QString tooSmall(const QWidget* control, QSize needed, QSize room, const QString& text) {
+    return QString("%1 needs %2x%3 for \"%4\" in %5 %6pt but has %7x%8")
+        .arg(control->objectName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(text.left(60))
+        .arg(control->font().family())
+        .arg(control->font().pointSizeF())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+std::vector<QString> textFaults(const std::vector<QWidget*>& controls) {
+    std::vector<QString> faults;
+    const auto check = [&](const QWidget* control, QSize needed, QSize room, const QString& text) {
+        if (needed.width() > room.width() || needed.height() > room.height())
+            faults.push_back(tooSmall(control, needed, room, text));
+    };
+    for (const QWidget* control : controls) {
+        const QFontMetrics metrics = control->fontMetrics();
+        QStyle* style = control->style();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (isPicture(label) || label->text().isEmpty()) continue;
+            const QRect room = label->contentsRect().marginsRemoved(
+                label->margin() > 0 ? QMargins(label->margin(), label->margin(), label->margin(), label->margin())
+                                    : QMargins());
+            if (label->wordWrap()) {
+                // The widest unbreakable word must fit across, the wrapped lines down.
+                const QRect lines = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                         Qt::TextWordWrap | label->alignment(), label->text());
+                check(label, QSize(lines.width(), label->heightForWidth(label->width())), label->size(), label->text());
+            } else {
+                check(label, metrics.size(0, label->text()), room.size(), label->text());
+            }
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QString text = plainCaption(button->text());
+            check(button, metrics.size(Qt::TextShowMnemonic, button->text()), room.size(), text);
+        } else if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            check(box, metrics.size(Qt::TextShowMnemonic, box->text()), room.size(), plainCaption(box->text()));
+            const QRect mark = style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            if (!box->rect().contains(mark))
+                faults.push_back(QString("%1's box needs %2x%3 but the control is %4x%5")
+                                     .arg(box->objectName())
+                                     .arg(mark.width())
+                                     .arg(mark.height())
+                                     .arg(box->width())
+                                     .arg(box->height()));
+        } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(option);
+            styleOption.text = option->text();
+            const QRect room = style->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
+            check(option, metrics.size(Qt::TextShowMnemonic, option->text()), room.size(),
+                  plainCaption(option->text()));
+            const QRect mark = style->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+            if (!option->rect().contains(mark))
+                faults.push_back(QString("%1's button needs %2x%3 but the control is %4x%5")
+                                     .arg(option->objectName())
+                                     .arg(mark.width())
+                                     .arg(mark.height())
+                                     .arg(option->width())
+                                     .arg(option->height()));
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            if (frame->title().isEmpty()) continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.textAlignment = frame->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            option.features = frame->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+            const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (!frame->rect().contains(title))
+                faults.push_back(QString("%1's title \"%2\" needs %3 across but the frame is %4")
+                                     .arg(frame->objectName(), frame->title())
+                                     .arg(title.right() + 1)
+                                     .arg(frame->width()));
+        } else if (const auto* textBox = qobject_cast<const QLineEdit*>(control)) {
+            if (textBox->text().isEmpty() || textBox->echoMode() != QLineEdit::Normal) continue;
+            QStyleOptionFrame option;
+            option.initFrom(textBox);
+            option.rect = textBox->rect();
+            option.lineWidth =
+                textBox->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, textBox) : 0;
+            const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, textBox)
+                                       .marginsRemoved(textBox->textMargins());
+            // The text box keeps a small margin of its own either side of the text.
+            const QSize room(contents.width() - 4, contents.height());
+            check(textBox, QSize(metrics.horizontalAdvance(textBox->text()), metrics.height()), room, textBox->text());
+        } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+            // A line of a list is read across without scrolling.
+            const int room = list->viewport()->width() - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            for (int row = 0; row < list->count(); ++row) {
+                const QString line = list->item(row)->text();
+                if (metrics.horizontalAdvance(line) > room) {
+                    faults.push_back(QString("%1 line %2 needs %3 across for \"%4\" but has %5")
+                                         .arg(list->objectName())
+                                         .arg(row)
+                                         .arg(metrics.horizontalAdvance(line))
+                                         .arg(line)
+                                         .arg(room));
+                    break;
+                }
+            }
+        } else if (const auto* grid = qobject_cast<const Grid*>(control)) {
+            // A cell keeps a margin of 3 pixels either side of its text.
+            for (int row = 0; row < grid->rows(); ++row)
+                for (int col = 0; col < grid->cols(); ++col) {
+                    const QString text = grid->textMatrix(row, col);
+                    const int room = px(grid->colWidth(col)) - 6;
+                    if (metrics.horizontalAdvance(text) > room)
+                        faults.push_back(QString("%1 cell (%2,%3) needs %4 across for \"%5\" but has %6")
+                                             .arg(grid->objectName())
+                                             .arg(row)
+                                             .arg(col)
+                                             .arg(metrics.horizontalAdvance(text))
+                                             .arg(text)
+                                             .arg(room));
+                }
+        }
+    }
+    return faults;
+}
+
+class WindowGeometryTest : public ProgramFixture {
+protected:
+    // The program folder as shipped, with a pilot's preferences saved, so that every window
+    // opens with what it shows a pilot.
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        for (const auto& entry : std::filesystem::directory_iterator(TRELKIN_PROGRAM_DIR))
+            if (entry.is_regular_file() && entry.path().filename() != "trelkin")
+                copyShippedFile(entry.path().filename().string());
+        saveSettings(folder(), prepareSettings(testAircraft("13E"), homeAt(kBoise)));
+    }
+
+    // The faults of an open window, as the pilot sees it now.
+    static std::vector<QString> faultsOf(const Form* form) {
+        const std::vector<QWidget*> controls = controlsOf(form);
+        std::vector<QString> faults = outsideFaults(form, controls);
+        for (const QString& fault : overlapFaults(form, controls)) faults.push_back(fault);
+        for (const QString& fault : textFaults(controls)) faults.push_back(fault);
+        return faults;
+    }
+
+    void judge(const QString& name, const QString& scene = {}) {
+        Form* form = windows().find(name);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        const std::vector<QString> faults = faultsOf(form);
+        const bool listed = kNotYetMended.contains(name);
+        if (listed && faults.empty())
+            ADD_FAILURE() << name.toStdString()
+                          << " shows everything now: take it off the list of windows not yet mended";
+        if (listed) return;
+        for (const QString& fault : faults)
+            ADD_FAILURE() << name.toStdString() << (scene.isEmpty() ? "" : " " + scene.toStdString()) << ": "
+                          << fault.toStdString();
+    }
+};
+
+TEST_F(WindowGeometryTest, EveryWindowShowsAllItHolds) {
+    start();
+    settle();
+    // The start-up windows live only for the start-up's first seconds.
+    const QStringList startup{"Form1", "Form33", "Form13"};
+    for (const QString& name : startup) judge(name);
+    judge("Trelkin", "at start-up");
+    timers->advance(12000);
+    settle();
+    judge("Trelkin");
+    for (const QString& name : windows().registeredNames()) {
+        if (startup.contains(name) || name == "Trelkin") continue;
+        try {
+            windows().show(name);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << name.toStdString() << " does not open: " << e.what();
+            continue;
+        }
+        settle();
+        judge(name);
+        windows().close(name);
+        settle();
+    }
+}
+
+} // namespace
+} // namespace trelkin::testing
