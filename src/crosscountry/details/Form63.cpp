@@ -18,7 +18,8 @@ constexpr const char* kNothingAfterIdentifier = "";
 
 } // namespace
 
-Form63::Form63() : Form("Form63", "Selected Details", 4584, 1764, FormStyle{.minimizeBox = false}) {
+// Wide enough for the line that hands a point on, the widest of the details.
+Form63::Form63() : Form("Form63", "Selected Details", 5700, 1764, FormStyle{.minimizeBox = false}) {
     auto* frame = new PictureBox(client(), "Picture1", 30, 30, clientWidthTwips() - 60, clientHeightTwips() - 60);
     frame->setBackColor(paletteColor(7));
     detailsList_ = makeListBox(frame, "List1", 45, 45, clientWidthTwips() - 150, clientHeightTwips() - 150);

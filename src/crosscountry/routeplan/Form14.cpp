@@ -67,13 +67,14 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
         makeLabel(c, QString("Lat_") + name, "Latitude", 3680, top + 30, 650, 240);
         position.latitudeDegrees = numbered(lat[0], 4340, 420);
         position.latitudeMinutes = numbered(lat[1], 4780, 360);
-        position.latitudeHundredths = numbered(lat[2], 5160, 420);
-        makeLabel(c, QString("North_") + name, "North", 5620, top + 30, 480, 240);
-        makeLabel(c, QString("Lon_") + name, "Longitude", 6140, top + 30, 780, 240);
-        position.longitudeDegrees = numbered(lon[0], 6930, 480);
-        position.longitudeMinutes = numbered(lon[1], 7430, 360);
-        position.longitudeHundredths = numbered(lon[2], 7810, 420);
-        makeLabel(c, QString("West_") + name, "West", 8270, top + 30, 450, 240);
+        // The hundredths boxes hold "99.99" whole.
+        position.latitudeHundredths = numbered(lat[2], 5160, 570);
+        makeLabel(c, QString("North_") + name, "North", 5770, top + 30, 480, 240);
+        makeLabel(c, QString("Lon_") + name, "Longitude", 6290, top + 30, 780, 240);
+        position.longitudeDegrees = numbered(lon[0], 7080, 480);
+        position.longitudeMinutes = numbered(lon[1], 7580, 360);
+        position.longitudeHundredths = numbered(lon[2], 7960, 570);
+        makeLabel(c, QString("West_") + name, "West", 8570, top + 30, 450, 240);
         return nameBox;
     };
     departureNameBox_ = row(60, "Departure Point", "Text14", kNameBoxWidth, {4, 5, 6}, {1, 2, 3}, departure_);

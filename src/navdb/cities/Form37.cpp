@@ -25,7 +25,9 @@ constexpr const char* kCalculateMessage = "Unanticipated Error Please Check Inpu
 
 } // namespace
 
-Form37::Form37() : Form("Form37", "Distances Between Cities", 9600, 6300, FormStyle{.hasMenu = true}) {
+// The state list is wide enough for its longest name, the city list for the longest line of
+// the shipped city files, and the window tall enough for its row of calculated values.
+Form37::Form37() : Form("Form37", "Distances Between Cities", 10950, 6585, FormStyle{.hasMenu = true}) {
     QWidget* c = client();
     const int width = clientWidthTwips();
 
@@ -34,11 +36,11 @@ Form37::Form37() : Form("Form37", "Distances Between Cities", 9600, 6300, FormSt
     setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
     setTextColor(title, paletteColor(1));
 
-    makeLabel(c, "Label2", "State List", 120, 480, 2400, 255);
-    stateList_ = makeListBox(c, "List1", 120, 750, 2400, 2700);
+    makeLabel(c, "Label2", "State List", 120, 480, 2700, 255);
+    stateList_ = makeListBox(c, "List1", 120, 750, 2700, 2700);
     connect(stateList_, &QListWidget::itemClicked, this, &Form37::List1_Click);
-    makeLabel(c, "Label3", "City List Data", 2640, 480, width - 2760, 255);
-    cityList_ = makeListBox(c, "List2", 2640, 750, width - 2760, 2700);
+    makeLabel(c, "Label3", "City List Data", 2940, 480, width - 3060, 255);
+    cityList_ = makeListBox(c, "List2", 2940, 750, width - 3060, 2700);
     connect(cityList_, &QListWidget::itemClicked, this, &Form37::List2_Click);
 
     // Name, latitude and longitude down each of the two city frames.
@@ -142,7 +144,7 @@ void Form37::Command2_Click() {
 }
 
 Form54::Form54()
-    : Form("Form54", "Help - Distances between Cities", 6000, 3000,
+    : Form("Form54", "Help - Distances between Cities", 6000, 3360,
            FormStyle{.hasMenu = true, .background = Qt::white}) {
     auto* text = makeLabel(
         client(), "Label1",

@@ -17,15 +17,17 @@ constexpr const char* kLoadMessage = "Possible Error: Please Check State.dat Fil
 
 } // namespace
 
-Form39::Form39() : Form("Form39", "City Data", 8400, 5400) {
+// As in the distances between cities, the lists are wide enough for the longest state name
+// and the longest line of the shipped city files.
+Form39::Form39() : Form("Form39", "City Data", 10950, 5400) {
     QWidget* c = client();
     const int width = clientWidthTwips();
 
-    makeLabel(c, "Label1", "STATE LIST", 120, 120, 2400, 255);
-    stateList_ = makeListBox(c, "List1", 120, 390, 2400, 3300);
+    makeLabel(c, "Label1", "STATE LIST", 120, 120, 2700, 255);
+    stateList_ = makeListBox(c, "List1", 120, 390, 2700, 3300);
     connect(stateList_, &QListWidget::itemClicked, this, &Form39::List1_Click);
-    makeLabel(c, "Label2", "STATE CITY DATA", 2640, 120, width - 2760, 255);
-    cityList_ = makeListBox(c, "List2", 2640, 390, width - 2760, 3300);
+    makeLabel(c, "Label2", "STATE CITY DATA", 2940, 120, width - 3060, 255);
+    cityList_ = makeListBox(c, "List2", 2940, 390, width - 3060, 3300);
     connect(cityList_, &QListWidget::itemClicked, this, &Form39::List2_Click);
 
     statusStrip_ = new StatusStrip(c, "Picture1", 120, 3810, width - 240, 255);

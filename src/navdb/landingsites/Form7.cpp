@@ -76,7 +76,8 @@ QLabel* caption(QWidget* parent, const QString& forControl, const QString& text,
 
 } // namespace
 
-Form7::Form7() : Form("Form7", "Search for Local Landing Sites", 10110, 8085, FormStyle{.hasMenu = true}) {
+// Wide enough for the city list to show the longest line of the shipped city files.
+Form7::Form7() : Form("Form7", "Search for Local Landing Sites", 11850, 8085, FormStyle{.hasMenu = true}) {
     QWidget* c = client();
     const int width = clientWidthTwips();
     constexpr int kRight = 5640;
