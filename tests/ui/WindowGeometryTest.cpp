@@ -2,6 +2,7 @@
 // controls a pilot types into, presses or reads cover each other, every caption and fixed
 // text fits its control in the control's own font, and the text boxes show what they hold
 // whole. Judged from the live widgets of every registered window as the registry creates it.
+#include "crosscountry/planner/TrackFiles.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
@@ -34,8 +35,7 @@ namespace {
 
 // Windows whose layout still cuts or covers something; each leaves this list when mended.
 // A window on it that passes fails the walk, so that the list only shrinks.
-const std::set<QString> kNotYetMended{"Trelkin", "Form13", "Form14", "Form20", "Form204",
-                                      "Form22",  "Form36", "Form37", "Form39", "Form54"};
+const std::set<QString> kNotYetMended{"Trelkin", "Form13", "Form20", "Form22", "Form36"};
 
 QString where(const QWidget* control, const QRect& rect) {
     return QString("%1 (%2,%3 %4x%5)")
@@ -285,6 +285,19 @@ protected:
             ADD_FAILURE() << name.toStdString() << (scene.isEmpty() ? "" : " " + scene.toStdString()) << ": "
                           << fault.toStdString();
     }
+    void judge(const QStringList& names, const QString& scene) {
+        for (const QString& name : names) judge(name, scene);
+    }
+
+    // The pilot's hand on a window's controls.
+    void type(const QString& form, const QString& name, const QString& text) { box(form, name)->setText(text); }
+    void pick(const QString& form, const QString& name, const QString& startOfLine) {
+        clickLineStartingWith(list(form, name), startOfLine);
+    }
+    void clickPicture(const QString& form, double x, double y, const QString& picture = "Picture1") {
+        emit control<PictureBox>(form, picture)->mouseDown(1, 0, x, y);
+    }
+    void check(const QString& form, const QString& name) { control<QAbstractButton>(form, name)->setChecked(true); }
 };
 
 TEST_F(WindowGeometryTest, EveryWindowShowsAllItHolds) {
@@ -310,6 +323,104 @@ TEST_F(WindowGeometryTest, EveryWindowShowsAllItHolds) {
         windows().close(name);
         settle();
     }
+}
+
+// The windows whose results come only from a search or a calculation, run as a pilot runs
+// them on the shipped database, with the longest lines the shipped files give where a
+// list shows them.
+TEST_F(WindowGeometryTest, ResultsShowWholeOnTheShippedDatabase) {
+    start();
+    timers->advance(12000);
+    settle();
+
+    windows().show("Form2");
+    type("Form2", "Text1", "BOI");
+    press("Form2", "Command1");
+    judge("Form2", "with Boise looked up");
+    windows().show("Form5");
+    type("Form5", "Text1", "MK");
+    press("Form5", "Command1");
+    judge("Form5", "with the aids named MK");
+    for (const char* form : {"Form3", "Form6"}) {
+        windows().show(form);
+        pick(form, "List2", "CALIFORNIA");
+        judge(form, "with California's list");
+    }
+
+    // California holds the longest city line, Florida the longest distance.
+    windows().show("Form37");
+    pick("Form37", "List1", "CALIFORNIA");
+    judge("Form37", "with California's cities");
+    pick("Form37", "List2", "FRESNO");
+    press("Form37", "Command1");
+    pick("Form37", "List1", "FLORIDA");
+    pick("Form37", "List2", "KEY WEST");
+    press("Form37", "Command2");
+    judge("Form37", "with a distance calculated");
+    windows().show("Form39");
+    pick("Form39", "List1", "CALIFORNIA");
+    judge("Form39", "with California's cities");
+
+    windows().show("Form7");
+    press("Form7", "Command1");
+    judge({"Form7", "Form48"}, "around Boise");
+    clickPicture("Form7", 55, 55, "Picture2");
+    judge("Form60", "with Boise clicked on the plot");
+    pick("Form7", "List2", "CALIFORNIA");
+    pick("Form7", "List3", "BONADELLE RANCHOS");
+    press("Form7", "Command2");
+    judge({"Form7", "Form48"}, "around a city");
+
+    windows().show("Form17");
+    type("Form17", "Text1", "ATL");
+    type("Form17", "Text2", "50");
+    press("Form17", "Command1");
+    judge({"Form17", "Form18", "Form19"}, "around Atlanta");
+    clickPicture("Form17", 55, 55);
+    judge({"Form61", "Form62"}, "with Atlanta clicked on the map");
+
+    windows().show("form301");
+    type("form301", "Text1", "BOI");
+    press("form301", "Command1");
+    judge("form301", "with Boise looked up");
+    windows().show("Form302");
+    type("Form302", "Text1", "MK");
+    press("Form302", "Command1");
+    judge({"Form302", "Form57"}, "with the aids named MK");
+
+    windows().show("Form14");
+    check("Form14", "Option1");
+    type("Form14", "Text13", "SUN");
+    press("Form14", "Command2");
+    press("Form14", "Command1");
+    press("Form14", "Command4");
+    judge({"Form14", "Form630"}, "with a leg to Sun Valley");
+    type("Form14", "Text13", "MK");
+    press("Form14", "Command3");
+    judge("Form47", "with the aids named MK");
+
+    windows().show("Form43");
+    press("Form43", "Command4");
+    press("Form43", "Command2");
+    judge("Form43", "with a route calculated and added");
+
+    windows().show("Form201");
+    type("Form201", "Text1", "BOI");
+    type("Form201", "Text2", "SLC");
+    check("Form201", "Check1");
+    check("Form201", "Check2");
+    press("Form201", "Command1");
+    judge({"Form201", "Form202", "Form203", "Form204"}, "from Boise to Salt Lake City");
+    // The enlargement by Twin Falls, the magnifier round its airport, both details.
+    clickPicture("Form201", 110, 25);
+    judge("Form58", "by Twin Falls");
+    for (const auto& airport :
+         planner::readTrackFile<planner::TrackAirportPlotRecord>(folder() / planner::kAirportPlotFile))
+        if (airport.identifier == "TWF") clickPicture("Form58", airport.alongTrack, 25 + airport.crossTrackOffset);
+    judge("Form59", "round Twin Falls");
+    pick("Form58", "List1", "TWF ");
+    pick("Form58", "List2", "TWF ");
+    judge("Form63", "of Twin Falls");
 }
 
 } // namespace

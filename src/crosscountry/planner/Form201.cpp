@@ -510,7 +510,8 @@ void Form201::Picture1_MouseMove(double x, double y) {
 
 void Form201::Picture1_MouseDown(double x) { Form58::enlargeTrackPlot(x); }
 
-Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
+// A little wider than the gauge's marks need, so that "Empty" beside it shows whole.
+Form204::Form204() : Form("Form204", "Fuel Conditions", 6735, 4410) {
     QWidget* c = client();
     auto* title = makeLabel(c, "Label1", "Enroute Fuel Status", 120, 60, 4000, 300);
     setLettering(title, "MS Sans Serif", 9.75, LetterWeight::Bold);
@@ -531,9 +532,9 @@ Form204::Form204() : Form("Form204", "Fuel Conditions", 6615, 4410) {
     fuelGauge_->setBackColor(Qt::white);
     fuelGauge_->setForeColor(paletteColor(1));
     fuelGauge_->setDrawWidth(25);
-    makeLabel(c, "Label6", "Full", 6060, 450, 450, 240);
-    makeLabel(c, "Label7", "Half", 6060, 1790, 450, 240);
-    makeLabel(c, "Label8", "Empty", 6060, 3120, 450, 240);
+    makeLabel(c, "Label6", "Full", 6060, 450, 540, 240);
+    makeLabel(c, "Label7", "Half", 6060, 1790, 540, 240);
+    makeLabel(c, "Label8", "Empty", 6060, 3120, 540, 240);
 
     auto* note = makeLabel(c, "Label9",
                            "Note:  This function does not consider the amount of fuel needed for climb descent, "

@@ -46,20 +46,24 @@ constexpr int kExpectedAirports = 5100;
 constexpr int kExpectedNavAids = 2700;
 constexpr int kNavAidCountStart = 1;
 
-constexpr int kNameBoxWidth = 1700;
-// The arrival's variation box stands at the end of its name box, which is that much shorter.
+// The name boxes are wide enough for the arrival's "Input Arrival Point" beside its
+// variation box, which stands at the end of the name box, that much shorter.
+constexpr int kNameLeft = 1320;
+constexpr int kNameBoxWidth = 2020;
 constexpr int kVariationPlace = 590;
+constexpr int kVariationWidth = 580;
+constexpr int kHundredthsWidth = 1530;
 
 } // namespace
 
-Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
+Form14::Form14() : Form("Form14", "Course and Distance", 11100, 3300, FormStyle{.minimizeBox = true, .hasMenu = true}) {
     QWidget* c = client();
     // One point's row: its name box, then its latitude and longitude boxes, named by the
     // numbers `lat` and `lon` list.
     auto row = [&](int top, const char* caption, const char* name, int nameWidth, std::array<int, 3> lat,
                    std::array<int, 3> lon, PositionBoxes& position) {
         makeLabel(c, QString("Caption_") + name, caption, 60, top + 30, 1250, 240);
-        QLineEdit* nameBox = makeTextBox(c, name, name, 1320, top, nameWidth, 285);
+        QLineEdit* nameBox = makeTextBox(c, name, name, kNameLeft, top, nameWidth, 285);
         auto numbered = [&](int n, int left, int width) {
             const QString box = QString("Text%1").arg(n);
             return makeTextBox(c, box, box, left, top, width, 285);
@@ -67,20 +71,23 @@ Form14::Form14() : Form("Form14", "Course and Distance", 9516, 3300, FormStyle{.
         makeLabel(c, QString("Lat_") + name, "Latitude", 3680, top + 30, 650, 240);
         position.latitudeDegrees = numbered(lat[0], 4340, 420);
         position.latitudeMinutes = numbered(lat[1], 4780, 360);
-        // The hundredths boxes hold "99.99" whole.
-        position.latitudeHundredths = numbered(lat[2], 5160, 570);
-        makeLabel(c, QString("North_") + name, "North", 5770, top + 30, 480, 240);
-        makeLabel(c, QString("Lon_") + name, "Longitude", 6290, top + 30, 780, 240);
-        position.longitudeDegrees = numbered(lon[0], 7080, 480);
-        position.longitudeMinutes = numbered(lon[1], 7580, 360);
-        position.longitudeHundredths = numbered(lon[2], 7960, 570);
-        makeLabel(c, QString("West_") + name, "West", 8570, top + 30, 450, 240);
+        // A lookup writes the hundredths with up to 15 digits ("75.9883333333333"): their
+        // boxes show them whole.
+        position.latitudeHundredths = numbered(lat[2], 5160, kHundredthsWidth);
+        constexpr int kLongitude = 5160 + kHundredthsWidth;
+        makeLabel(c, QString("North_") + name, "North", kLongitude + 40, top + 30, 480, 240);
+        makeLabel(c, QString("Lon_") + name, "Longitude", kLongitude + 560, top + 30, 780, 240);
+        position.longitudeDegrees = numbered(lon[0], kLongitude + 1350, 480);
+        position.longitudeMinutes = numbered(lon[1], kLongitude + 1850, 360);
+        position.longitudeHundredths = numbered(lon[2], kLongitude + 2230, kHundredthsWidth);
+        makeLabel(c, QString("West_") + name, "West", kLongitude + 2230 + kHundredthsWidth + 40, top + 30, 450, 240);
         return nameBox;
     };
     departureNameBox_ = row(60, "Departure Point", "Text14", kNameBoxWidth, {4, 5, 6}, {1, 2, 3}, departure_);
     arrivalNameBox_ =
         row(420, "Arrival Point", "Text13", kNameBoxWidth - kVariationPlace, {10, 11, 12}, {7, 8, 9}, arrival_);
-    variationBox_ = makeTextBox(c, "Text15", "Text15", 2440, 420, 580, 285);
+    variationBox_ =
+        makeTextBox(c, "Text15", "Text15", kNameLeft + kNameBoxWidth - kVariationWidth, 420, kVariationWidth, 285);
 
     auto* header = makeLabel(c, "Label7", " Identifyer   True Course    Distance   Var", 60, 800, 5500, 220);
     setLettering(header, "MS Sans Serif", 8.25, LetterWeight::Bold);
