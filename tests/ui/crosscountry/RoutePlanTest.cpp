@@ -165,12 +165,20 @@ TEST_F(RoutePlanTest, BoxesFilledByTheProgramShowTheirTextFromTheStart) {
     control<QPushButton>("Trelkin", "Command8")->click();
     box(13)->setText("SUN");
     press("Command2");
-    // 114-17-45.593W: 45.593 seconds are 75.98833... hundredths, more than the box shows.
+    // 114-17-45.593W: 45.593 seconds are 75.98833... hundredths.
     QLineEdit* hundredths = box(9);
     ASSERT_TRUE(hundredths->text().startsWith("75.98833")) << hundredths->text().toStdString();
-    ASSERT_GT(hundredths->fontMetrics().horizontalAdvance(hundredths->text()), hundredths->width());
     EXPECT_EQ(hundredths->cursorPosition(), 0);
     for (int n : {10, 11, 12, 7, 8, 13, 15}) EXPECT_EQ(box(n)->cursorPosition(), 0) << n;
+
+    // A city whose name is longer than the arrival box: the box shows the name's start.
+    copyShippedFile("state.dat");
+    copyShippedFile("CA.cty");
+    menu("cd");
+    clickLineStartingWith(list("Form39", "List1"), "CALIFORNIA");
+    clickLineStartingWith(list("Form39", "List2"), "BONADELLE RANCHOS-MADERA RANCHOS");
+    ASSERT_GT(box(13)->fontMetrics().horizontalAdvance(box(13)->text()), box(13)->width());
+    EXPECT_EQ(box(13)->cursorPosition(), 0);
 
     // What the pilot types stays where it is typed.
     pressKey(hundredths, Qt::Key_End);
