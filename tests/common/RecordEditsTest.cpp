@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace trelkin::editors {
 namespace {
@@ -53,6 +54,11 @@ const CheckCase kChecks[] = {
     {"43-33-51W", kGoodLon, "13E", kLatitudeLetterMissing},
     {"43-33-51.84N", "bad", "13E", kLongitudeRefused}, // latitude first, then longitude
     // Longitude.
+    // Written right but no position: the general message of the box.
+    {"43-60-00N", kGoodLon, "13E", kLatitudeRefused},
+    {"43-33-60.0N", kGoodLon, "13E", kLatitudeRefused},
+    {kGoodLat, "116-13-60W", "13E", kLongitudeRefused},
+    {"43-33-59.9999N", "359-59-59.99W", "13E", nullptr},
     {kGoodLat, "1161322.8W", "13E", kLongitudeRefused},
     {kGoodLat, "116-13-22.8", "13E", kLongitudeLetterMissing},
     {kGoodLat, "116-13-22.8E", "13E", kLongitudeLetterMissing},
@@ -143,7 +149,11 @@ const RunwayCase kRunwayChecks[] = {
     {kIds, "10000;9763", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
     {kIds, "2;10000;9763ft", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
     {kIds, "2;10000;", kWidths, kSurfaces, "2871", kRunwayLengthRefused},
-    {"0", "1;4000", "0", "0", "900", kRunwayLengthRefused}, // runways no reader would see
+    // Runways no reader would see: the directions lack their count.
+    {"0", "1;4000", "0", "0", "900", kRunwayDirectionRefused},
+    {"", kLengths, kWidths, kSurfaces, "2871", kRunwayDirectionRefused},
+    {"10L/28R", "1;10000", "1;150", "1;ASPH", "2871", kRunwayDirectionRefused},
+    {"", "", "", "", "900", nullptr}, // nothing typed: no runways
     // The widths and the surfaces.
     {kIds, kLengths, "2;150", kSurfaces, "2871", kRunwayWidthRefused},
     {kIds, kLengths, "3;150;150;75", kSurfaces, "2871", kRunwayWidthRefused},
@@ -177,6 +187,51 @@ TEST(RecordEditChecks, RefuseEveryRunwayListOrElevationTheReadersCannotTake) {
     AirportRecord airport = boiseWith(kRunwayChecks[std::size(kRunwayChecks) - 1]);
     airport.latitude = "43-33-51.84";
     EXPECT_EQ(refusal(airport).value_or("accepted"), kLatitudeLetterMissing);
+}
+
+// A record is one line of items: a tab or line break in any item, or NUL, is refused
+// before anything else, then a blank identifier, then the position.
+TEST(RecordEditChecks, RefuseItemsNoRecordCanHold) {
+    struct Case {
+        const char* item; // which item is typed
+        std::string typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"identifier", "", kIdentifierMissing},
+        {"identifier", " \t ", kCharacterRefused},
+        {"identifier", "   ", kIdentifierMissing},
+        {"city", "BOISE\tEAST", kCharacterRefused},
+        {"name", "BOISE\r\n", kCharacterRefused},
+        {"frequency", "113.30\n", kCharacterRefused},
+        {"state", std::string("IDA\0HO", 7), kCharacterRefused},
+        {"latitude", "43-33-10N\t", kCharacterRefused}, // before the position is read
+        {"name", "BOISE  VORTAC", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " typed as \"" + c.typed + "\"");
+        NavAidRecord aid;
+        aid.identifier = "BOI";
+        aid.stateName = "IDAHO";
+        aid.latitude = "43-33-10.0764N";
+        aid.longitude = "116-11-31.204W";
+        aid.magneticVariation = "15E";
+        const std::map<std::string, std::string*> items = {
+            {"identifier", &aid.identifier}, {"city", &aid.cityName},   {"name", &aid.facilityName},
+            {"frequency", &aid.frequency},   {"state", &aid.stateName}, {"latitude", &aid.latitude}};
+        *items.at(c.item) = c.typed;
+        const auto refused = refusal(aid);
+        if (c.message)
+            EXPECT_EQ(refused.value_or("accepted"), c.message);
+        else
+            EXPECT_FALSE(refused) << *refused;
+    }
+    // The airport's runway lists are items like any other.
+    AirportRecord airport = boiseWith({kIds, kLengths, kWidths, "2;ASPH;ASPH\tGOOD", "2871", nullptr});
+    EXPECT_EQ(refusal(airport).value_or("accepted"), kCharacterRefused);
+    airport = boiseWith({kIds, kLengths, kWidths, kSurfaces, "2871", nullptr});
+    airport.identifier = " ";
+    EXPECT_EQ(refusal(airport).value_or("accepted"), kIdentifierMissing);
 }
 
 // Every airport the program ships may be saved unchanged.

@@ -93,7 +93,8 @@ struct SavePath {
     std::vector<std::string> mayChangeOnFailure = {};
     // What the save shows with a folder in the place of one of its files, where that is
     // more than the failed save's messages: the record editors read their database file
-    // before they write it, and after the trap say that they found nothing.
+    // before they write it; an add says after the trap that it found nothing, and an
+    // update or delete has nothing shown, since the search before it failed.
     std::map<std::string, QStringList> messagesWithFolderInTheWay = {};
 };
 
@@ -319,6 +320,7 @@ void editedRecord(SaveFaultsTest& t, const char* form) {
 void recordToDelete(SaveFaultsTest& t, const char* form, const char* key) {
     windows().show(form);
     t.box(form, 1)->setText(key);
+    t.press(form, "Command1");
 }
 
 std::vector<SavePath> savePaths() {
@@ -547,7 +549,7 @@ std::vector<SavePath> savePaths() {
          {"Possible Data Error Check File Data.Dat"},
          nullptr,
          {"edt1.tmp"},
-         {{"data.dat", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}}}},
+         {{"data.dat", {"No Airport Shown Use Identifier Search First Change Not Made"}}}},
 
         {"AirportEditorAdd",
          editorDatabase,
@@ -569,7 +571,7 @@ std::vector<SavePath> savePaths() {
          {"Possible Data Error Check File Data.Dat"},
          nullptr,
          {"edt1.tmp"},
-         {{"data.dat", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}}}},
+         {{"data.dat", {"No Airport Shown Use Identifier Search First Change Not Made"}}}},
 
         {"NavAidEditorUpdate",
          editorDatabase,
@@ -580,9 +582,7 @@ std::vector<SavePath> savePaths() {
          {"Possible Data File Error Check File Nav_1.Dat"},
          nullptr,
          {"edt1.tmp"},
-         {{"nav_1.dat",
-           {"Possible Data File Error Check File Nav_1.Dat",
-            "Navigational Aid Identifier Not Found Change Not Made"}}}},
+         {{"nav_1.dat", {"No Nav Aid Shown Use Identifier Search First Change Not Made"}}}},
 
         {"NavAidEditorAdd",
          editorDatabase,
@@ -604,8 +604,7 @@ std::vector<SavePath> savePaths() {
          {"Possible Data Error Check File NAV_1.Dat"},
          nullptr,
          {"edt1.tmp"},
-         {{"nav_1.dat",
-           {"Possible Data Error Check File NAV_1.Dat", "Navigational Aid Identifier Not Found Change Not Made"}}}},
+         {{"nav_1.dat", {"No Nav Aid Shown Use Identifier Search First Change Not Made"}}}},
 
         {"OperatingCostsSave",
          [](SaveFaultsTest& t) { t.file("cost.dat", "earlier log\r\n"); },

@@ -7,10 +7,20 @@
 #include "platform/ErrorTrap.h"
 #include "platform/QtText.h"
 #include "platform/StatusStrip.h"
+#include "platform/WindowRegistry.h"
+
+#include <QVariant>
+
+#include <optional>
 
 namespace trelkin {
 
 namespace {
+
+// An update or delete with no navigation aid in the boxes to change, or of one whose line
+// in nav_1.dat is no longer the one found.
+constexpr const char* kNothingShown = "No Nav Aid Shown Use Identifier Search First Change Not Made";
+constexpr const char* kChangedSinceSearch = "Nav Aid Data Changed Since Search Change Not Made";
 
 // The progress strip steps every kScanStep records of the kExpectedNavAids it plans for.
 constexpr int kScanStep = 25;
@@ -47,6 +57,21 @@ const EditorLayout kLayout{
 // The ten values of a picker line, in the editor's box order from the identifier box on.
 constexpr const char* kPickSeparator = "; ";
 constexpr int kPickValues = 10;
+
+// What a picker line carries besides its text: where its record stood, the record's line
+// as read (kept as bytes, so it compares exactly) and the identifier searched for.
+constexpr int kPickedRecordRole = Qt::UserRole;
+
+QVariant pickedRecordData(const editors::ShownRecord& found) {
+    return QVariantList{found.position, QByteArray::fromStdString(found.line), QByteArray::fromStdString(found.key)};
+}
+
+std::optional<editors::ShownRecord> pickedRecord(const QListWidgetItem& item) {
+    const QVariantList data = item.data(kPickedRecordRole).toList();
+    if (data.size() != 3) return std::nullopt;
+    return editors::ShownRecord{data[0].toInt(), data[1].toByteArray().toStdString(),
+                                data[2].toByteArray().toStdString()};
+}
 
 } // namespace
 
@@ -87,9 +112,11 @@ void Form302::showRecord(const NavAidRecord& aid) {
 }
 
 // Navigation aids share identifiers: the whole file is read, every match goes into the
-// picker and the boxes end with the last one.
+// picker and the boxes end with the last one, which is the one shown until another is
+// picked.
 void Form302::Command1_Click() {
     WaitCursor hourglass;
+    shown_.reset();
     guarded(
         [&] {
             QListWidget* picks = editors::emptyNavAidPicker();
@@ -99,13 +126,14 @@ void Form302::Command1_Click() {
             showStatus("Searching for Nav Aid");
             ScanProgress progress(*progressStrip_, kScanStep, kExpectedNavAids);
             int matches = 0;
-            while (!reader.atEnd()) {
+            for (int position = 0; !reader.atEnd(); ++position) {
                 progress.step();
                 const NavAidRecord aid = reader.next();
                 if (!identifierMatch(aid.identifier, key)) continue;
                 ++matches;
                 showRecord(aid);
-                picks->addItem(Form57::lineOf(aid));
+                shown_ = editors::shownRecord(position, aid, key);
+                Form57::addLine(picks, aid, *shown_);
             }
             if (matches > 1) {
                 editors::showNavAidPicker();
@@ -120,23 +148,30 @@ void Form302::Command1_Click() {
         beepAndShow("Possible Data Error Check File Nav_1.Dat"));
 }
 
-// Every record of the searched identifier becomes the boxes.
+// The navigation aid shown becomes the boxes; every other record stays as it was, also
+// one of the same identifier.
 void Form302::Command2_Click() {
-    const std::string key = searchKey();
+    if (!showsRecord(kNothingShown)) return;
+    const editors::ShownRecord shown = *shown_;
     editors::RecordEdit<NavAidRecord> edit(rewriteNavAids, AppState::programFolder(),
                                            editProgress({}, "Writing New Data Files", FirstPassExtent::Whole));
     runEdit(
-        qtext("Modifying Nav Data For " + key), edit, [&] { return edit.update(key, fromBoxes()); },
+        qtext("Modifying Nav Data For " + shown.key), edit,
+        [&] {
+            const RewriteOutcome outcome = edit.update(shown, fromBoxes(), kChangedSinceSearch);
+            if (outcome == RewriteOutcome::Rewritten) shown_->line = edit.replacementLine();
+            return outcome;
+        },
         "Possible Data File Error Check File Nav_1.Dat",
-        [this, &key] {
+        [this, &shown] {
             Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
-            showStatus(qtext("Nav ID " + key + " Not Found"));
+            showStatus(qtext("Nav ID " + shown.key + " Not Found"));
         });
 }
 
 // The boxes as a new record right after the first navigation aid of the state in the
-// state box;
-// nothing is rewritten when no navigation aid of that state was found.
+// state box; nothing is rewritten when no navigation aid of that state was found. The aid
+// shown stays the one shown.
 void Form302::Command3_Click() {
     const std::string state = trimmed(kStateBox);
     const QString added = "Added Data for " + box(kIdentifierBox)->text();
@@ -145,7 +180,12 @@ void Form302::Command3_Click() {
         editProgress([this, added] { showStatus(added); }, "Writing New Nav Data Files"));
     runEdit(
         "Adding Nav Aid Data", edit,
-        [&] { return edit.add(state, fromBoxes(), {.trimStoredState = true, .rewriteWhenNotAdded = false}); },
+        [&] {
+            const RewriteOutcome outcome =
+                edit.add(state, fromBoxes(), {.trimStoredState = true, .rewriteWhenNotAdded = false});
+            keepShownAfterAdd(outcome, edit);
+            return outcome;
+        },
         "Possible Data Error Check File Nav_1.Dat",
         [this] {
             Services::messages().show("Change Not Made State Not Identified");
@@ -153,18 +193,33 @@ void Form302::Command3_Click() {
         });
 }
 
-// Every record of the searched identifier is left out. No confirmation is asked.
+// The navigation aid shown is left out; every other record stays. No confirmation is
+// asked.
 void Form302::Command4_Click() {
-    const std::string key = searchKey();
+    if (!showsRecord(kNothingShown)) return;
+    const editors::ShownRecord shown = *shown_;
     editors::RecordEdit<NavAidRecord> edit(
         rewriteNavAids, AppState::programFolder(),
-        editProgress([this, key] { showStatus(qtext("Deleted Nav Aid " + key)); }, "Writing New Nav Data Files"));
+        editProgress([this, shown] { showStatus(qtext("Deleted Nav Aid " + shown.key)); },
+                     "Writing New Nav Data Files"));
     runEdit(
-        "Modifying Nav Data", edit, [&] { return edit.remove(key); }, "Possible Data Error Check File NAV_1.Dat",
-        [this, &key] {
+        "Modifying Nav Data", edit,
+        [&] {
+            const RewriteOutcome outcome = edit.remove(shown, kChangedSinceSearch);
+            if (outcome == RewriteOutcome::Rewritten) shown_.reset();
+            return outcome;
+        },
+        "Possible Data Error Check File NAV_1.Dat",
+        [this, &shown] {
             Services::messages().show("Navigational Aid Identifier Not Found Change Not Made");
-            showStatus(qtext("Nav Aid ID " + key + " Not Found"));
+            showStatus(qtext("Nav Aid ID " + shown.key + " Not Found"));
         });
+}
+
+void Form302::showPicked(const QStringList& values, const QString& summary, const editors::ShownRecord& picked) {
+    for (int i = 0; i < values.size(); ++i) box(kIdentifierBox + i)->setText(values[i]);
+    showNote(summary);
+    shown_ = picked;
 }
 
 Form57::Form57() : Form(editors::kNavAidPickerForm, "Multiple Nav IDs Found", 9600, 3300) {
@@ -185,20 +240,27 @@ QString Form57::lineOf(const NavAidRecord& aid) {
     return parts.join(kPickSeparator);
 }
 
-// The picked line into the editor's boxes. A line that does not split into its ten values
-// (the list is empty, or a value itself holds "; ") fills nothing, without a message.
+void Form57::addLine(QListWidget* picks, const NavAidRecord& aid, const editors::ShownRecord& found) {
+    auto* line = new QListWidgetItem(lineOf(aid), picks);
+    line->setData(kPickedRecordRole, pickedRecordData(found));
+}
+
+// The picked line into the editor's boxes, its record the one the editor shows. A line
+// that does not split into its ten values (the list is empty, or a value itself holds
+// "; ") fills nothing, without a message.
 void Form57::List1_Click() {
     silently([&] {
         QListWidgetItem* item = pickList_->currentItem();
         if (!item) return;
         const QStringList values = item->text().split(kPickSeparator);
-        if (values.size() != kPickValues) return;
+        const auto picked = pickedRecord(*item);
+        if (values.size() != kPickValues || !picked) return;
         QStringList boxes;
         for (const QString& value : values) boxes << value.trimmed();
         const auto value = [&](Box box) { return boxes[box - kIdentifierBox]; };
         const QString summary =
             QStringList{value(kIdentifierBox), value(kStateBox), value(kCityBox), value(kTypeBox)}.join("   ");
-        editors::fillNavAidEditor(boxes, summary);
+        windows().form<Form302>(editors::kNavAidEditorForm)->showPicked(boxes, summary, *picked);
     });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // "Up Date Nav Aid Information": the navigation aids of nav_1.dat with one identifier
-// looked up into the boxes (several of them listed in the picker Form57), then saved over
-// every record of that identifier, added after the first navigation aid of its state, or
-// deleted. Each change rewrites nav_1.dat and nav_2.dat together.
+// looked up into the boxes (several of them listed in the picker Form57, where one is
+// picked), then the one shown saved, the boxes added after the first navigation aid of
+// their state, or the one shown deleted. Each change rewrites nav_1.dat and nav_2.dat
+// together.
 #include "navdb/editors/RecordEditorForm.h"
+
+#include <QStringList>
 
 class QListWidget;
 
@@ -21,6 +24,10 @@ public:
     void Command3_Click(); // Add Nav Aids
     void Command4_Click(); // Delete Nav Aid
 
+    // A navigation aid picked in Form57: its box values from the identifier box on, a
+    // summary line for the progress strip, and the record they come from.
+    void showPicked(const QStringList& values, const QString& summary, const editors::ShownRecord& picked);
+
 private:
     // The boxes, each without blanks at either end, in the record's own order.
     NavAidRecord fromBoxes() const;
@@ -28,7 +35,8 @@ private:
 };
 
 // "Multiple Nav IDs Found": one line per navigation aid of the last search, its ten box
-// values joined by "; "; a click puts that one into the editor's boxes.
+// values joined by "; "; a click puts that one into the editor's boxes and makes it the
+// record the editor shows. Each line carries the record it was made from.
 class Form57 : public Form {
     Q_OBJECT
 public:
@@ -38,6 +46,8 @@ public:
 
     // The line of one navigation aid, in the editor's box order.
     static QString lineOf(const NavAidRecord& aid);
+    // Adds the line of `found` to the picker's list.
+    static void addLine(QListWidget* picks, const NavAidRecord& aid, const editors::ShownRecord& found);
 
 private:
     QListWidget* pickList_ = nullptr;

@@ -1,15 +1,13 @@
 #pragma once
-// How the navigation-aid editor ("Form302") and its picker "Multiple Nav IDs Found"
-// ("Form57") write into each other: the editor's identifier search fills the picker with
-// every match, and a line picked there goes back into the editor's boxes.
+// How the navigation-aid editor ("Form302") writes into its picker "Multiple Nav IDs
+// Found" ("Form57"): the editor's identifier search fills the picker with every match. A
+// line picked there goes back to the editor through Form302::showPicked, declared with
+// the picker.
 //
 // Header-only: it reaches both windows through the window registry alone.
-#include "platform/StatusStrip.h"
 #include "platform/WindowRegistry.h"
 
-#include <QLineEdit>
 #include <QListWidget>
-#include <QStringList>
 
 namespace trelkin::editors {
 
@@ -28,15 +26,5 @@ inline QListWidget* emptyNavAidPicker() {
 }
 
 inline void showNavAidPicker() { windows().show(kNavAidPickerForm); }
-
-// A picked navigation aid into the editor: `values` into its boxes from the identifier
-// box on, then `summary` in its progress strip.
-inline void fillNavAidEditor(const QStringList& values, const QString& summary) {
-    for (int i = 0; i < values.size(); ++i) {
-        const QString box = QString("Text%1").arg(kNavAidFirstBox + i);
-        windows().control<QLineEdit>(kNavAidEditorForm, box)->setText(values[i]);
-    }
-    windows().control<StatusStrip>(kNavAidEditorForm, "Picture2")->showLine(summary);
-}
 
 } // namespace trelkin::editors

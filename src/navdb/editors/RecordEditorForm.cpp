@@ -127,7 +127,8 @@ void RecordEditorForm::runEdit(const QString& starting, const editors::EditTally
             AppState::makeProgramFolderCurrent();
             showStatus(starting);
             startProgress();
-            if (operation() == RewriteOutcome::Stopped) {
+            operation();
+            if (edit.refused()) {
                 Services::messages().show(qtext(*edit.refused()));
                 showStatus(kNoChanges);
                 return;
@@ -142,6 +143,18 @@ void RecordEditorForm::runEdit(const QString& starting, const editors::EditTally
             clearNote();
             if (edit.changed() == 0 && !edit.refused()) nothingFound();
         });
+}
+
+bool RecordEditorForm::showsRecord(const char* nothingShown) {
+    if (shown_) return true;
+    Services::messages().show(nothingShown);
+    showStatus(kNoChanges);
+    return false;
+}
+
+void RecordEditorForm::keepShownAfterAdd(RewriteOutcome outcome, const editors::EditTally& edit) {
+    if (outcome == RewriteOutcome::Rewritten && shown_ && edit.addedAt() >= 0 && shown_->position >= edit.addedAt())
+        ++shown_->position;
 }
 
 editors::EditProgress RecordEditorForm::editProgress(std::function<void()> changed, const QString& writing,

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,18 @@ protected:
                                        FirstPassExtent firstPass = FirstPassExtent::AsReported);
     void startProgress();
 
+    // Whether a record is shown for an update or delete to change. With none, the window
+    // shows `nothingShown` and "No Changes", and nothing is read or written.
+    bool showsRecord(const char* nothingShown);
+
+    // After an add: the record shown keeps being the one shown, one line further down
+    // when the new record went in before it.
+    void keepShownAfterAdd(RewriteOutcome outcome, const editors::EditTally& edit);
+
     // Runs an operation that changes the database, with the hourglass and the trap:
     // `starting` in the status strip, the progress strip cleared, then `operation`.
-    //  - a typed value refused by its check: its message, "No Changes";
+    //  - refused (a typed value failed its check, or the shown record is no longer where
+    //    it was): the message, "No Changes";
     //  - otherwise "Done", the progress strip cleared, and `nothingFound` when no record
     //    was changed;
     //  - on error: a beep, `failure`, "No Changes" (the database is as it was), and
@@ -79,6 +89,10 @@ protected:
     void runEdit(const QString& starting, const editors::EditTally& edit,
                  const std::function<RewriteOutcome()>& operation, const char* failure,
                  const std::function<void()>& nothingFound);
+
+    // The record the boxes show, as its search found it or its pick chose it; none before
+    // the first search, after a search that found nothing, and after the record's delete.
+    std::optional<editors::ShownRecord> shown_;
 
     StatusStrip* statusStrip_ = nullptr;   // the phase
     StatusStrip* progressStrip_ = nullptr; // the scans, and some not-found lines

@@ -79,6 +79,8 @@ std::optional<std::string> refusal(std::string_view latitude, std::string_view l
         if (text.find('-') == std::string_view::npos) return general;
         if (!holdsLetter(text, letter)) return letterMissing;
         if (!isCoordinateText(text, letter)) return general;
+        // Written right, but no position: 60 minutes or seconds, a latitude past the pole.
+        if (readerRefuses([&] { parseTypedCoordinateText(trim(text), letter); })) return general;
         return std::nullopt;
     };
     if (auto refused = coordinate(latitude, 'N', kLatitudeRefused, kLatitudeLetterMissing)) return refused;
@@ -100,10 +102,11 @@ std::optional<std::string> runwayRefusal(const AirportRecord& airport) {
     RunwayList own;
     if (readerRefuses([&] { own = read(ids); })) return kRunwayDirectionRefused;
     if (!holdsRunwayList(ids)) {
-        // The item names the runway itself ("H1") or holds the 0 of no runways. No reader
-        // looks at the other lists then, so runways typed there would be lost.
+        // The item names the runway itself ("H1"), holds the 0 of no runways or is blank.
+        // No reader looks at the other lists then, so runways typed there would be lost:
+        // the directions lack their count.
         for (const Other& other : others)
-            if (holdsRunwayList(other.list)) return other.message;
+            if (holdsRunwayList(other.list)) return kRunwayDirectionRefused;
         return std::nullopt;
     }
 
@@ -127,7 +130,28 @@ bool isElevationText(std::string_view typed) {
     return text.empty() || !readerRefuses([&] { parseSingle(text); });
 }
 
+std::optional<std::string> itemRefusal(std::initializer_list<std::string_view> items, std::string_view identifier) {
+    for (std::string_view item : items)
+        if (item.find_first_of(std::string_view("\t\r\n\0", 4)) != std::string_view::npos) return kCharacterRefused;
+    if (trim(identifier).empty()) return kIdentifierMissing;
+    return std::nullopt;
+}
+
+std::optional<std::string> refusal(const NavAidRecord& aid) {
+    if (auto refused = itemRefusal({aid.identifier, aid.facilityType, aid.stateName, aid.cityName, aid.facilityName,
+                                    aid.latitude, aid.longitude, aid.elevation, aid.magneticVariation, aid.frequency},
+                                   aid.identifier))
+        return refused;
+    return refusal(aid.latitude, aid.longitude, aid.magneticVariation);
+}
+
 std::optional<std::string> refusal(const AirportRecord& airport) {
+    if (auto refused =
+            itemRefusal({airport.identifier, airport.stateName, airport.cityName, airport.facilityName,
+                         airport.latitude, airport.longitude, airport.elevation, airport.magneticVariation,
+                         airport.runwayIds, airport.runwayLengths, airport.runwayWidths, airport.runwaySurfaces},
+                        airport.identifier))
+        return refused;
     if (auto refused = refusal(airport.latitude, airport.longitude, airport.magneticVariation)) return refused;
     if (auto refused = runwayRefusal(airport)) return refused;
     if (!isElevationText(airport.elevation)) return kElevationRefused;

@@ -13,6 +13,10 @@ namespace trelkin {
 namespace {
 
 constexpr const char* kDataMessage = "Possible Data Error Check File Data.Dat";
+// An update or delete with no airport in the boxes to change, or of an airport whose line
+// in data.dat is no longer the one found.
+constexpr const char* kNothingShown = "No Airport Shown Use Identifier Search First Change Not Made";
+constexpr const char* kChangedSinceSearch = "Airport Data Changed Since Search Change Not Made";
 // The progress strip steps every kScanStep records of the kExpectedAirports it plans for.
 constexpr int kScanStep = 25;
 constexpr int kExpectedAirports = 5100;
@@ -95,8 +99,10 @@ void form301::showRecord(const AirportRecord& airport) {
     setBox(kRunwaySurfacesBox, airport.runwaySurfaces);
 }
 
+// The first airport of the identifier becomes the record shown.
 void form301::Command1_Click() {
     WaitCursor hourglass;
+    shown_.reset();
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
@@ -104,10 +110,15 @@ void form301::Command1_Click() {
             const std::string key = searchKey();
             showStatus("Searching Data Base");
             ScanProgress progress(*progressStrip_, kScanStep, kExpectedAirports);
-            const auto found = findFirstRecord(reader, key, [&progress] { progress.step(); });
-            if (found) {
-                showRecord(*found);
-            } else {
+            for (int position = 0; !reader.atEnd(); ++position) {
+                progress.step();
+                const AirportRecord airport = reader.next();
+                if (!identifierMatch(airport.identifier, key)) continue;
+                showRecord(airport);
+                shown_ = editors::shownRecord(position, airport, key);
+                break;
+            }
+            if (!shown_) {
                 Services::messages().show("Identifier Not Found");
                 showNote(qtext("Airport Identifier Not Found  " + key));
             }
@@ -116,25 +127,34 @@ void form301::Command1_Click() {
         beepAndShow(kDataMessage));
 }
 
-// Every record of the searched identifier becomes the boxes, exactly as typed. The
-// search box chooses the records, so a record looked up and given a new identifier in
-// the identifier box is saved under the new one.
+// The airport shown becomes the boxes, exactly as typed; every other record stays as it
+// was, also one of the same identifier. A record given a new identifier in the identifier
+// box is saved under the new one.
 void form301::Command5_Click() {
-    const std::string key = searchKey();
+    if (!showsRecord(kNothingShown)) return;
+    const editors::ShownRecord shown = *shown_;
     editors::RecordEdit<AirportRecord> edit(
         rewriteAirports, AppState::programFolder(),
-        editProgress([this, key] { showStatus(qtext("Updated Data for ID = " + key)); }, "Writing New Airport Data"));
+        editProgress([this, shown] { showStatus(qtext("Updated Data for ID = " + shown.key)); },
+                     "Writing New Airport Data"));
     runEdit(
-        "Modifying Airport Data Base", edit, [&] { return edit.update(key, fromBoxes(BoxText::AsTyped)); },
+        "Modifying Airport Data Base", edit,
+        [&] {
+            const RewriteOutcome outcome = edit.update(shown, fromBoxes(BoxText::AsTyped), kChangedSinceSearch);
+            if (outcome == RewriteOutcome::Rewritten) shown_->line = edit.replacementLine();
+            return outcome;
+        },
         kDataMessage,
-        [this, &key] {
+        [this, &shown] {
             Services::messages().show("Identifier Not Found Change Not Made");
-            showNote(qtext("Airport Identifier Not Found  " + key));
+            showNote(qtext("Airport Identifier Not Found  " + shown.key));
         });
 }
 
 // The boxes, each trimmed, as a new record right after the first airport of the state in
 // the state box. The database is rewritten also when no airport of that state was found.
+// The airport shown stays the one shown, one line further down when the new record went
+// in before it.
 void form301::Command4_Click() {
     const std::string state = trimmed(kStateBox);
     editors::RecordEdit<AirportRecord> edit(
@@ -143,8 +163,10 @@ void form301::Command4_Click() {
     runEdit(
         qtext(" Adding Data for ID = " + trimmed(kIdentifierBox)), edit,
         [&] {
-            return edit.add(state, fromBoxes(BoxText::Trimmed),
-                            {.trimStoredState = false, .rewriteWhenNotAdded = true});
+            const RewriteOutcome outcome =
+                edit.add(state, fromBoxes(BoxText::Trimmed), {.trimStoredState = false, .rewriteWhenNotAdded = true});
+            keepShownAfterAdd(outcome, edit);
+            return outcome;
         },
         kDataMessage,
         [this] {
@@ -153,14 +175,21 @@ void form301::Command4_Click() {
         });
 }
 
-// Every record of the searched identifier is left out. No confirmation is asked.
+// The airport shown is left out; every other record stays. No confirmation is asked.
 void form301::Command3_Click() {
-    const std::string key = searchKey();
+    if (!showsRecord(kNothingShown)) return;
+    const editors::ShownRecord shown = *shown_;
     editors::RecordEdit<AirportRecord> edit(
         rewriteAirports, AppState::programFolder(),
-        editProgress([this, key] { showStatus(qtext("Deleted Airport " + key)); }, "Writing New Data Files"));
+        editProgress([this, shown] { showStatus(qtext("Deleted Airport " + shown.key)); }, "Writing New Data Files"));
     runEdit(
-        "Modifying Airport Data", edit, [&] { return edit.remove(key); }, kDataMessage,
+        "Modifying Airport Data", edit,
+        [&] {
+            const RewriteOutcome outcome = edit.remove(shown, kChangedSinceSearch);
+            if (outcome == RewriteOutcome::Rewritten) shown_.reset();
+            return outcome;
+        },
+        kDataMessage,
         [this] {
             Services::messages().show("Identifier Not Found Change Not Made");
             showNote("Airport Identifier Not Found");

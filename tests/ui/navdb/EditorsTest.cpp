@@ -4,16 +4,22 @@
 //
 // Every message the editors show, and the test that reaches it:
 //   "Identifier Not Found"                                   SearchesFillTheBoxes...
-//   "Identifier Not Found Change Not Made"                   AnUpdateOrDeleteOfAnIdentifierNotThere, Traps...
+//   "Identifier Not Found Change Not Made"                   TrapsWhenTheDatabaseCannotBeRead
 //   "Change Not Made State Not Identified"                   AnAddForAStateNoRecordSpellsThatWay, Traps...
 //   "Possible Data Error Check File Data.Dat"                TrapsWhenTheDatabaseCannotBeRead, AFailedWrite...
 //   "Navagational Aid Identifier Not Found"                  SearchesFillTheBoxes...
-//   "Navigational Aid Identifier Not Found Change Not Made"  AnUpdateOrDeleteOfAnIdentifierNotThere, Traps...
+//   "Navigational Aid Identifier Not Found Change Not Made"  TrapsWhenTheDatabaseCannotBeRead
 //   "Possible Data Error Check File Nav_1.Dat"               TrapsWhenTheDatabaseCannotBeRead
 //   "Possible Data File Error Check File Nav_1.Dat"          TrapsWhenTheDatabaseCannotBeRead
 //   "Possible Data Error Check File NAV_1.Dat"               TrapsWhenTheDatabaseCannotBeRead, AFailedWrite...
-//   the five messages of a refused position or variation     RefusedValuesLeaveTheDatabaseAsItWas
-//   the five messages of a refused runway list or elevation  RefusedRunwayListsLeaveTheLookupWorking
+//   "No Airport Shown ...", "No Nav Aid Shown ..."           AnUpdateOrDeleteWithNothingShown
+//   "Airport Data Changed Since Search Change Not Made",
+//   "Nav Aid Data Changed Since Search Change Not Made"      ARecordThatMovedSinceItsSearchIsLeftAlone
+//   the five messages of a refused position or variation     RefusedValuesLeaveTheDatabaseAsItWas,
+//                                                            TypedPositionsThatCannotBe
+//   the blank identifier and the tab or line break           RefusedItemsAndTheDirectionMessage
+//   the five messages of a refused runway list or elevation  RefusedRunwayListsLeaveTheLookupWorking,
+//                                                            RefusedItemsAndTheDirectionMessage
 // (which texts each check refuses: tests/common/RecordEditsTest.cpp). Each step of every
 // write of the six edits failing in turn, a folder in the way of each file and a full
 // disk: the editors' rows of tests/ui/SaveFaultsTest.cpp.
@@ -32,7 +38,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace trelkin::testing {
 namespace {
@@ -210,10 +218,11 @@ TEST_F(EditorsTest, SearchesFillTheBoxesAndTheNavAidPickerListsEveryMatch) {
     EXPECT_EQ(messages->beeps, 0);
 }
 
-TEST_F(EditorsTest, AnUpdateReplacesEveryRecordOfTheKeyWithTheBoxes) {
+TEST_F(EditorsTest, AnUpdateChangesOnlyTheRecordShown) {
     startWithDatabase();
     // The airport editor stores the boxes as typed, blanks included; a double quote
-    // becomes a single one and a comma stays inside its item.
+    // becomes a single one and a comma stays inside its item. The search shows the first
+    // TWO; the second keeps every byte.
     search("form301", "two");
     box("form301", 4)->setText(" BURNS ");
     box("form301", 5)->setText("BURNS \"MUNI\", EAST");
@@ -221,30 +230,36 @@ TEST_F(EditorsTest, AnUpdateReplacesEveryRecordOfTheKeyWithTheBoxes) {
     press("form301", "Command5");
     const std::string edited = "\"TWO\",\"OREGON\",\" BURNS \",\"BURNS 'MUNI', EAST\",\"43-35-29.0000N\","
                                "\"118-57-18.000W\",\"4148\",\"16E\",\"1;12/30\",\"1;5100\",\"1;100\",\"1;ASPH\"\r\n";
-    EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + edited + kMurphy + edited);
+    EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + edited + kMurphy + kWalla);
     EXPECT_EQ(phases("form301"), QStringList({"Modifying Airport Data Base", "Updated Data for ID = two",
-                                              "Updated Data for ID = two", "Writing New Airport Data", "Done"}));
+                                              "Writing New Airport Data", "Done"}));
     EXPECT_EQ(note("form301"), "");
 
-    // The navigation-aid editor trims each box; the key, not Text2, chooses the record, so
-    // a new identifier in Text2 renames it.
+    // The navigation-aid editor trims each box; a new identifier in Text2 renames the aid.
     search("Form302", "DNJ");
     box("Form302", 2)->setText(" DNX ");
     box("Form302", 4)->setText("  MC CALL, IDAHO ");
     phases("Form302");
     press("Form302", "Command2");
-    EXPECT_EQ(readFile("nav_1.dat"),
-              kBoiVortac + kMkMichigan + kMkMissouri + kMkWisconsin +
-                  "\"DNX\",\"VOR/DME\",\"IDAHO\",\"MC CALL, IDAHO\",\"DONNELLY\",\"44-46-03.0000N\","
-                  "\"116-12-22.000W\",\"5200\",\"15E\",\"111.60\"\r\n");
+    const std::string renamed = "\"DNX\",\"VOR/DME\",\"IDAHO\",\"MC CALL, IDAHO\",\"DONNELLY\",\"44-46-03.0000N\","
+                                "\"116-12-22.000W\",\"5200\",\"15E\",\"111.60\"\r\n";
+    EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac + kMkMichigan + kMkMissouri + kMkWisconsin + renamed);
     EXPECT_EQ(phases("Form302"), QStringList({"Modifying Nav Data For DNJ", "Writing New Data Files", "Done"}));
     expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+
+    // The record just saved is still the one shown: a second change goes to it.
+    box("Form302", 5)->setText("DONNELLY TWO");
+    press("Form302", "Command2");
+    EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac + kMkMichigan + kMkMissouri + kMkWisconsin +
+                                         "\"DNX\",\"VOR/DME\",\"IDAHO\",\"MC CALL, IDAHO\",\"DONNELLY TWO\","
+                                         "\"44-46-03.0000N\",\"116-12-22.000W\",\"5200\",\"15E\",\"111.60\"\r\n");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
 
     // Items with commas read back whole: the lookups show them as stored.
     search("Form302", "DNX");
     EXPECT_EQ(box("Form302", 4)->text(), "MC CALL, IDAHO");
-    EXPECT_EQ(box("Form302", 5)->text(), "DONNELLY");
+    EXPECT_EQ(box("Form302", 5)->text(), "DONNELLY TWO");
 }
 
 TEST_F(EditorsTest, AnAddGoesRightAfterTheFirstRecordOfItsState) {
@@ -296,56 +311,266 @@ TEST_F(EditorsTest, AnAddForAStateNoRecordSpellsThatWay) {
     }
 }
 
-TEST_F(EditorsTest, ADeleteRemovesEveryMatch) {
+TEST_F(EditorsTest, ADeleteRemovesOnlyTheRecordShown) {
     startWithDatabase();
-    windows().show("form301");
-    box("form301", 1)->setText(" two ");
+    search("form301", " two ");
     phases("form301");
     press("form301", "Command3");
-    EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + kMurphy);
-    EXPECT_EQ(phases("form301"), QStringList({"Modifying Airport Data", "Deleted Airport two", "Deleted Airport two",
-                                              "Writing New Data Files", "Done"}));
+    EXPECT_EQ(readFile("data.dat"), kBoi + kSmiley + kMurphy + kWalla);
+    EXPECT_EQ(phases("form301"),
+              QStringList({"Modifying Airport Data", "Deleted Airport two", "Writing New Data Files", "Done"}));
 
-    windows().show("Form302");
-    box("Form302", 1)->setText("mk");
+    // Three MK: the one picked goes, the other two stay.
+    search("Form302", "mk");
+    clickLine("Form57", "List1", 1);
     phases("Form302");
     press("Form302", "Command4");
-    EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac + kDonnelly);
-    EXPECT_EQ(phases("Form302"), QStringList({"Modifying Nav Data", "Deleted Nav Aid mk", "Deleted Nav Aid mk",
-                                              "Deleted Nav Aid mk", "Writing New Nav Data Files", "Done"}));
+    EXPECT_EQ(readFile("nav_1.dat"), kBoiVortac + kMkMichigan + kMkWisconsin + kDonnelly);
+    EXPECT_EQ(phases("Form302"),
+              QStringList({"Modifying Nav Data", "Deleted Nav Aid mk", "Writing New Nav Data Files", "Done"}));
+    expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+
+    // What was deleted is shown no more: a second press deletes nothing.
+    const auto after = database();
+    press("form301", "Command3");
+    press("Form302", "Command4");
+    EXPECT_EQ(messages->texts(), QStringList({"No Airport Shown Use Identifier Search First Change Not Made",
+                                              "No Nav Aid Shown Use Identifier Search First Change Not Made"}));
+    EXPECT_EQ(database(), after);
+}
+
+// Nothing found or picked: update and delete read and write nothing, and say so.
+TEST_F(EditorsTest, AnUpdateOrDeleteWithNothingShown) {
+    startWithDatabase();
+    const auto before = database();
+    struct Button {
+        const char* form;
+        const char* button;
+        const char* message;
+    };
+    const Button buttons[] = {
+        {"form301", "Command5", "No Airport Shown Use Identifier Search First Change Not Made"},
+        {"form301", "Command3", "No Airport Shown Use Identifier Search First Change Not Made"},
+        {"Form302", "Command2", "No Nav Aid Shown Use Identifier Search First Change Not Made"},
+        {"Form302", "Command4", "No Nav Aid Shown Use Identifier Search First Change Not Made"},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(const char* form)> steps;
+    };
+    const Way ways[] = {
+        {"never searched", [&](const char* form) { windows().show(form); }},
+        {"an identifier typed, not searched", [&](const char* form) { box(form, 1)->setText("BOI"); }},
+        {"a search that found nothing after one that did",
+         [&](const char* form) {
+             search(form, "BOI");
+             search(form, "XYZ");
+         }},
+    };
+    for (const Way& way : ways)
+        for (const Button& b : buttons) {
+            SCOPED_TRACE(std::string(way.name) + ": " + b.form + " " + b.button);
+            windows().close(b.form);
+            way.steps(b.form);
+            clearMessages();
+            box(b.form, 5)->setText("CHANGED");
+            press(b.form, b.button);
+            EXPECT_EQ(messages->texts(), QStringList{b.message});
+            EXPECT_EQ(status(b.form), "No Changes");
+            EXPECT_EQ(database(), before);
+            EXPECT_EQ(messages->beeps, 0);
+        }
+    EXPECT_FALSE(fileExists("edt1.tmp"));
+}
+
+// The record shown is found again by where it stood and by its whole line: when another
+// program changed nav_1.dat or data.dat since the search, nothing is written.
+TEST_F(EditorsTest, ARecordThatMovedSinceItsSearchIsLeftAlone) {
+    startWithDatabase();
+    struct Case {
+        const char* form;
+        const char* button;
+        const char* file;
+        std::string changedTo;
+        const char* message;
+    };
+    const char* airportsChanged = "Airport Data Changed Since Search Change Not Made";
+    const char* navAidsChanged = "Nav Aid Data Changed Since Search Change Not Made";
+    // U86 and the Missouri MK, each the fourth or third record.
+    const Case cases[] = {
+        {"form301", "Command5", "data.dat", kBoi + kSmiley + kBurns + kBurns + kMurphy + kWalla, airportsChanged},
+        {"form301", "Command3", "data.dat", kBoi + kSmiley + kBurns + kWalla, airportsChanged},
+        {"form301", "Command5", "data.dat", kBoi + kSmiley + kBurns, airportsChanged},
+        {"Form302", "Command2", "nav_1.dat", kBoiVortac + kMkMichigan + kMkWisconsin + kDonnelly, navAidsChanged},
+        {"Form302", "Command4", "nav_1.dat", kBoiVortac + kMkMissouri + kMkMichigan + kMkWisconsin + kDonnelly,
+         navAidsChanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.button + " " + c.changedTo);
+        writeFile("data.dat", kAirports);
+        writeFile("nav_1.dat", kNavAids);
+        if (std::string(c.form) == "form301")
+            search(c.form, "U86");
+        else {
+            search(c.form, "MK");
+            clickLine("Form57", "List1", 1);
+        }
+        writeFile(c.file, c.changedTo);
+        const auto before = database();
+        clearMessages();
+        box(c.form, 5)->setText("CHANGED");
+        press(c.form, c.button);
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(status(c.form), "No Changes");
+        EXPECT_EQ(database(), before);
+    }
+}
+
+// An add that goes in before the record shown leaves that record the one shown.
+TEST_F(EditorsTest, TheRecordShownStaysShownAcrossAnAdd) {
+    startWithDatabase();
+    search("form301", "U86");
+    fill("form301", {"S78", "IDAHO", "EMMETT", "EMMETT MUNI", "43-50-59.0000N", "116-32-35.000W", "2350", "15E",
+                     "1;11/29", "1;2700", "1;60", "1;ASPH"});
+    press("form301", "Command4"); // after BOI, so before U86
+    const std::string emmett = "\"S78\",\"IDAHO\",\"EMMETT\",\"EMMETT MUNI\",\"43-50-59.0000N\",\"116-32-35.000W\","
+                               "\"2350\",\"15E\",\"1;11/29\",\"1;2700\",\"1;60\",\"1;ASPH\"\r\n";
+    ASSERT_EQ(readFile("data.dat"), kBoi + emmett + kSmiley + kBurns + kMurphy + kWalla);
+    press("form301", "Command3"); // deletes U86, the record still shown
+    EXPECT_EQ(readFile("data.dat"), kBoi + emmett + kSmiley + kBurns + kWalla);
     expectPositionsFollow();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
 }
 
-TEST_F(EditorsTest, AnUpdateOrDeleteOfAnIdentifierNotThere) {
+// The shipped database through the navigation-aid editor, the way a pilot goes: type the
+// identifier, search, pick the line, change a value, press the button. Only the one aid
+// changes or goes; every other line of nav_1.dat and nav_2.dat keeps its bytes, the
+// others of the same identifier too.
+TEST_F(EditorsTest, TheShippedSharedIdentifiersChangeOneAidAtATime) {
+    for (const char* name : kDatabaseFiles) copyShippedFile(name);
+    start();
+    const std::string navAids = readFile("nav_1.dat");
+    const std::string positions = readFile("nav_2.dat");
+    const auto lineWith = [](const std::string& file, const std::string& start) {
+        const size_t at = file.find(start);
+        EXPECT_NE(at, std::string::npos) << start;
+        EXPECT_EQ(file.find(start, at + 1), std::string::npos) << start << " stands twice";
+        return std::pair{at, file.find("\r\n", at) + 2 - at};
+    };
+    const auto without = [](std::string file, std::pair<size_t, size_t> line) {
+        return file.erase(line.first, line.second);
+    };
+    const auto pick = [&](const char* key, const QString& lineStart) {
+        windows().show("Form302");
+        box("Form302", 1)->setText(key);
+        press("Form302", "Command1");
+        auto* picks = control<QListWidget>("Form57", "List1");
+        for (int row = 0; row < picks->count(); ++row)
+            if (picks->item(row)->text().startsWith(lineStart)) return clickListLine(picks, row);
+        ADD_FAILURE() << "no line " << lineStart.toStdString();
+    };
+
+    // SH in Louisiana and in Virginia: the Louisiana beacon's frequency changes.
+    pick("SH", "SH; LOUISIANA");
+    EXPECT_EQ(box("Form302", 3)->text(), "LOUISIANA");
+    press("Form302", "Command2"); // saved unchanged first: nothing changes at all
+    EXPECT_EQ(readFile("nav_1.dat"), navAids);
+    EXPECT_EQ(readFile("nav_2.dat"), positions);
+    box("Form302", 10)->setText("231");
+    press("Form302", "Command2");
+    const std::string louisiana = "\"SH\",\"NDB\",\"LOUISIANA\",\"BLANCHARD\",\"CRAKK\",";
+    const auto shLine = lineWith(navAids, louisiana);
+    std::string expected = navAids;
+    expected.replace(shLine.first, shLine.second,
+                     louisiana + "\"32-30-06.4836N\",\"093-52-41.153W\",\"\",\"03E\",\"231\"\r\n");
+    EXPECT_EQ(readFile("nav_1.dat"), expected);
+    EXPECT_EQ(readFile("nav_2.dat"), positions);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+
+    // Five MK: the Tennessee one goes, with its position line.
+    const std::string beforeDelete = readFile("nav_1.dat");
+    pick("MK", "MK; TENNESSEE");
+    EXPECT_EQ(control<QListWidget>("Form57", "List1")->count(), 5);
+    press("Form302", "Command4");
+    EXPECT_EQ(readFile("nav_1.dat"), without(beforeDelete, lineWith(beforeDelete, "\"MK\",\"NDB\",\"TENNESSEE\"")));
+    EXPECT_EQ(readFile("nav_2.dat"),
+              without(positions, lineWith(positions, "\"MK\",\"35-30-56.8800N\",\"088-57-25.204W\",\"01W\"")));
+    expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+}
+
+// A typed latitude or longitude that no position can have is refused with the window's
+// message for a bad position before anything is written.
+TEST_F(EditorsTest, TypedPositionsThatCannotBe) {
+    startWithDatabase();
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message; // nullptr: saved
+    };
+    const Case cases[] = {
+        {6, "43-60-00N", editors::kLatitudeRefused},
+        {6, "43-33-59.99N", nullptr},
+        {6, "90-00-00N", nullptr},
+        {6, "90-00-00.36N", editors::kLatitudeRefused}, // 90.0001 degrees
+        {7, "186-48-00W", nullptr},                     // west of the date line, as the database holds
+        {7, "116-60-00W", editors::kLongitudeRefused},
+        {6, "1e300-00-00N", editors::kLatitudeRefused},
+        {7, "1e300-00-00W", editors::kLongitudeRefused},
+    };
+    for (const char* form : {"form301", "Form302"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form) + " " + c.typed);
+            search(form, "BOI");
+            const auto before = database();
+            clearMessages();
+            box(form, c.box)->setText(c.typed);
+            press(form, std::string(form) == "form301" ? "Command5" : "Command2");
+            if (c.message) {
+                EXPECT_EQ(messages->texts(), QStringList{c.message});
+                EXPECT_EQ(database(), before);
+            } else {
+                EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+                EXPECT_NE(readFile(std::string(form) == "form301" ? "apt_2.dat" : "nav_2.dat").find(c.typed),
+                          std::string::npos);
+            }
+        }
+    expectPositionsFollow();
+}
+
+// A blank identifier, a tab or NUL in a box, and runway directions without their count.
+TEST_F(EditorsTest, RefusedItemsAndTheDirectionMessage) {
     startWithDatabase();
     const auto before = database();
     struct Case {
         const char* form;
         const char* button;
+        int box;
+        QString typed;
         const char* message;
-        const char* status;
-        const char* note;
     };
-    // The key "???" left by the load step matches nothing; the database stays as it was.
     const Case cases[] = {
-        {"form301", "Command5", "Identifier Not Found Change Not Made", "Done", "Airport Identifier Not Found  ???"},
-        {"form301", "Command3", "Identifier Not Found Change Not Made", "No Changes", "Airport Identifier Not Found"},
-        {"Form302", "Command2", "Navigational Aid Identifier Not Found Change Not Made", "Nav ID ??? Not Found", ""},
-        {"Form302", "Command4", "Navigational Aid Identifier Not Found Change Not Made", "Nav Aid ID ??? Not Found",
-         ""},
+        {"form301", "Command5", 2, "  ", editors::kIdentifierMissing},
+        {"form301", "Command4", 2, "", editors::kIdentifierMissing},
+        {"Form302", "Command2", 2, " ", editors::kIdentifierMissing},
+        {"Form302", "Command3", 2, "", editors::kIdentifierMissing},
+        {"form301", "Command5", 5, "BOISE\tAIR TERMINAL", editors::kCharacterRefused},
+        {"Form302", "Command2", 4, QString("BOI") + QChar(0) + "SE", editors::kCharacterRefused},
+        {"Form302", "Command3", 10, "113.30\t1", editors::kCharacterRefused},
+        {"form301", "Command5", 10, "", editors::kRunwayDirectionRefused},
+        {"form301", "Command4", 10, "10L/28R", editors::kRunwayDirectionRefused},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.button);
-        messages->messages.clear();
-        windows().show(c.form);
+        SCOPED_TRACE(std::string(c.form) + " " + c.button + " Text" + std::to_string(c.box));
+        search(c.form, "BOI");
+        clearMessages();
+        box(c.form, c.box)->setText(c.typed);
         press(c.form, c.button);
         EXPECT_EQ(messages->texts(), QStringList{c.message});
-        EXPECT_EQ(status(c.form), c.status);
-        EXPECT_EQ(note(c.form), c.note);
+        EXPECT_EQ(status(c.form), "No Changes");
         EXPECT_EQ(database(), before);
     }
-    EXPECT_EQ(messages->beeps, 0);
 }
 
 TEST_F(EditorsTest, RefusedValuesLeaveTheDatabaseAsItWas) {
@@ -434,7 +659,8 @@ TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
         QStringList messages;
     };
     // The operations that change the database follow their error with their not-found
-    // message, since nothing was found.
+    // message, since nothing was found. An update or delete has a record shown: the file
+    // went away after its search.
     const Case cases[] = {
         {"form301", "Command1", {"Possible Data Error Check File Data.Dat"}},
         {"form301", "Command5", {"Possible Data Error Check File Data.Dat", "Identifier Not Found Change Not Made"}},
@@ -453,9 +679,11 @@ TEST_F(EditorsTest, TrapsWhenTheDatabaseCannotBeRead) {
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
+        writeFile("data.dat", kAirports);
+        writeFile("nav_1.dat", kNavAids);
+        search(c.form, "BOI");
+        for (const char* name : kDatabaseFiles) std::filesystem::remove(folder() / name);
         clearMessages();
-        windows().show(c.form);
-        box(c.form, 1)->setText("BOI");
         box(c.form, 3)->setText("IDAHO");
         press(c.form, c.button);
         EXPECT_EQ(messages->texts(), c.messages);
@@ -538,13 +766,13 @@ TEST_F(EditorsTest, EveryReaderSeesAnEditWithoutARestart) {
     fill("form301", {"S78", "IDAHO", "EMMETT", "EMMETT MUNI", "43-50-59.0000N", "116-32-35.000W", "2350", "15E",
                      "1;11/29", "1;2700", "1;60", "1;ASPH"});
     press("form301", "Command4");
-    box("form301", 1)->setText("U86");
+    search("form301", "U86");
     press("form301", "Command3");
     search("Form302", "DNJ");
     fill("Form302",
          {"EMT", "IDAHO", "EMMETT", "EMMETT", "43-51-00.0000N", "116-30-00.000W", "15E", "NDB", "385", "2300"});
     press("Form302", "Command3");
-    box("Form302", 1)->setText("DNJ");
+    search("Form302", "DNJ");
     press("Form302", "Command4");
     ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
 
