@@ -1,7 +1,8 @@
 #pragma once
-// "Update Airport Information": one airport of data.dat looked up by identifier into the
-// boxes, then saved over every record of that identifier, added after the first airport
-// of its state, or deleted. Each change rewrites data.dat and apt_2.dat together.
+// "Update Airport Information": the first airport of data.dat with an identifier looked
+// up into the boxes, then saved in its own place (no other record changes, also none of
+// the same identifier), added after the first airport of its state, or deleted. Each
+// change rewrites data.dat and apt_2.dat together.
 #include "navdb/editors/RecordEditorForm.h"
 
 namespace trelkin {
