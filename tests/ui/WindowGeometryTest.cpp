@@ -4,6 +4,7 @@
 // whole. Judged from the live widgets of every registered window as the registry creates it.
 #include "crosscountry/planner/TrackFiles.h"
 #include "platform/Controls.h"
+#include "platform/FileLists.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/StatusStrip.h"
@@ -35,7 +36,7 @@ namespace {
 
 // Windows whose layout still cuts or covers something; each leaves this list when mended.
 // A window on it that passes fails the walk, so that the list only shrinks.
-const std::set<QString> kNotYetMended{"Trelkin", "Form13", "Form20", "Form22", "Form36"};
+const std::set<QString> kNotYetMended{};
 
 QString where(const QWidget* control, const QRect& rect) {
     return QString("%1 (%2,%3 %4x%5)")
@@ -260,7 +261,17 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(TRELKIN_PROGRAM_DIR))
             if (entry.is_regular_file() && entry.path().filename() != "trelkin")
                 copyShippedFile(entry.path().filename().string());
-        saveSettings(folder(), prepareSettings(testAircraft("13E"), homeAt(kBoise)));
+        AircraftProfile aircraft = testAircraft("13E");
+        aircraft.grossWeight = "2450";
+        aircraft.emptyWeight = "1650.5";
+        aircraft.armAircraft = "85.5";
+        aircraft.armPilotCopilot = "80.5";
+        aircraft.armPassengers12 = "118.1";
+        aircraft.armPassengers34 = "142.8";
+        aircraft.armFuel = "95.5";
+        aircraft.armOil = "-15.5";
+        aircraft.armBaggage = "142.8";
+        saveSettings(folder(), prepareSettings(aircraft, homeAt(kBoise)));
     }
 
     // The faults of an open window, as the pilot sees it now.
@@ -421,6 +432,174 @@ TEST_F(WindowGeometryTest, ResultsShowWholeOnTheShippedDatabase) {
     pick("Form58", "List1", "TWF ");
     pick("Form58", "List2", "TWF ");
     judge("Form63", "of Twin Falls");
+}
+
+// The results a window shows only once a pilot has worked it, judged as they stand after
+// each of a pilot's steps: the defaults calculated, the converters pressed one by one, the
+// usual entries typed.
+TEST_F(WindowGeometryTest, ToolsShowTheirResultsWhole) {
+    writeFile("c172.roc", "\"Al = 0  Roc = 700  As = 70\"\r\n\"Al = 5000  Roc = 500  As = 75\"\r\n");
+    start();
+    settle();
+    const auto typeInto = [this](const char* form, int number, const char* text) { box(form, number)->setText(text); };
+    const auto pressKeys = [](const QStringList& keys) {
+        const QList<QPushButton*> buttons = windows().get("Calculator")->findChildren<QPushButton*>();
+        for (const QString& key : keys)
+            for (QPushButton* button : buttons)
+                if (button->text() == key) button->click();
+    };
+    // The date box shows today's date as the platform writes a short date.
+    const auto addCostEntry = [&](const char* tach, const char* fuel, const char* other, const char* cost) {
+        typeInto("Form700", 3, tach);
+        typeInto("Form700", 4, fuel);
+        typeInto("Form700", 5, "1");
+        typeInto("Form700", 6, other);
+        typeInto("Form700", 7, cost);
+        press("Form700", "Command1");
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    struct Scene {
+        const char* window;
+        std::vector<Step> steps;
+    };
+    const std::vector<Scene> scenes{
+        {"Form100", {{"calculated", [&] { press("Form100", "Command1"); }}}},
+        {"Form30", {{"calculated", [&] { press("Form30", "Command1"); }}}},
+        {"Form40",
+         {{"indicated airspeed", [&] { press("Form40", "Command1"); }},
+          {"true airspeed", [&] { press("Form40", "Command2"); }}}},
+        {"Form38",
+         {{"density altitude",
+           [&] {
+               typeInto("Form38", 1, "6500");
+               typeInto("Form38", 2, "59");
+               typeInto("Form38", 3, "29.92");
+               press("Form38", "Command1");
+           }},
+          {"crosswind",
+           [&] {
+               typeInto("Form38", 5, "27");
+               typeInto("Form38", 6, "30");
+               typeInto("Form38", 7, "25");
+               press("Form38", "Command2");
+           }}}},
+        {"Form20",
+         {{"F to C, nM to sM, in Hg to mbar",
+           [&] {
+               for (const char* button : {"Command1", "Command3", "Command5"}) press("Form20", button);
+           }},
+          {"back again",
+           [&] {
+               for (const char* button : {"Command2", "Command4", "Command6"}) press("Form20", button);
+           }},
+          {"hours and minutes", [&] { press("Form20", "Command7"); }},
+          {"hours", [&] { press("Form20", "Command8"); }},
+          {"load factor", [&] { press("Form20", "Command9"); }},
+          {"crosswind", [&] { press("Form20", "Command10"); }}}},
+        {"Form8",
+         {{"to metric",
+           [&] {
+               for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+                   press("Form8", button);
+           }},
+          {"and back",
+           [&] {
+               for (const char* button : {"Command6", "Command7", "Command8", "Command9", "Command10"})
+                   press("Form8", button);
+           }}}},
+        {"Form64",
+         {{"cloud base", [&] { press("Form64", "Command5"); }},
+          {"relative humidity", [&] { press("Form64", "Command2"); }},
+          {"dew point", [&] { press("Form64", "Command3"); }}}},
+        {"Form65",
+         {{"wind chill at its coldest",
+           [&] {
+               typeInto("Form65", 1, "-30");
+               typeInto("Form65", 2, "40");
+               press("Form65", "Command1");
+           }},
+          {"wind chill of a mild day",
+           [&] {
+               typeInto("Form65", 1, "10");
+               typeInto("Form65", 2, "60");
+               press("Form65", "Command1");
+           }}}},
+        {"Calculator",
+         {{"two thirds",
+           [&] {
+               pressKeys({"C", "2", "/", "3", "="});
+           }},
+          {"a square root",
+           [&] {
+               pressKeys({"C", "2", "Sqr"});
+           }}}},
+        {"Form45",
+         {{"a climb",
+           [&] {
+               auto* files = control<FileListBox>("Form45", "File1");
+               files->setCurrentItem(files->findItems("c172.roc", Qt::MatchExactly).value(0));
+               emit files->clicked();
+               press("Form45", "Command1");
+           }}}},
+        {"Form44",
+         {{"a row of a climb table",
+           [&] {
+               typeInto("Form44", 2, "10000");
+               typeInto("Form44", 3, "350");
+               typeInto("Form44", 4, "80");
+               press("Form44", "Command2");
+           }}}},
+        {"Form23",
+         {{"five legs totalled",
+           [&] {
+               const char* places[] = {"BOI", "MUO", "TWF", "PIH", "IDA"};
+               for (int leg = 0; leg < 5; ++leg) {
+                   typeInto("Form23", leg * 7 + 1, places[leg]);
+                   typeInto("Form23", leg * 7 + 4, "145");
+                   typeInto("Form23", leg * 7 + 5, "118");
+               }
+               press("Form23", "Command1");
+           }}}},
+        {"Form29",
+         {{"fuel and oil converted",
+           [&] {
+               press("Form29", "Command1");
+               typeInto("Form29", 16, "8");
+               press("Form29", "Command2");
+           }},
+          {"loaded",
+           [&] {
+               typeInto("Form29", 7, "170");
+               press("Form29", "Command3");
+           }}}},
+        {"Form700",
+         {{"a month of entries",
+           [&] {
+               addCostEntry("1000.5", "20.5", "Annual; oil change", "1250.75");
+               addCostEntry("1012.8", "18.2", " * *", "120");
+               press("Form700", "Command2");
+           }}}},
+    };
+    // A day and a month of the widest the short date has.
+    clock->set(QDateTime(QDate(2026, 5, 28), QTime(9, 30, 0)));
+    for (const Scene& scene : scenes) {
+        windows().show(scene.window);
+        settle();
+        for (const Step& step : scene.steps) {
+            clearMessages();
+            step.act();
+            settle();
+            // A step that failed would leave nothing to judge.
+            EXPECT_TRUE(messages->messages.empty())
+                << scene.window << " " << step.what << ": " << messages->texts().join(" / ").toStdString();
+            judge(scene.window, step.what);
+        }
+        windows().close(scene.window);
+        settle();
+    }
 }
 
 } // namespace

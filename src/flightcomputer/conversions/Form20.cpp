@@ -35,7 +35,8 @@ Form20::Form20() : Form("Form20", "Aviation Conversions", 9210, 7005, FormStyle{
     QWidget* c = client();
     int labelNumber = 0;
     auto label = [&](QWidget* parent, const char* caption, int left, int top, int width) {
-        return makeLabel(parent, QString("Label%1").arg(++labelNumber), caption, left, top, width, 255);
+        // As tall as the frames' 240-twip rows, so that labels stacked one row apart do not overlap.
+        return makeLabel(parent, QString("Label%1").arg(++labelNumber), caption, left, top, width, 240);
     };
     auto textBox = [&](QWidget* parent, int number, int left, int top, int width) {
         return makeTextBox(parent, QString("Text%1").arg(number), "", left, top, width, 315);

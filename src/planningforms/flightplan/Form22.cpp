@@ -107,8 +107,9 @@ Form22::Form22() : Form("Form22", "Flight Plan Form", 8496, 5052, FormStyle{.has
     for (int x : {900, 2000, 3400, 4400, 5700, 7300}) s.line(x, 600, x, 1500);
     s.heading("1. Type", 40, 620, 840);
     for (auto [name, caption, top] :
-         {std::tuple{"Check4", "VFR", 830}, {"Check5", "IFR", 1030}, {"Check6", "DVFR", 1230}}) {
-        auto* check = makeCheck(client(), name, caption, 60, top, 820, 200);
+         {std::tuple{"Check4", "VFR", 830}, {"Check5", "IFR", 1045}, {"Check6", "DVFR", 1260}}) {
+        // Each as tall as its square (14 pixels), a pixel apart, all three inside the cell.
+        auto* check = makeCheck(client(), name, caption, 60, top, 820, 210);
         smallType(check);
     }
     s.heading("2. Aircraft Identification", 940, 620, 1020, 380);
@@ -277,7 +278,7 @@ Form36::Form36() : Form("Form36", "MSL Cruising Altitudes", 6600, 2700, FormStyl
     constexpr int kPenWidth = 3;
     auto* split = new LineControl(c, kMiddle, 60, kMiddle, 1900, yellow, kPenWidth);
     split->setObjectName("Line1");
-    constexpr int kDotSize = 360;
+    constexpr int kDotSize = 240; // fits the gap between the two columns of boxes
     new FilledCircle(c, "Shape1", kMiddle - kDotSize / 2, 1000 - kDotSize / 2, kDotSize, yellow);
 }
 

@@ -26,7 +26,11 @@ constexpr const char* kSaveQuestion = "Saving Data Will Over Write Previous File
 constexpr const char* kOpenQuestion = "Opening Cost Data File Will Over Write Displayed Data";
 
 constexpr int kGridLeft = 120;
-constexpr int kGridWidth = 8835;
+// The layout's grid, 8835 twips across in a window 9165 wide, gives the date column 930
+// twips, and the date box under it 900: too narrow for a short date such as "28 May 2026".
+// Grid and window are 1568 twips wider, so that the column and its box hold one whole.
+constexpr int kGridWidth = 10403;
+constexpr int kWindowWidth = kGridLeft + kGridWidth + kGridLeft + 90;
 
 // Today's date as the system writes a short date.
 QString today() { return QLocale().toString(Services::clock().now().date(), QLocale::ShortFormat); }
@@ -40,7 +44,7 @@ int columnWidth(int col) {
 } // namespace
 
 Form700::Form700()
-    : Form("Form700", "Aircraft Operating Costs", 9165, 6075, FormStyle{.minimizeBox = true, .hasMenu = true}) {
+    : Form("Form700", "Aircraft Operating Costs", kWindowWidth, 6075, FormStyle{.minimizeBox = true, .hasMenu = true}) {
     QWidget* c = client();
     connect(addMenuCommand("ocd", "&Open Cost Data"), &QAction::triggered, this, &Form700::ocd_Click);
     connect(addMenuCommand("scd", "&Save Cost Data"), &QAction::triggered, this, &Form700::scd_Click);

@@ -139,7 +139,6 @@ QImage plainSky(QSize size) {
 
 // Layout, in twips of the client area.
 constexpr int kPictureWidth = 7692;
-constexpr int kPictureHeight = 5412;
 constexpr int kRightLeft = 7740;
 constexpr int kRightWidth = 1692;
 constexpr int kButtonTop = 240;
@@ -149,11 +148,20 @@ constexpr int kFrameHeight = kButtonTop + 11 * kButtonPitch + kButtonHeight + 90
 constexpr int kStripHeight = 420;
 constexpr int kSmallImageSize = 600;    // Image1 and Image2, square
 constexpr int kLowerRightHeight = 1452; // Picture2 and Image3
+constexpr int kLowerRightTop = kFrameHeight + 60;
+// The twelve buttons' frame and the lower-right picture under it need a client area
+// 6192 twips high, 729 more than a window 6168 twips high has: the window is that much
+// taller, and the backdrop (5412 twips in the layout) grows to fill the left part,
+// with the picture strip still along its bottom.
+constexpr int kClientHeight = kLowerRightTop + kLowerRightHeight + 60;
+constexpr int kPictureHeight = kClientHeight;
+constexpr int kCaptionAndMenuHeight = 705; // what a window with a menu bar keeps above its client area
+constexpr int kWindowHeight = kClientHeight + kCaptionAndMenuHeight;
 
 } // namespace
 
 Trelkin::Trelkin()
-    : Form("Trelkin", " Trelkin+ Flight Planning Utilities", 9564, 6168,
+    : Form("Trelkin", " Trelkin+ Flight Planning Utilities", 9564, kWindowHeight,
            FormStyle{.closeBox = false, .minimizeBox = true, .hasMenu = true, .background = QColor(192, 192, 192)}) {
     buildMenus();
     buildPictures();
@@ -220,11 +228,11 @@ void Trelkin::buildPictures() {
     bottomStrip_ = makeImage(client(), "Picture3", {}, 0, kPictureHeight - kStripHeight, kPictureWidth, kStripHeight);
     bottomStrip_->setPicture(plainSky(bottomStrip_->size()));
 
-    const int pictureTop = kFrameHeight + 60;
-    lowerRightPicture_ = makeImage(client(), "Picture2", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
+    lowerRightPicture_ =
+        makeImage(client(), "Picture2", {}, kRightLeft, kLowerRightTop, kRightWidth, kLowerRightHeight);
     // Hidden behind the start-up image until start-up ends.
     lowerRightPicture_->setPictureWhenNeeded(artwork::mainLowerRight);
-    startupImage_ = makeImage(client(), "Image3", {}, kRightLeft, pictureTop, kRightWidth, kLowerRightHeight);
+    startupImage_ = makeImage(client(), "Image3", {}, kRightLeft, kLowerRightTop, kRightWidth, kLowerRightHeight);
     artwork::showPaintedAhead(startupImage_, artwork::mainStartupImage);
     startupImage_->hide();
 }

@@ -78,7 +78,8 @@ void Form33::paintPictureAhead() {
     artwork::paintAhead(artwork::loadingPicture, twipsSize(client.width(), client.height()));
 }
 
-Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.background = Qt::white}) {
+// 36 twips taller than the layout's 1404, so that four whole lines fit under the heading.
+Form13::Form13() : Form("Form13", "Developers", 3168, 1440, FormStyle{.background = Qt::white}) {
     const int w = clientWidthTwips();
     auto* heading = makeLabel(client(), "Label1", "Trelkin+ Software Developed by", 0, 30, w, 200);
     heading->setAlignment(Qt::AlignHCenter);
@@ -92,12 +93,13 @@ Form13::Form13() : Form("Form13", "Developers", 3168, 1404, FormStyle{.backgroun
                           {"Label3", maker::kPostalBox},
                           {"Label4", maker::kTown},
                           {"Label5", maker::kNotice, QColor(255, 0, 0)}};
+    constexpr int kLinePitch = 195; // a line of the window's lettering
     int top = 240;
     for (const Line& line : lines) {
-        auto* label = makeLabel(client(), line.name, line.text, 0, top, w, 190);
+        auto* label = makeLabel(client(), line.name, line.text, 0, top, w, kLinePitch);
         label->setAlignment(Qt::AlignHCenter);
         if (line.color) setTextColor(label, *line.color);
-        top += 170;
+        top += kLinePitch;
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(OperatingCostsTest, OpensWithAnEmptyLogAndTodaysDate) {
     QStringList headers;
     for (int col = 0; col < 7; ++col) {
         headers << grid()->textMatrix(0, col);
-        EXPECT_EQ(grid()->colWidth(col), col == 5 ? 2790 : 930) << col; // the grid's width / 9.5
+        EXPECT_EQ(grid()->colWidth(col), col == 5 ? 3285 : 1095) << col; // the grid's 10403 twips / 9.5
         EXPECT_EQ(grid()->colAlignment(col), GridAlign::Center);
         EXPECT_EQ(grid()->fixedAlignment(col), GridAlign::Center);
     }
