@@ -29,11 +29,7 @@ inline std::string distanceWord(DistanceUnit unit) { return isNautical(unit) ? "
 // landing-site search, the data map): "Miles", or "Kts" for nautical miles.
 inline std::string listDistanceWord(DistanceUnit unit) { return isNautical(unit) ? "Kts" : "Miles"; }
 
-// The word after a speed: "mph" or "kts".
+// The word after a speed, in every window: "mph", or "kts" for knots.
 inline std::string speedWord(DistanceUnit unit) { return isNautical(unit) ? "kts" : "mph"; }
-
-// The word after a speed in the planner and the regular routes: "mph", or "kph" in
-// nautical units, as those two windows have always labelled knots.
-inline std::string plannerSpeedWord(DistanceUnit unit) { return isNautical(unit) ? "kph" : "mph"; }
 
 } // namespace trelkin

@@ -61,7 +61,7 @@ TEST(FuelArithmetic, PointerReadOutOverTheTrackPlot) {
     // The course line lies at y = 25; the fuel flow is read only with a ground speed shown.
     const Case cases[] = {
         {3, 29, DistanceUnit::Statute, "", "", "5 Miles", ""},
-        {120, 25, DistanceUnit::Nautical, "80 kph", "10", "120 Knots",
+        {120, 25, DistanceUnit::Nautical, "80 kts", "10", "120 Knots",
          " Cruise Time = 1 hr 30 min  Cruise Fuel = 15 gals"},
         {150, 25, DistanceUnit::Statute, "100 mph", "8.5", "150 Miles",
          " Cruise Time = 1 hr 30 min  Cruise Fuel = 12.8 gals"},
@@ -78,7 +78,7 @@ TEST(FuelArithmetic, PointerReadOutOverTheTrackPlot) {
 
 TEST(FuelArithmetic, LabelsAndTenths) {
     EXPECT_EQ(groundSpeedText(122.5, DistanceUnit::Statute), "123 mph");
-    EXPECT_EQ(groundSpeedText(122.4, DistanceUnit::Nautical), "122 kph");
+    EXPECT_EQ(groundSpeedText(122.4, DistanceUnit::Nautical), "122 kts");
     EXPECT_EQ(timeEnrouteText(89.5), "90 min");
     EXPECT_EQ(toTenths(36.66), 36.7);
     EXPECT_EQ(toTenths(36.64), 36.6);

@@ -206,7 +206,7 @@ void Form201::load() {
             minimumRunwayBox_->setText("2500");
             const AircraftProfile profile = readAircraftProfile(AppState::file(kAircraftProfileFile));
             distanceUnit_ = profile.distanceUnit();
-            airspeedLabel_->setText(qtext("Airspeed (" + plannerSpeedWord(distanceUnit_) + ")"));
+            airspeedLabel_->setText(qtext("Airspeed (" + speedWord(distanceUnit_) + ")"));
             const HomeLocation home =
                 readHomeLocation(AppState::file(kHomeLocationFile), HomeLocation::throughHomePosition);
             auto number = [](const std::string& text) { return qtext(formatSingle(itemSingle(text))); };

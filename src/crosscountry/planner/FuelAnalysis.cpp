@@ -20,7 +20,7 @@ Enroute enrouteWind(const EnrouteInputs& in) {
 }
 
 std::string groundSpeedText(double groundSpeed, DistanceUnit unit) {
-    return std::to_string(intFloor(groundSpeed + 0.5)) + " " + plannerSpeedWord(unit);
+    return std::to_string(intFloor(groundSpeed + 0.5)) + " " + speedWord(unit);
 }
 
 double gaugeUsedShare(float totalFuel, double needed) {

@@ -36,8 +36,8 @@ struct Enroute {
 // or less is returned as it is, with no time, for the caller to report.
 Enroute enrouteWind(const EnrouteInputs& in);
 
-// "123 mph" ("kph" in nautical units: `plannerSpeedWord`) and
-// "95 min": half up to whole numbers.
+// "123 mph" ("123 kts" in nautical units) and "95 min": half up to whole numbers. The
+// pointer read-out takes the ground speed back from the number before the blank.
 std::string groundSpeedText(double groundSpeed, DistanceUnit unit);
 inline std::string timeEnrouteText(double minutes) { return std::to_string(intFloor(minutes + 0.5)) + " min"; }
 

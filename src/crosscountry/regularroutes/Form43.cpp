@@ -256,7 +256,7 @@ void Form43::Command4_Click() {
             result.minutes = intFloor(wind.legMinutes + 0.5);
 
             groundSpeedBox_->setText(
-                qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) + " " + plannerSpeedWord(distanceUnit_)));
+                qtext(" Gnd Spd = " + std::to_string(result.groundSpeed) + " " + speedWord(distanceUnit_)));
             headingBox_->setText(qtext("Heading = " + result.heading));
             timeBox_->setText(qtext(std::to_string(result.minutes) + " Minutes"));
             last_ = result;

@@ -168,13 +168,16 @@ TEST_F(PlannerTest, NauticalUnits) {
     settle();
     savePreferences(1);
     windows().show("Form201");
-    EXPECT_EQ(label(9), "Airspeed (kph)");
+    EXPECT_EQ(label(9), "Airspeed (kts)");
     box(4)->setText("20"); // knots stay knots: a 20-knot tail wind
     calculate();
     EXPECT_EQ(label(20), "230 Knots"); // 265 statute miles
-    EXPECT_EQ(label(21), "140 kph");
+    EXPECT_EQ(label(21), "140 kts");
+    // The read-out takes the ground speed back from its caption: 20 nautical miles at
+    // 140 knots are 8.6 minutes, at 8 gallons an hour 1.1 gallons.
     emit picture(1)->mouseMove(0, 0, 16, 13);
     EXPECT_EQ(shownLine(picture(2)), "Dx = 20 Knots");
+    EXPECT_EQ(shownLine(picture(3)), " Cruise Time = 0 hr 9 min  Cruise Fuel = 1.1 gals");
 }
 
 TEST_F(PlannerTest, ARouteToTheDepartureItself) {

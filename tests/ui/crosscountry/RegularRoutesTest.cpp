@@ -226,7 +226,7 @@ TEST_F(RegularRoutesTest, CalculateShowsGroundSpeedHeadingAndTime) {
     };
     const Case cases[] = {
         {0, {"104", "90", "16E", "100", "0", "270"}, {" Gnd Spd = 100 mph", "Heading = 74", "62 Minutes"}},
-        {1, {"104", "90", "16E", "100", "0", "270"}, {" Gnd Spd = 100 kph", "Heading = 74", "62 Minutes"}},
+        {1, {"104", "90", "16E", "100", "0", "270"}, {" Gnd Spd = 100 kts", "Heading = 74", "62 Minutes"}},
         // Wind from the right: heading to the right of the course.
         {0, {"100", "270", "16E", "100", "20", "360"}, {" Gnd Spd = 98 mph", "Heading = 266", "61 Minutes"}},
         {0, {"100", "270", "16", "100", "20", "360"}, {" Gnd Spd = 98 mph", "Heading =  ? ", "61 Minutes"}},
