@@ -173,7 +173,11 @@ void Form43::List1_Click() {
         [&] {
             const QListWidgetItem* item = routeList_->currentItem();
             require(item != nullptr, "no route clicked");
-            const regularroutes::RegularRoute route = regularroutes::parseRouteText(stdtext(item->text()));
+            const std::string line = stdtext(item->text());
+            // A line of blanks holds no route (a new fltpln.dat begins with one): there is
+            // nothing to put into the boxes and nothing wrong to report.
+            if (trim(line).empty()) return;
+            const regularroutes::RegularRoute route = regularroutes::parseRouteText(line);
             fromBox_->setText(qtext(route.from));
             toBox_->setText(qtext(route.to));
             distanceBox_->setText(qtext(route.distance));

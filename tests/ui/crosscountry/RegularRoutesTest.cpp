@@ -85,7 +85,7 @@ TEST_F(RegularRoutesTest, LoadListsTheStoredRoutesAndTakesTheWindFromTheSettings
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
-TEST_F(RegularRoutesTest, AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed) {
+TEST_F(RegularRoutesTest, AMissingRoutesFileIsCreatedWithABlankRecord) {
     savePreferences();
     start();
     windows().show("Form43");
@@ -101,9 +101,32 @@ TEST_F(RegularRoutesTest, AMissingRoutesFileIsCreatedWithABlankRecordThatCannotB
     EXPECT_EQ(lines(), QStringList({" "}));
     EXPECT_EQ(box(7)->text(), "12");
     clickLine(0);
-    EXPECT_EQ(messages->texts(), QStringList({"Unexpected error"}));
-    EXPECT_EQ(messages->beeps, 0);
+    EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(boxes(1, 5), QStringList({"???", "???", "???", "???", "???"}));
+}
+
+TEST_F(RegularRoutesTest, ALineThatHoldsNoRouteChangesNothing) {
+    // The blank record a new file begins with, an empty one, and a route edited by hand
+    // that lost its keys, beside a stored route flown in knots.
+    open(record(" ") + record("") + record(kRouteA) + record("Fm = A1  Dx = 104"), 1);
+    clickLine(2);
+    press("Command4");
+    const QStringList shown = boxes(1, 11);
+    ASSERT_EQ(shown.mid(8), QStringList({" Gnd Spd = 110 kts", "Heading = 74", "57 Minutes"}));
+
+    const std::pair<int, QStringList> clicks[] = {{0, {}}, {1, {}}, {3, {"Unexpected error"}}};
+    for (const auto& [row, said] : clicks) {
+        SCOPED_TRACE(row);
+        clearMessages();
+        clickLine(row);
+        EXPECT_EQ(messages->texts(), said);
+        EXPECT_EQ(messages->beeps, 0);
+        EXPECT_EQ(boxes(1, 11), shown);
+    }
+    // The calculation still belongs to the route in the boxes.
+    press("Command1");
+    EXPECT_EQ(logRow(1).mid(1),
+              QStringList({"A1", "B2", "90", "104", "16E", "100", "270", "10", "110", "0", "74", "57"}));
 }
 
 TEST_F(RegularRoutesTest, AnAddedRouteIsStoredAndAClickPutsItBackIntoTheBoxes) {

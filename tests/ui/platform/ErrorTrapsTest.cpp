@@ -162,9 +162,9 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "Possible data file error.  Check file crft.dat" (profile)
 //   MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen "Possible data file error.  Check file
 //   crft.dat" (home)      ErrorTrapsTest.RegularRoutesTrapsOfTheLoadAndTheAdd "Possible File Error; Creating Flight
-//   Plan Data File"        RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed "Some Kind of
+//   Plan Data File"        RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecord "Some Kind of
 //   Error Occured; Possibly File Related" (load, add)  ErrorTrapsTest.RegularRoutesTrapsOfTheLoadAndTheAdd "Unexpected
-//   error" (list click) RegularRoutesTest.AMissingRoutesFileIsCreatedWithABlankRecordThatCannotBeUsed "Error; Possible
+//   error" (list click) RegularRoutesTest.ALineThatHoldsNoRouteChangesNothing "Error; Possible
 //   No List Item Selected for Delete"            RegularRoutesTest.DeletingTheSelectedRouteRewritesTheFile
 //   "Unanticipated Error Please Check Input Values" RegularRoutesTest.ACalculationThatFailsKeepsThePreviousResults "An
 //   Error Occured" (to flight log) RegularRoutesTest.ALegGoesToTheFlightLogWithTheLastCalculation
