@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/NumberText.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace trelkin {
@@ -18,6 +19,26 @@ void splitValues(std::string_view rest, int count, std::array<std::string, Runwa
         rest.remove_prefix(separator + 1);
     }
     slots[static_cast<size_t>(count)] = std::string(rest);
+}
+
+// The heading of a first end that is one of the eight compass words.
+std::optional<double> compassHeading(std::string_view end) {
+    struct Compass {
+        const char* word;
+        double heading;
+    };
+    static constexpr Compass compass[] = {{"N", 360}, {"NE", 45},  {"E", 90},  {"SE", 135},
+                                          {"S", 180}, {"SW", 225}, {"W", 270}, {"NW", 315}};
+    for (const Compass& c : compass)
+        if (end == c.word) return c.heading;
+    return std::nullopt;
+}
+
+// The first end of an identification, blanks trimmed; nothing without a second end.
+std::optional<std::string> firstEnd(std::string_view identification) {
+    const size_t slash = identification.find('/');
+    if (slash == std::string_view::npos || slash == 0) return std::nullopt;
+    return trim(identification.substr(0, slash));
 }
 
 } // namespace
@@ -66,26 +87,29 @@ int longestRunway(const RunwayList& runways) {
 }
 
 double runwayEndHeading(std::string_view identification) {
-    const size_t slash = identification.find('/');
-    if (slash == std::string_view::npos || slash == 0) return 0;
-    const std::string end = trim(identification.substr(0, slash));
-
-    struct Compass {
-        const char* word;
-        double heading;
-    };
-    static constexpr Compass compass[] = {{"N", 360}, {"NE", 45},  {"E", 90},  {"SE", 135},
-                                          {"S", 180}, {"SW", 225}, {"W", 270}, {"NW", 315}};
-    for (const Compass& c : compass)
-        if (end == c.word) return c.heading;
-
-    return 10 * parseNumber(std::string_view(end).substr(0, 2));
+    const std::optional<std::string> end = firstEnd(identification);
+    if (!end) return 0;
+    if (const auto heading = compassHeading(*end)) return *heading;
+    return 10 * parseNumber(std::string_view(*end).substr(0, 2));
 }
 
 std::optional<double> readableRunwayHeading(std::string_view identification) {
     try {
         return runwayEndHeading(identification);
     } catch (const Failure&) { return std::nullopt; }
+}
+
+std::optional<std::string> runwayNumber(std::string_view identification) {
+    const std::optional<std::string> end = firstEnd(identification);
+    if (!end) return std::nullopt;
+    if (const auto heading = compassHeading(*end)) {
+        const long long number = intFloor(*heading / 10 + 0.5);
+        return std::string(number < 10 ? "0" : "") + std::to_string(number);
+    }
+    size_t digits = 0;
+    while (digits < 2 && digits < end->size() && std::isdigit(static_cast<unsigned char>((*end)[digits]))) ++digits;
+    if (digits == 0) return std::nullopt;
+    return end->substr(0, digits);
 }
 
 } // namespace trelkin

@@ -56,4 +56,17 @@ double runwayEndHeading(std::string_view identification);
 // names no direction, so there is no axis to draw.
 std::optional<double> readableRunwayHeading(std::string_view identification);
 
+// The runway number of an identification's first end, as the crosswind calculation takes
+// it (tens of degrees), or nothing when the identification names no direction. Every
+// list that hands a runway on reads it here.
+// - A numbered end gives the number it starts with, at most two digits, as written; a
+//   side or use letter after it goes ("18L/36R", "18W/36W" give "18", "09/27" gives "09",
+//   "9/27" gives "9", "4L/22R" gives "4"), and so do further digits, which the heading
+//   above does not read either ("176/356" gives "17").
+// - A compass word gives the runway number of its heading, rounded half up and written
+//   with two digits: "N/S" gives "36", "E/W" "09", "NE/SW" "05", "SW/NE" "23".
+// - Nothing for an identification without a second end ("H1"), with nothing before its
+//   "/", or whose first end is neither a compass word nor starts with a digit ("ALL/WAY").
+std::optional<std::string> runwayNumber(std::string_view identification);
+
 } // namespace trelkin

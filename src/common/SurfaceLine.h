@@ -10,25 +10,23 @@ namespace trelkin {
 
 struct SurfaceLine {
     std::optional<std::string> elevation; // the field elevation, when the line gives one
-    std::optional<std::string> runway;    // the runway number of the first end
-    // True when the surface calculations are to be shown. A runway line whose
-    // identification has no second end opens nothing, though an elevation it also
-    // carries is still handed over.
-    bool opens = false;
+    // The runway number of the first end, when the line is a runway line: empty for a
+    // runway that names no direction (a water lane "ALL/WAY", a helipad "H1").
+    std::optional<std::string> runway;
+    bool opens = false; // true when the surface calculations are to be shown
 };
 
-// The runway number of a runway line: the text between the line's first "=" and its
-// first "/", blanks removed, without the side letter of a parallel runway, so
-// "Rwy = 18R/36L" gives "18", "Rwy = 17C/35C" gives "17", "Rwy = 09/27" gives "09" and
-// "Rwy = NE/SW" gives "NE". (An R anywhere cuts the last character, and an L anywhere
-// cuts it again; a C is cut only where it follows a digit at the end.)
-// Nothing when the line holds no "/". Throws Failure when the "/" comes before any "="
-// (a line of some other kind).
-std::optional<std::string> runwayNumberOfLine(std::string_view line);
+// The runway number of a runway line: the identification that follows the line's first
+// "=", read by runwayNumber() (common/RunwayList.h), so "Rwy = 18R/36L" gives "18",
+// "Rwy = 09/27" gives "09" and "Rwy = N/S" gives "36"; empty when the identification
+// names no direction ("Rwy = ALL/WAY", "Rwy = H1"), never a piece of its name. Throws
+// Failure for a line without "=" or with a "/" before it (a line of some other kind).
+std::string runwayNumberOfLine(std::string_view line);
 
 // Reads a clicked line: "Elevation =" gives the text after the line's first "=", trimmed;
-// "Rwy =" gives runwayNumberOfLine. A line with neither marker gives nothing and opens
-// nothing. Throws Failure as runwayNumberOfLine does.
+// "Rwy =" gives runwayNumberOfLine. Either opens the surface calculations; a line with
+// neither marker gives nothing and opens nothing. Throws Failure as runwayNumberOfLine
+// does.
 SurfaceLine runwayNumberFromLine(std::string_view line);
 
 } // namespace trelkin

@@ -1,9 +1,13 @@
 #include "common/RunwayList.h"
 
+#include "common/Crosswind.h"
 #include "common/Failure.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace trelkin {
@@ -106,6 +110,56 @@ TEST(RunwayEndHeading, FromCompassWordOrNumber) {
     for (const char* bad : {"4L/22R", "ALL/WAY", " /09"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(runwayEndHeading(bad), Failure);
+    }
+}
+
+TEST(RunwayNumber, WhatTheSurfaceCalculationsAreHanded) {
+    using std::nullopt;
+    struct Case {
+        const char* id;
+        std::optional<std::string> number;
+    };
+    const Case cases[] = {
+        {"18L/36R", "18"},
+        {"17C/35C", "17"},
+        {"9/27", "9"},
+        {"04/22", "04"},
+        {"4L/22R", "4"},
+        {" 36 /18", "36"},
+        // Letters for water, ultralights, gliders and the like go as the sides do.
+        {"18W/36W", "18"},
+        {"08G/26G", "08"},
+        // An end written in degrees is read as the heading reads it: its first two digits.
+        {"176/356", "17"},
+        {"009/189", "00"},
+        // Compass words give the runway number of their heading.
+        {"N/S", "36"},
+        {"E/W", "09"},
+        {"S/N", "18"},
+        {"W/E", "27"},
+        {"NE/SW", "05"},
+        {"SE/NW", "14"},
+        {"SW/NE", "23"},
+        {"NW/SE", "32"},
+        // No direction: no number, rather than a piece of the name.
+        {"ALL/WAY", nullopt},
+        {"H1", nullopt},
+        {"36", nullopt},
+        {"/09", nullopt},
+        {" /09", nullopt},
+        {"NNE/SSW", nullopt},
+        {"", nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::optional<std::string> number = runwayNumber(c.id);
+        EXPECT_EQ(number, c.number);
+        if (!number) continue;
+        // The crosswind calculation reads it, and it points the way the runway is drawn.
+        const CrosswindBoxes shown = crosswindComponent(*number, "27", "10");
+        if (const auto heading = readableRunwayHeading(c.id)) {
+            EXPECT_LE(std::fabs(std::stod(shown.runway) - *heading), 5) << shown.runway;
+        }
     }
 }
 

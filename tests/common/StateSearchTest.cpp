@@ -107,9 +107,10 @@ TEST(StateSearchTest, TheFirstLineOfABlockHandsOverTitleElevationAndRunway) {
         {"BOISE", "4740", "1;18L/36R", "BOISE", "4740", "18"},
         {"BOISE", "4740", "1;18R/36L", "BOISE", "4740", "18"},
         {"BOISE", "4740", "1;17C/35C", "BOISE", "4740", "17"},
-        {"BOISE", "4740", "1;NE/SW", "BOISE", "4740", "NE"},
+        {"BOISE", "4740", "1;NE/SW", "BOISE", "4740", "05"},
+        {"SHAWANO", "813", "1;ALL/WAY", "SHAWANO", "813", ""}, // a water lane names no direction
         {"BOISE", " 4740 ", "1;9/27", "BOISE", "4740", "9"},
-        {"BOISE", "", "1;H1", "BOISE", "", ""}, // a helipad: the runway box is emptied
+        {"BOISE", "", "1;H1", "BOISE", "", ""}, // a helipad neither
         // A city holding a bracket of its own keeps it in the title and still opens.
         {"WAIMEA (KAMUELA)", "2671", "1;04/22", "WAIMEA (KAMUELA)", "2671", "04"},
         // A city holding the markers' letters does not stand in for them.

@@ -24,12 +24,14 @@ TEST(RunwayNumberFromLine, WhatEachLineHandsOver) {
         {"Rwy = 18R/36L  Length = 5000  Width = 100  ASPH", nullopt, "18", true},
         {"Rwy = 18L/36R", nullopt, "18", true},
         {"Rwy = 09/27", nullopt, "09", true},
-        {"Rwy = NE/SW  Length = 2200", nullopt, "NE", true},
-        {"Rwy = NW/SE", nullopt, "NW", true},
+        {"Rwy = NE/SW  Length = 2200", nullopt, "05", true},
         {"Rwy = 17C/35C", nullopt, "17", true}, // the centre parallel gives its number too
         {"Rwy = 9/27", nullopt, "9", true},
-        // A helipad has no second end: nothing opens.
-        {"Rwy = H1  Length = 60  Width = 60  CONC", nullopt, nullopt, false},
+        // A runway that names no direction opens with an empty runway box, whatever the
+        // rest of the line holds.
+        {"Rwy = ALL/WAY  Length = 12000  Width = 1000  WATER", nullopt, "", true},
+        {"Rwy = H1  Length = 60  Width = 60  CONC", nullopt, "", true},
+        {"    Rwy = H1  Rwy - L = 60  TURF/GRVL", nullopt, "", true},
         // Markers are case-sensitive and need their " =".
         {"rwy = 18/36", nullopt, nullopt, false},
         {"Rwy 18/36", nullopt, nullopt, false},
@@ -46,17 +48,17 @@ TEST(RunwayNumberFromLine, WhatEachLineHandsOver) {
     }
 }
 
-TEST(RunwayNumberFromLine, ALineWithBothMarkersKeepsItsElevationWhenTheRunwayHasNoSecondEnd) {
+TEST(RunwayNumberFromLine, ALineWithBothMarkersHandsBoth) {
     const SurfaceLine read = runwayNumberFromLine("Elevation = 100 Rwy = H1");
     EXPECT_EQ(read.elevation, "100 Rwy = H1"); // everything after the first "="
-    EXPECT_FALSE(read.runway);
-    EXPECT_FALSE(read.opens);
+    EXPECT_EQ(read.runway, "");
+    EXPECT_TRUE(read.opens);
 }
 
 TEST(RunwayNumberOfLine, ASlashBeforeTheMarkerIsNoRunwayLine) {
     EXPECT_THROW(runwayNumberOfLine("A/B Rwy = 18"), Failure);
     EXPECT_THROW(runwayNumberOfLine("no marker 18/36"), Failure);
-    EXPECT_EQ(runwayNumberOfLine("Rwy = H1"), std::nullopt);
+    EXPECT_THROW(runwayNumberOfLine("Rwy 18/36"), Failure);
 }
 
 } // namespace

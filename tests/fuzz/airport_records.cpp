@@ -1,8 +1,9 @@
 // data.dat: airport records with their runway lists. Records read back as written, the
-// position record matches the airport's, and the runway lists split into finite values
-// or are refused.
+// position record matches the airport's, the runway lists split into finite values or
+// are refused, and a runway number handed on is one the crosswind calculation reads.
 #include "FuzzSupport.h"
 
+#include "common/Crosswind.h"
 #include "common/NavDatabase.h"
 #include "common/RunwayList.h"
 #include "crosscountry/planner/TrackFiles.h"
@@ -27,9 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!fuzz::refuses([&] { longest = longestRunway(runways); }))
             fuzz::check(longest >= 1 && longest <= std::max(1, runways.count), "the longest runway out of range");
         for (int i = 1; i <= runways.count; ++i) {
+            const std::string& id = runways.ids[static_cast<size_t>(i)];
             double heading = 0;
-            if (!fuzz::refuses([&] { heading = runwayEndHeading(runways.ids[static_cast<size_t>(i)]); }))
-                fuzz::checkFinite(heading, "a runway heading");
+            if (!fuzz::refuses([&] { heading = runwayEndHeading(id); })) fuzz::checkFinite(heading, "a runway heading");
+            // The number a list hands to the surface calculations is one the crosswind reads.
+            if (const auto number = runwayNumber(id))
+                fuzz::check(!fuzz::refuses([&] { crosswindComponent(*number, "27", "10"); }),
+                            "a runway number the crosswind cannot read", *number);
         }
 
         // The planner keeps the longest runway in one text and takes it apart again.

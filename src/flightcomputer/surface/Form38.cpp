@@ -15,6 +15,8 @@ namespace trelkin {
 namespace {
 
 constexpr const char* kTitle = "Trelkin+";
+// The crosswind component's box before there is a component to show.
+constexpr const char* kNoCrosswind = "???";
 
 QString starred(double feet) { return qtext(" * " + std::to_string(intFloor(feet + 0.5)) + " * "); }
 
@@ -67,7 +69,7 @@ void Form38::load() {
     boxes_[kDensityAltitudeBox]->setText("????");
     boxes_[kWindDirectionBox]->setText("27");
     boxes_[kWindVelocityBox]->setText("10");
-    boxes_[kCrosswindBox]->setText("???");
+    boxes_[kCrosswindBox]->setText(kNoCrosswind);
 }
 
 void Form38::Command1_Click() {
@@ -92,6 +94,12 @@ void Form38::Command1_Click() {
 }
 
 void Form38::Command2_Click() {
+    // A runway that names no direction (a water lane, a helipad) is handed over with an
+    // empty runway box: there is no crosswind to give and nothing wrong to report.
+    if (trim(stdtext(boxes_[kRunwayBox])).empty()) {
+        boxes_[kCrosswindBox]->setText(kNoCrosswind);
+        return;
+    }
     const auto show = [this](const CrosswindBoxes& boxes) {
         boxes_[kRunwayBox]->setText(qtext(boxes.runway));
         boxes_[kWindDirectionBox]->setText(qtext(boxes.direction));

@@ -230,8 +230,9 @@ void Form2::List1_Click() {
             values.title = facilityBox_->text();
             values.elevation = elevationBox_->text();
             if (line.contains("Rwy = ")) {
-                // A helipad has no second end: its runway box is left empty.
-                values.runway = qtext(runwayNumberOfLine(stdtext(line)).value_or(""));
+                // A runway that names no direction (a helipad, a water lane) leaves the
+                // runway box empty.
+                values.runway = qtext(runwayNumberOfLine(stdtext(line)));
                 values.opens = true;
             }
             handToSurfaceCalculations(values);

@@ -44,8 +44,8 @@ inline void handToSurfaceCalculations(const SurfaceHandoffValues& values) {
 }
 
 // Writes the surface calculations' boxes from `line` and shows the window; a line with
-// neither marker, or a runway line without a second runway end, shows nothing (an
-// elevation written before that stays written). Throws Failure.
+// neither marker shows nothing. A runway that names no direction empties the runway box.
+// Throws Failure.
 inline void handLineToSurfaceCalculations(std::string_view line) {
     const SurfaceLine read = runwayNumberFromLine(line);
     auto text = [](const std::optional<std::string>& value) -> std::optional<QString> {

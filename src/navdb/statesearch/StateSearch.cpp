@@ -3,8 +3,6 @@
 #include "common/NumberText.h"
 #include "common/RunwayList.h"
 
-#include <algorithm>
-
 namespace trelkin::statesearch {
 
 std::optional<Block> airportBlock(const AirportRecord& airport) {
@@ -28,21 +26,6 @@ Block navAidBlock(const NavAidRecord& aid) {
     };
 }
 
-std::string firstEndNumber(std::string_view identification) {
-    std::string u = trim(identification);
-    const size_t slash = u.find('/');
-    u = slash != std::string::npos && slash > 0 ? u.substr(0, slash) : std::string();
-    const size_t right = u.find('R');
-    const size_t left = u.find('L');
-    if (left != std::string::npos) u.resize(left);
-    if (right != std::string::npos) u.resize(std::min(right, u.size()));
-    // The middle one of three parallels carries a C after its number: left on, the
-    // crosswind calculation could not read the number at all.
-    const size_t n = u.size();
-    if (n >= 2 && u[n - 1] == 'C' && u[n - 2] >= '0' && u[n - 2] <= '9') u.pop_back();
-    return trim(u);
-}
-
 AirportHandoff airportHandoffFromLine(std::string_view line) {
     AirportHandoff handoff;
     const size_t p = line.rfind('(');
@@ -64,7 +47,8 @@ AirportHandoff airportHandoffFromLine(std::string_view line) {
     if (d == std::string_view::npos) return handoff;
     const size_t c = bracket.find(')', d + 2);
     if (c == std::string_view::npos) return handoff;
-    handoff.runway = firstEndNumber(bracket.substr(d + 2, c - d - 2));
+    // A runway that names no direction (a helipad, a water lane) empties the runway box.
+    handoff.runway = runwayNumber(bracket.substr(d + 2, c - d - 2)).value_or("");
     handoff.opens = true;
     return handoff;
 }

@@ -27,14 +27,9 @@ Block navAidBlock(const NavAidRecord& aid);
 struct AirportHandoff {
     std::optional<std::string> title;     // the city (first line) or the facility name (second)
     std::optional<std::string> elevation; // field elevation in feet
-    std::optional<std::string> runway;    // first end's number, empty for a helipad
+    std::optional<std::string> runway;    // runwayNumber(), empty when it names no direction
     bool opens = false;                   // true when the window is to be shown
 };
-
-// The runway number of a runway identification's first end: the part before "/" without
-// the side letter of a parallel runway, so "18L/36R" gives "18" and "17C/35C" gives "17";
-// empty when there is no second end to tell it by ("H1").
-std::string firstEndNumber(std::string_view identification);
 
 // Reads a clicked airport line. The first line, "CITY      RnWy (E-elev L-length D-id)",
 // gives title, elevation and runway and opens the window; the second,

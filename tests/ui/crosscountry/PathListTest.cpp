@@ -138,7 +138,7 @@ TEST_F(PathListTest, ElevationAndRunwayLinesFillTheSurfaceCalculations) {
         // The centre parallel's side goes too, as in every list, so the number reads.
         {"  Rwy = 18C/36C", "", "18", true},
         {"  Elevation = 1500", "1500", "18", true},
-        {"  Rwy = H1", "1500", "18", false}, // a single end: only the strips change
+        {"  Rwy = H1", "1500", "", true}, // a helipad names no direction: the box is emptied
     };
     // The boxes keep what earlier clicks wrote, so the cases run in order on one window.
     control<QLineEdit>("Form38", "Text1")->setText("");

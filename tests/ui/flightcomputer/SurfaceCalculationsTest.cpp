@@ -102,6 +102,28 @@ TEST_F(SurfaceCalculationsTest, CrosswindComponent) {
     EXPECT_TRUE(messages->messages.empty());
 }
 
+TEST_F(SurfaceCalculationsTest, AnEmptyRunwayBoxGivesNoComponentAndNoError) {
+    handOff("Airport Surface Conditions", "2871", "36");
+    press("Command2");
+    ASSERT_EQ(box("Text8")->text(), "10 kts; 12 mph");
+
+    // A runway without a direction is handed over with its box empty: the last component
+    // belongs to another runway and goes; the wind stays as it stands.
+    for (const char* runway : {"", "  "}) {
+        SCOPED_TRACE(std::string("runway \"") + runway + "\"");
+        handOff("Airport Surface Conditions", "813", runway);
+        press("Command2");
+        EXPECT_EQ(crosswindBoxes(), (std::array<std::string, 4>{runway, "270 magnetic", "10 kts", "???"}));
+    }
+    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_EQ(messages->beeps, 0);
+
+    // The next runway handed over reads the wind as the last calculation wrote it.
+    handOff("Airport Surface Conditions", "813", "09");
+    press("Command2");
+    EXPECT_EQ(crosswindBoxes(), (std::array<std::string, 4>{"90 magnetic", "270 magnetic", "10 kts", "0 kts; 0 mph"}));
+}
+
 TEST_F(SurfaceCalculationsTest, ARunwayTypedWithTheWordMagneticIsStillHeldToTheRunwayRules) {
     // The way in: a runway line of the airport lookup.
     writeFile("data.dat", "\"TST\",\"IDAHO\",\"TEST\",\"TEST FIELD\",\"43-00-00.0000N\",\"116-00-00.000W\","

@@ -270,7 +270,7 @@ TEST_F(LookupTest, ARunwayLineHandsTheAirportToTheSurfaceCalculations) {
         const char* elevation;
     };
     const Case cases[] = {
-        {"AAA", 0, "18", "ALPHA FIELD", "2871"},    {"AAA", 2, "NE", "ALPHA FIELD", "2871"},
+        {"AAA", 0, "18", "ALPHA FIELD", "2871"},    {"AAA", 2, "05", "ALPHA FIELD", "2871"},
         {"AAA", 3, "17", "ALPHA FIELD", "2871"},    {"WES", 1, "9", "WEST FIELD", "800"},
         {"HEL", 0, "", "HILL HELIPORT", "  4740 "}, // a helipad: no runway number
     };
@@ -312,8 +312,8 @@ TEST_F(LookupTest, TheSharedHandOffOfResultLines) {
     const Case cases[] = {
         {"    Elevation = 4740", true, "4740", ""},
         {"Rwy = 18R/36L  Length = 5000", true, "", "18"},
-        {"Rwy = NE/SW", true, "", "NE"},
-        {"Rwy = H1  Length = 60", false, nullptr, nullptr},
+        {"Rwy = NE/SW", true, "", "05"},
+        {"Rwy = H1  Length = 60", true, "", ""},
         {"  City = BOISE", false, nullptr, nullptr},
     };
     for (const Case& c : cases) {
