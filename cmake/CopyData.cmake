@@ -19,6 +19,8 @@ foreach(_f IN LISTS _files)
       continue()
     endif()
   endif()
-  file(COPY ${SOURCE}/${_f} DESTINATION ${DEST})
+  # Copied whatever the times: file(COPY) skips a file whose time matches the one in
+  # place, which would leave an old copy under the new version's stamp.
+  file(COPY_FILE ${SOURCE}/${_f} ${_dest})
   file(WRITE ${_stamp} ${_new})
 endforeach()

@@ -6,8 +6,9 @@
 //                                     departure point derived from the home position
 // and the catalogue of single-engine aircraft that comes with the program (aircrft.dat).
 //
-// There are no built-in defaults: a tool that cannot read a settings file reports it and
-// keeps the defaults of its own boxes.
+// There are no built-in defaults: a new program folder holds the starting settings the
+// program ships, and a tool that cannot read a settings file reports it and keeps the
+// defaults of its own boxes.
 #include "common/DistanceUnits.h"
 #include "common/ItemLine.h"
 

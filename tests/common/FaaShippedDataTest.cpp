@@ -2,12 +2,17 @@
 // record must read whole, every position and variation parse, every runway list split,
 // and every name that one file uses to find another must lead there.
 #include "common/Coordinates.h"
+#include "common/FileText.h"
 #include "common/ItemLine.h"
 #include "common/NavDatabase.h"
+#include "common/NumberText.h"
 #include "common/RunwayList.h"
+#include "common/Settings.h"
+#include "crosscountry/regularroutes/RegularRouteLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -112,6 +117,51 @@ TEST(ShippedData, OutlineFilesHoldTheirCountOfDotsWithinTheirMaps) {
         EXPECT_EQ(dots, count);
         EXPECT_GT(count, 3000);
     }
+}
+
+// The settings a new program folder starts with: written as the preferences write them,
+// the home airport's position and variation as the database holds them, the aircraft's
+// figures as its catalogue entry gives them, and every number a number.
+TEST(ShippedData, StartingSettingsAreACatalogueAircraftAtADatabaseAirport) {
+    const std::string profileText = readWholeFile(kShipped / kAircraftProfileFile);
+    const std::string homeText = readWholeFile(kShipped / kHomeLocationFile);
+    const AircraftProfile profile = readAircraftProfile(kShipped / kAircraftProfileFile);
+    const HomeLocation home = readHomeLocation(kShipped / kHomeLocationFile);
+    EXPECT_EQ(profile.line(), profileText);
+    EXPECT_EQ(home.line(), homeText);
+
+    auto airports = RecordReader<AirportRecord>::fromFile(kShipped / "data.dat");
+    const auto airport = findFirstRecord(airports, home.departureIdentifier);
+    ASSERT_TRUE(airport.has_value()) << home.departureIdentifier;
+    EXPECT_EQ(home.homeLatitude, airport->latitude);
+    EXPECT_EQ(home.homeLongitude, airport->longitude);
+    EXPECT_EQ(profile.magneticVariation, airport->magneticVariation);
+    EXPECT_EQ(readDeparturePoint(kShipped / kDeparturePointFile),
+              DeparturePointRecord::fromHome(home.homeLatitude, home.homeLongitude));
+
+    auto catalogue = ItemReader::fromFile(kShipped / kAircraftCatalogFile);
+    bool inCatalogue = false;
+    while (!catalogue.atEnd() && !inCatalogue) {
+        const AircraftCatalogEntry entry = AircraftCatalogEntry::read(catalogue);
+        inCatalogue = entry.grossWeight == profile.grossWeight && entry.totalFuelGallons == profile.totalFuel &&
+                      entry.cruiseSpeedMph == profile.cruiseSpeed;
+    }
+    EXPECT_TRUE(inCatalogue) << "no catalogue aircraft of " << profile.grossWeight << " lb, " << profile.totalFuel
+                             << " gal, " << profile.cruiseSpeed << " mph";
+
+    for (auto member : AircraftProfile::texts) {
+        if (member == &AircraftProfile::magneticVariation) continue;
+        EXPECT_TRUE(tryParseNumber(profile.*member)) << profile.*member;
+    }
+    for (const std::string& number : {home.defaultWindSpeed, home.defaultWindDirection})
+        EXPECT_TRUE(tryParseNumber(number)) << number;
+    EXPECT_EQ(profile.distanceUnit(), DistanceUnit::Statute);
+    EXPECT_NE(std::find(kTimeZoneNames.begin(), kTimeZoneNames.end(), home.preferredTimeZone), kTimeZoneNames.end());
+    EXPECT_FALSE(trim(home.aircraftId).empty());
+
+    // No routes yet: the blank record a new routes file starts with.
+    EXPECT_EQ(regularroutes::readRoutesFile(readWholeFile(kShipped / regularroutes::kRoutesFile)),
+              std::vector<std::string>{" "});
 }
 
 } // namespace

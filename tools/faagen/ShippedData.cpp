@@ -5,13 +5,16 @@
 #include "common/Failure.h"
 #include "common/FileText.h"
 #include "common/ItemLine.h"
+#include "common/NavDatabase.h"
 #include "common/NumberText.h"
+#include "crosscountry/regularroutes/RegularRouteLine.h"
 #include "navdb/reduction/AirportReduction.h"
 #include "navdb/reduction/NavAidReduction.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <unistd.h>
 
@@ -149,7 +152,57 @@ std::string outlineFile(const ReferenceData& data, const std::vector<std::string
     return out;
 }
 
-std::vector<std::string> buildShippedData(const ReferenceData& data, const std::filesystem::path& target) {
+SettingsRecords startingSettings(const std::filesystem::path& catalogue,
+                                 const std::filesystem::path& airportPositions) {
+    AircraftProfile profile;
+    {
+        ItemReader items = ItemReader::fromFile(catalogue);
+        std::optional<AircraftCatalogEntry> trainer;
+        while (!trainer && !items.atEnd()) {
+            AircraftCatalogEntry entry = AircraftCatalogEntry::read(items);
+            if (entry.aircraftName == kStartingAircraft) trainer = std::move(entry);
+        }
+        require(trainer.has_value(), "the starting aircraft is not in the aircraft catalogue");
+        // Its lines clicked one by one, in statute units, as a pilot takes them over.
+        for (const std::string& line : trainer->listLines()) {
+            const CatalogPick pick = pickFromCatalogLine(line, false);
+            if (pick.grossWeight) profile.grossWeight = *pick.grossWeight;
+            if (pick.totalFuel) profile.totalFuel = *pick.totalFuel;
+            if (pick.cruiseSpeed) profile.cruiseSpeed = *pick.cruiseSpeed;
+        }
+    }
+    // The figures the catalogue does not hold: the type's fuel flow at cruise, a typical
+    // empty weight, and the moment arms of its loading arrangement in inches aft of the
+    // datum. It has four seats, so the third row's arm is 0, which leaves that row out of
+    // the weight and balance.
+    profile.fuelFlowGph = "9";
+    profile.emptyWeight = "1663";
+    profile.armAircraft = "41";
+    profile.armPilotCopilot = "37";
+    profile.armPassengers12 = "73";
+    profile.armPassengers34 = "0";
+    profile.armFuel = "48";
+    profile.armOil = "-14";
+    profile.armBaggage = "95";
+    profile.distanceUnits = 0;
+
+    const auto airport = findAirportPosition(airportPositions, kStartingHome);
+    require(airport.has_value(), "the starting home airport is not in the airport position file");
+    profile.magneticVariation = airport->magneticVariation;
+
+    HomeLocation home;
+    home.departureIdentifier = airport->identifier;
+    home.defaultWindSpeed = "0";
+    home.defaultWindDirection = "0";
+    home.homeLatitude = airport->latitude;
+    home.homeLongitude = airport->longitude;
+    home.preferredTimeZone = "Central Standard";
+    home.aircraftId = "NXXXXX";
+    return prepareSettings(profile, home);
+}
+
+std::vector<std::string> buildShippedData(const ReferenceData& data, const std::filesystem::path& target,
+                                          const std::filesystem::path& catalogue) {
     std::filesystem::create_directories(target);
     std::vector<std::string> names;
     {
@@ -175,12 +228,19 @@ std::vector<std::string> buildShippedData(const ReferenceData& data, const std::
     writeFileAtomically(target / "st48_1.dat", outlineFile(data, lower48States(data), kLower48Frame));
     writeFileAtomically(target / "st02_1.dat", outlineFile(data, {"AK"}, kAlaskaFrame));
     names.insert(names.end(), {"st48_1.dat", "st02_1.dat"});
+
+    // Written by the preferences' own save, from the airport position file just made.
+    saveSettings(target, startingSettings(catalogue, target / "apt_2.dat"));
+    names.insert(names.end(), {kAircraftProfileFile, kHomeLocationFile, kDeparturePointFile});
+    // No regular routes yet: the blank record the window's list starts a new file with.
+    writeFileAtomically(target / regularroutes::kRoutesFile, regularroutes::routesFileContent({" "}));
+    names.push_back(regularroutes::kRoutesFile);
     return names;
 }
 
 std::vector<std::string> compareShippedData(const ReferenceData& data, const std::filesystem::path& shipped) {
     ScratchFolder scratch;
-    const std::vector<std::string> names = buildShippedData(data, scratch.path());
+    const std::vector<std::string> names = buildShippedData(data, scratch.path(), shipped / kAircraftCatalogFile);
     std::vector<std::string> differing;
     for (const std::string& name : names) {
         std::error_code error;

@@ -1,9 +1,11 @@
 #pragma once
 // The data files the program ships, all made from the reference data by our own code:
 // the airport and navigation-aid database (by running our reductions on FAA-format
-// files written from the reference data), the state list, one city file per state and
-// the outline dots of the overview map.
+// files written from the reference data), the state list, one city file per state, the
+// outline dots of the overview map, and the settings a new program folder starts with.
 #include "ReferenceData.h"
+
+#include "common/Settings.h"
 
 #include <filesystem>
 #include <string>
@@ -12,13 +14,27 @@
 namespace trelkin::faagen {
 
 // Writes every shipped file into `target` and returns their names. The FAA-format
-// files are written into a scratch folder, which is removed afterwards.
-std::vector<std::string> buildShippedData(const ReferenceData& data, const std::filesystem::path& target);
+// files are written into a scratch folder, which is removed afterwards. The aircraft
+// catalogue is no product of the reference data: the starting settings take their
+// aircraft from `catalogue`.
+std::vector<std::string> buildShippedData(const ReferenceData& data, const std::filesystem::path& target,
+                                          const std::filesystem::path& catalogue);
 
-// Builds the shipped files afresh into a scratch folder and compares them byte for byte
-// with those in `shipped`. Returns the names of the files that differ or are missing,
-// and of city files in `shipped` that would no longer be made.
+// Builds the shipped files afresh into a scratch folder, with the catalogue of `shipped`,
+// and compares them byte for byte with those in `shipped`. Returns the names of the files
+// that differ or are missing, and of city files in `shipped` that would no longer be made.
 std::vector<std::string> compareShippedData(const ReferenceData& data, const std::filesystem::path& shipped);
+
+// The settings a new program folder starts with, so that no tool opens on a missing
+// file: a common trainer of the aircraft catalogue, with its figures as a click on its
+// catalogue lines puts them into the preferences and the type's published weight and
+// moment arms; based at an airport of the airport position file, with its position and
+// variation as the preferences' search finds them; calm wind, statute units, and an
+// aircraft identification for the pilot to replace. Throws Failure when the catalogue
+// lacks the aircraft or the position file the airport.
+inline constexpr const char* kStartingAircraft = "Cessna 172S Skyhawk SP";
+inline constexpr const char* kStartingHome = "ICT";
+SettingsRecords startingSettings(const std::filesystem::path& catalogue, const std::filesystem::path& airportPositions);
 
 // The parts, for tests.
 // state.dat: the 50 states and DC, by name.

@@ -1,7 +1,8 @@
 // faagen: writes FAA-format airport and navigation-aid files from the public reference
 // data, and builds (or checks) the data files the program ships.
 //
-//   faagen --ship DIR               build every shipped file into DIR (data/ of the source tree)
+//   faagen --ship DIR               build every shipped file into DIR (data/ of the source tree,
+//                                   whose aircraft catalogue the starting settings draw on)
 //   faagen --verify DIR             rebuild into a scratch folder and compare with DIR byte for byte
 //   faagen --airports FILE          write an FAA airport file
 //   faagen --navaids FILE           write an FAA navigation-aid file
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     try {
         const ReferenceData data = ReferenceData::load(source);
         if (mode == "--ship") {
-            const auto names = buildShippedData(data, target);
+            const auto names =
+                buildShippedData(data, target, std::filesystem::path(target) / trelkin::kAircraftCatalogFile);
             std::printf("faagen: %zu files written to %s\n", names.size(), target.c_str());
         } else if (mode == "--verify") {
             const auto differing = compareShippedData(data, target);
