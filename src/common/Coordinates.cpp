@@ -94,6 +94,7 @@ CoordinateParts parseTypedCoordinateText(std::string_view text, char letter) {
     if (minutes >= 60) refuse("coordinate with 60 or more minutes");
     if (seconds >= 60) refuse("coordinate with 60 or more seconds");
     if (letter == 'N' && parts.decimalDegrees > 90) refuse("latitude past the pole");
+    if (letter == 'W' && parts.decimalDegrees >= 360) refuse("longitude of a full turn or more");
     return parts;
 }
 

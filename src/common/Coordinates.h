@@ -47,9 +47,10 @@ CoordinateParts parseCoordinateText(std::string_view text, char letter);
 
 // A coordinate the user typed, held to what a position can be: as parseCoordinateText,
 // and also refused (Failure) when a part is negative, the minutes or the seconds are 60
-// or more, or a latitude lies past 90 degrees. Longitudes past 180 W stay: the database
-// holds Aleutian airports west of the date line counted on to 186.8 W. The files are
-// read with parseCoordinateText, so a record already stored still reads as before.
+// or more, a latitude lies past 90 degrees or a longitude at a full turn (360) or more.
+// Longitudes past 180 W stay: the database holds Aleutian airports west of the date line
+// counted on to 186.8 W. The files are read with parseCoordinateText, so a record
+// already stored still reads as before.
 CoordinateParts parseTypedCoordinateText(std::string_view text, char letter);
 
 // Whether a coordinate text holds its hemisphere letter (given in upper case), in either case.

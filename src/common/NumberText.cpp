@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 namespace trelkin {
 
@@ -100,11 +99,20 @@ double parseNumber(std::string_view text) {
     throw Failure("not a number: \"" + std::string(text) + "\"");
 }
 
+std::optional<float> tryParseSingle(std::string_view text) {
+    const std::optional<double> value = tryParseNumber(text);
+    if (!value) return std::nullopt;
+    // Rounded to the nearest single: from half a unit past the largest single on, that
+    // is infinity, which no box may hold.
+    const float single = static_cast<float>(*value);
+    if (std::isinf(single)) return std::nullopt;
+    return single;
+}
+
 float parseSingle(std::string_view text) {
-    const double value = parseNumber(text);
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw Failure("number out of range: \"" + std::string(text) + "\"");
-    return static_cast<float>(value);
+    if (const std::optional<float> single = tryParseSingle(text)) return *single;
+    if (tryParseNumber(text)) throw Failure("number out of range: \"" + std::string(text) + "\"");
+    throw Failure("not a number: \"" + std::string(text) + "\"");
 }
 
 std::string formatNumber(double value) { return formatWithDigits(value, 15); }

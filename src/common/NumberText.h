@@ -13,7 +13,11 @@ namespace trelkin {
 std::optional<double> tryParseNumber(std::string_view text);
 // As tryParseNumber, but throws Failure when the text does not read as a number.
 double parseNumber(std::string_view text);
-// A box read in single precision: the double is narrowed to float.
+// A box read in single precision: the double is narrowed to float, to the nearest single
+// (a text just past the largest single that rounds to it reads as it). Nothing when the
+// text does not read or the number overflows a single ("1e39", "-1e308").
+std::optional<float> tryParseSingle(std::string_view text);
+// As tryParseSingle, but throws Failure when the text does not read as a single.
 float parseSingle(std::string_view text);
 
 // Number to text: the shortest form with at most 15 significant digits, trailing

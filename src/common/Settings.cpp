@@ -41,9 +41,10 @@ const std::array<std::string HomeLocation::*, HomeLocation::itemCount> kHomeItem
 
 // One coordinate of the departure point: the degree and minute texts as they stand and
 // the hundredths as the text the route plan's third box would show, each converted to a
-// single-precision number.
+// single-precision number. The home position is typed, so it is held to what a position
+// can be.
 void splitCoordinate(std::string_view text, char letter, float& degrees, float& minutes, float& hundredths) {
-    const DegMinHundredths boxes = parseCoordinateText(text, letter).boxes();
+    const DegMinHundredths boxes = parseTypedCoordinateText(text, letter).boxes();
     degrees = parseSingle(boxes.degrees);
     minutes = parseSingle(boxes.minutes);
     hundredths = parseSingle(boxes.hundredths);

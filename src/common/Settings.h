@@ -101,7 +101,8 @@ struct DeparturePointRecord {
     float longitudeHundredths = 0;
 
     // Derived from the home latitude ("N") and longitude ("W") texts. Throws Failure when
-    // either does not parse or a part does not convert to a number.
+    // either does not parse, a part does not convert to a number, or it cannot be a
+    // position (60 minutes or seconds, a latitude past 90: parseTypedCoordinateText).
     static DeparturePointRecord fromHome(std::string_view latitude, std::string_view longitude);
     static DeparturePointRecord read(ItemReader& items);
     std::string line() const;

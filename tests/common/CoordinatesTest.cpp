@@ -80,8 +80,10 @@ TEST(ParseTypedCoordinateText, HoldsATypedPositionToWhatAPositionCanBe) {
         {"43-99-99N", 'N', false},                                    // would read as 44.68 N
         {"90-00-00N", 'N', true},       {"90-00-00.01N", 'N', false}, // past the pole by a hair
         {"90.0001-00-00N", 'N', false}, {"95-00-00N", 'N', false},
-        {"186-48-00W", 'W', true},                                 // Aleutians counted west past the date line
-        {"1e300-00-00N", 'N', false},   {"-5-00-00N", 'N', false}, // a negative part
+        {"186-48-00W", 'W', true},                                  // Aleutians counted west past the date line
+        {"359-59-59.99W", 'W', true},   {"360-00-00W", 'W', false}, // a full turn is no longitude
+        {"1e300-00-00W", 'W', false},   {"1e300-00-00N", 'N', false},
+        {"-5-00-00N", 'N', false}, // a negative part
         {"43--5-00N", 'N', false},      {"8-42E12E306W", 'W', false},
     };
     for (const Case& c : cases) {

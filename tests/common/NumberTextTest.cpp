@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace trelkin {
@@ -37,6 +38,32 @@ TEST(NumberText, SinglePrecisionReadsKeepTheirRounding) {
     EXPECT_EQ(intFloor(10 * static_cast<double>(parseSingle("1.15")) + 0.5), 11);
     EXPECT_EQ(intFloor(10 * 1.15 + 0.5), 12);
     EXPECT_THROW(parseSingle("1e300"), Failure);
+}
+
+TEST(NumberText, ASingleThatOverflowsDoesNotRead) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* text;
+        std::optional<float> single;
+    };
+    const Case cases[] = {
+        {"3.402823e38", 3.402823e38f},
+        {"3.4028235e38", kLargest},              // the largest single's shortest text, a little above it
+        {"-3.4028235677973362e38", -kLargest},   // just short of half a unit past it
+        {"3.4028235677973366e38", std::nullopt}, // half a unit past: rounds to infinity
+        {"1e39", std::nullopt},
+        {"-1e308", std::nullopt},
+        {"1e-50", 0.0f}, // too small for a single is no overflow: it reads as 0
+        {"far", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tryParseSingle(c.text), c.single);
+        if (c.single)
+            EXPECT_EQ(parseSingle(c.text), *c.single);
+        else
+            EXPECT_THROW(parseSingle(c.text), Failure);
+    }
 }
 
 TEST(NumberText, NumberToText) {

@@ -20,6 +20,15 @@ void readCoordinate(std::string_view text, char letter) {
     const DegMinHundredths boxes = parts.boxes();
     fuzz::check(tryParseNumber(boxes.hundredths).has_value(), "the hundredths box does not read", boxes.hundredths);
 
+    // A typed position is read alike, and only when it can be one.
+    CoordinateParts typed;
+    if (!fuzz::refuses([&] { typed = parseTypedCoordinateText(text, letter); })) {
+        fuzz::check(typed.decimalDegrees == parts.decimalDegrees, "a typed position reads elsewhere", text);
+        fuzz::check(parts.decimalDegrees >= 0 && parts.decimalDegrees <= (letter == 'N' ? 90 : 360) &&
+                        parts.hundredths <= 100,
+                    "a typed position that cannot be is read", text);
+    }
+
     // The cities and the map write positions back as coordinate texts.
     const double degrees = parts.decimalDegrees;
     if (degrees < 0 || degrees > 360) return;

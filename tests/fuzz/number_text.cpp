@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 
 #include <cmath>
-#include <limits>
 
 using namespace trelkin;
 
@@ -30,8 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(near(*value, *back, 1e-14), "a written number reads back as another value", text + " / " + written);
     fuzz::check(formatNumber(*back) == written, "a number read back is written differently", written);
 
-    if (std::fabs(*value) <= std::numeric_limits<float>::max()) {
+    // Half a unit past the largest single: from there on a number rounds to infinity.
+    constexpr double kSingleOverflow = 0x1.ffffffp127;
+    if (std::fabs(*value) < kSingleOverflow) {
         const float single = parseSingle(text);
+        fuzz::check(tryParseSingle(text) == single, "tryParseSingle and parseSingle disagree", text);
         const std::string singleText = formatSingle(single);
         const std::optional<double> singleBack = tryParseNumber(singleText);
         fuzz::check(singleBack.has_value(), "a written single does not read", singleText);
@@ -39,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     text + " / " + singleText);
     } else {
         fuzz::check(fuzz::refuses([&] { parseSingle(text); }), "a single out of range is read", text);
+        fuzz::check(!tryParseSingle(text), "a single out of range is read", text);
     }
 
     long long whole = 0;

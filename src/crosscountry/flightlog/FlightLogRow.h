@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,9 +95,7 @@ namespace detail {
 // holds anything else adds nothing, so that one bad cell does not stop the totals of
 // every later leg.
 inline void addCell(float& sum, const std::string& cell) {
-    const auto value = tryParseNumber(cell);
-    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) return;
-    sum += static_cast<float>(*value);
+    if (const auto value = tryParseSingle(cell)) sum += *value;
 }
 // A cell of the printed report: empty counts as nothing, anything else must be a number.
 inline float reportCell(const std::string& cell) { return trim(cell).empty() ? 0.0f : parseSingle(cell); }

@@ -129,6 +129,7 @@ void Form17::plot() {
     phaseStrip_->cls();
     map_->setFillStyle(FillStyle::Solid);
     map_->setScale(0, 0, side, side);
+    mapScaled_ = true;
     map_->setFontName("Small Fonts");
     map_->setFontBold(true);
     map_->setFontSize(5);
@@ -226,6 +227,9 @@ void Form17::Picture1_MouseDown(double x, double y) {
 }
 
 void Form17::Picture1_MouseMove(double x, double y) {
+    // Until a "PLOT" has given the map its scale the pointer is in no map units: there is
+    // no distance to read out.
+    if (!mapScaled_) return;
     // A distance box that holds no number leaves the read-out as it was.
     silently([&] {
         phaseStrip_->showLine(qtext(pointerReadout(stdtext(distanceBox_), x, y, landingsites::unitOf(distanceUnits_))));

@@ -41,6 +41,9 @@ private:
     // scale). True before the first "PLOT", when a click reads what the last one of an
     // earlier run wrote.
     bool scratchFilesCurrent_ = true;
+    // Whether a "PLOT" has given the map its scale, in miles or nautical miles around the
+    // centre; the pointer read-out measures nothing before.
+    bool mapScaled_ = false;
 
     QLineEdit* airportBox_ = nullptr;
     QLineEdit* distanceBox_ = nullptr;

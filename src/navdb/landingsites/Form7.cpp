@@ -205,6 +205,7 @@ void Form7::List3_Click() {
 void Form7::Command1_Click() {
     WaitCursor hourglass;
     std::optional<SearchTally> tally;
+    bool scanning = false;
     bool writing = false;
     guarded(
         [&] {
@@ -239,6 +240,7 @@ void Form7::Command1_Click() {
             auto secondPass = RecordReader<AirportRecord>::fromFile(database);
             ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
             phaseStrip_->showLine("Airports");
+            scanning = true;
             scanAirports(
                 secondPass, search, [&] { progress.step(); },
                 [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundAirport); });
@@ -246,17 +248,21 @@ void Form7::Command1_Click() {
             commitScratch(*tally);
             showOutcome(*tally, "Closest airport found is called ", NearestStatus::Describe);
         },
-        [&](const std::exception&) { searchFailed(tally && !writing ? &*tally : nullptr); });
+        [&](const std::exception&) { searchFailed(tally ? &*tally : nullptr, scanning, writing); });
 }
 
 void Form7::Command2_Click() {
     WaitCursor hourglass;
     std::optional<SearchTally> tally;
+    bool scanning = false;
     bool writing = false;
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
             SearchSettings search;
+            // A centre that cannot be a position ("43-99-99N", "95-00-00N") is refused before
+            // anything is cleared, searched or written.
+            search.centre = parseTypedPosition(stdtext(latitudeBox_), stdtext(longitudeBox_));
             search.searchDistance = searchDistanceFromBox(stdtext(positionDistanceBox_));
             search.distanceUnits = distanceUnits_;
             searchDistance_ = search.searchDistance;
@@ -273,9 +279,9 @@ void Form7::Command2_Click() {
             drawCentreMarker(cityNameBox_->text());
 
             ScanProgress progress(*statusStrip_, kScanStep, kExpectedAirports);
-            search.centre = parsePosition(stdtext(latitudeBox_), stdtext(longitudeBox_));
             auto airports = RecordReader<AirportRecord>::fromFile(AppState::file("data.dat"));
             phaseStrip_->showLine("Airports");
+            scanning = true;
             scanAirports(
                 airports, search, [&] { progress.step(); },
                 [&](const LocalAirportRecord& r) { take(*tally, list, r, Search::AroundPosition); });
@@ -283,7 +289,7 @@ void Form7::Command2_Click() {
             commitScratch(*tally);
             showOutcome(*tally, "Nearest airport found is called", NearestStatus::Describe);
         },
-        [&](const std::exception&) { searchFailed(tally && !writing ? &*tally : nullptr); });
+        [&](const std::exception&) { searchFailed(tally ? &*tally : nullptr, scanning, writing); });
 }
 
 QListWidget* Form7::openResultList() {
@@ -306,18 +312,29 @@ void Form7::commitScratch(const SearchTally& tally) {
     plotShowsScratch_ = true;
 }
 
-void Form7::showOutcome(const SearchTally& tally, const char* caption, NearestStatus status) {
-    const auto& nearest = tally.nearest().airport();
-    foundCountBox_->setText(QString::number(tally.count()));
+void Form7::showFound(const SearchTally* tally) {
+    const auto* nearest = tally && tally->nearest().airport() ? &*tally->nearest().airport() : nullptr;
+    foundCountBox_->setText(tally ? QString::number(tally->count()) : QString());
     nearestIdentifierBox_->setText(nearest ? qtext(nearest->identifier) : QString());
     nearestCourseBox_->setText(nearest ? qtext(nearest->trueCourse) : QString());
     nearestDistanceBox_->setText(nearest ? qtext(nearest->distance) : QString());
+}
+
+void Form7::showOutcome(const SearchTally& tally, const char* caption, NearestStatus status) {
+    showFound(&tally);
     phaseStrip_->showLine(caption);
     if (status == NearestStatus::Describe) statusStrip_->showLine(qtext(tally.nearest().description()));
 }
 
-void Form7::searchFailed(const SearchTally* tally) {
-    if (tally) silently([&] { commitScratch(*tally); });
+void Form7::searchFailed(const SearchTally* tally, bool scanning, bool writing) {
+    if (tally) {
+        // The list and plot were cleared, so the figures of the search before no longer
+        // describe them: the boxes show the count and nearest of what a scan that broke
+        // off took, and nothing when the scan had not begun or the search failed to keep
+        // what it took.
+        showFound(scanning && !writing ? tally : nullptr);
+        if (!writing) silently([&] { commitScratch(*tally); });
+    }
     beepAndShow(kSearchMessage)(Failure("search"));
 }
 

@@ -48,15 +48,19 @@ private:
     // Writes what the search took as tandrok.tmp, whole; from then on the plot's click
     // reads the airports it shows. Throws Failure when the file cannot be written.
     void commitScratch(const landingsites::SearchTally& tally);
+    // The count and the nearest airport of `tally` into the four boxes; all four blank
+    // without one.
+    void showFound(const landingsites::SearchTally* tally);
     // The count and the nearest airport into the boxes, `caption` into the phase strip and,
     // when asked, the nearest airport's description into the status strip.
     enum class NearestStatus { Keep, Describe };
     void showOutcome(const landingsites::SearchTally& tally, const char* caption, NearestStatus status);
-    // The search's trap: when the scan failed part way, what it took so far is kept in
-    // tandrok.tmp, so that the click still lists what the plot shows (`tally`; nothing
-    // when the scan had not begun, or when writing the file was what failed: the old
-    // file then stays whole and the click lists nothing); then the message.
-    void searchFailed(const landingsites::SearchTally* tally);
+    // The search's trap. Once the list and plot were cleared (`tally`), the boxes show
+    // what the scan took before it broke off (`scanning`), and what it took is kept in
+    // tandrok.tmp, so that the click still lists what the plot shows. When the scan had
+    // not begun, or writing that file was what failed (`writing`: the old file then stays
+    // whole and the click lists nothing), the boxes are blank. Then the message.
+    void searchFailed(const landingsites::SearchTally* tally, bool scanning, bool writing);
 
     landingsites::ProfileUnits distanceUnits_;
     float searchDistance_ = 0;

@@ -75,6 +75,11 @@ Position parsePosition(std::string_view latitude, std::string_view longitude) {
     return {parseCoordinateText(latitude, 'N').decimalDegrees, parseCoordinateText(longitude, 'W').decimalDegrees};
 }
 
+Position parseTypedPosition(std::string_view latitude, std::string_view longitude) {
+    return {parseTypedCoordinateText(latitude, 'N').decimalDegrees,
+            parseTypedCoordinateText(longitude, 'W').decimalDegrees};
+}
+
 std::optional<std::string> stateNameForCode(std::string_view typed, const std::filesystem::path& stateFile) {
     if (typed.size() != 2) return std::nullopt;
     const std::string code = toUpper(typed);

@@ -122,6 +122,9 @@ struct Position {
 
 // Throws Failure when either text is not a coordinate text.
 Position parsePosition(std::string_view latitude, std::string_view longitude);
+// A centre the user typed: also refused (Failure) when it cannot be a position, such as
+// 60 minutes or a latitude past 90 (parseTypedCoordinateText).
+Position parseTypedPosition(std::string_view latitude, std::string_view longitude);
 
 // The search distance typed in a box: its size, read in single precision, so that a
 // distance typed as -50 searches 50. Throws Failure for a box that is not a number.

@@ -50,8 +50,8 @@ const BoxLayout kBoxes[] = {
     {kAircraftIdBox, "Aircraft ID", "Label20", 2, 6},
 };
 
-// The boxes that other windows read as numbers: the aircraft's figures, weights, arms
-// and fuel, and the home wind. An empty one reads as 0 there.
+// The boxes that other windows read as numbers, in single precision: the aircraft's
+// figures, weights, arms and fuel, and the home wind. An empty one reads as 0 there.
 constexpr PreferenceBox kNumberBoxes[] = {
     kCruiseSpeedBox, kFuelFlowBox,           kGrossWeightBox,       kEmptyWeightBox,   kAircraftArmBox,
     kPilotArmBox,    kFrontPassengersArmBox, kRearPassengersArmBox, kFuelArmBox,       kOilArmBox,
@@ -192,11 +192,12 @@ void Form501::load() {
 
 void Form501::Command1_Click() {
     WaitCursor hourglass;
-    // A box that does not read as a number would be stored and then fail every window that
-    // reads it: nothing is written, and the pilot is told which box to mend.
+    // A box that does not read as a number (or one too large for a single, "1e39") would
+    // be stored and then fail every window that reads it: nothing is written, and the
+    // pilot is told which box to mend.
     for (PreferenceBox numberBox : kNumberBoxes) {
         const std::string typed = stdtext(box(numberBox));
-        if (trim(typed).empty() || tryParseNumber(typed)) continue;
+        if (trim(typed).empty() || tryParseSingle(typed)) continue;
         Services::messages().beep();
         Services::messages().show(QString("Possible Input Error Check ") + captionOf(numberBox));
         statusStrip_->cls();

@@ -27,10 +27,12 @@
 #include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -461,6 +463,30 @@ TEST_F(DataMapTest, PointerReadout) {
     EXPECT_EQ(shownLine(picture(3)), " 42 Miles");
     EXPECT_TRUE(messages->messages.empty());
     EXPECT_EQ(messages->beeps, 0);
+}
+
+TEST_F(DataMapTest, ABlankMapReadsOutNothingUntilAPlotScalesIt) {
+    startMap(1);
+    PictureBox* map = picture(1);
+    // The pointer as the pilot moves it, over the middle of the map.
+    const auto moveToMiddle = [map] {
+        const QPointF at(map->width() / 2.0, map->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &move);
+    };
+    moveToMiddle();
+    EXPECT_EQ(shownLine(picture(3)), "");
+    box(2)->setText("far"); // a "PLOT" that fails before it scales the map
+    control<QPushButton>("Form17", "Command1")->click();
+    clearMessages();
+    moveToMiddle();
+    EXPECT_EQ(shownLine(picture(3)), "");
+
+    box(2)->setText("50");
+    plot();
+    moveToMiddle();
+    EXPECT_EQ(shownLine(picture(3)), " 0 Knots");
+    EXPECT_TRUE(messages->messages.empty());
 }
 
 TEST_F(DataMapTest, ListLineClicks) {

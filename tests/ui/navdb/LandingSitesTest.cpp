@@ -437,9 +437,106 @@ TEST_F(LandingSitesTest, AFailedScanKeepsWhatItTookForTheClick) {
     EXPECT_EQ(drawnSinceClear(DrawCall::Kind::Circle).size(), 2u);
     EXPECT_EQ(listLines(list("Form48")).size(), 14);
     EXPECT_EQ(scratchIdentifiers(), QStringList({"K2", "K1"}));
-    EXPECT_EQ(box(4)->text(), "old"); // the end of the search was never reached
+    // The boxes count what the list shows: K2 the nearest, the centre never.
+    const auto [course, distance] = courseAndDistanceTo(fixture("K2"));
+    EXPECT_EQ(nearest(), QStringList({"2", "K2", qtext(course), qtext(distance)}));
     clickPlot(55, 55);
     EXPECT_EQ(listLines(list("Form60")), aroundAirportBlock("K1"));
+}
+
+TEST_F(LandingSitesTest, ASearchThatFailsWithoutAScanToShowBlanksTheBoxesOnceItClearedTheList) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"airport search, data.dat missing",
+         [this] {
+             std::filesystem::remove(folder() / "data.dat");
+             searchAround("K1");
+         },
+         false},
+        {"airport search, a short record before the centre",
+         [this] {
+             writeFile("data.dat", "\"K0\",\"KANSAS\"\r\n" + databaseText());
+             searchAround("K1");
+         },
+         true},
+        {"city search, data.dat missing",
+         [this] {
+             std::filesystem::remove(folder() / "data.dat");
+             box(8)->setText("38-00-00N");
+             box(9)->setText("98-00-00W");
+             press(2);
+         },
+         true},
+        {"airport search, tandrok.tmp cannot be written",
+         [this] {
+             std::filesystem::remove(folder() / "tandrok.tmp");
+             std::filesystem::create_directory(folder() / "tandrok.tmp");
+             searchAround("K1");
+             std::filesystem::remove(folder() / "tandrok.tmp");
+         },
+         true},
+    };
+    startWith();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("data.dat", databaseText());
+        searchAround("K1");
+        const QStringList before = nearest();
+        const QStringList listed = listLines(list("Form48"));
+        clearMessages();
+        c.act();
+        EXPECT_EQ(messages->texts(), QStringList({"Possible Input Error: Please Check Input Values"}));
+        EXPECT_EQ(nearest(), c.cleared ? QStringList({"", "", "", ""}) : before);
+        if (!c.cleared) { EXPECT_EQ(listLines(list("Form48")), listed); }
+    }
+}
+
+TEST_F(LandingSitesTest, ACentreThatCannotBeAPositionIsRefusedBeforeTheSearch) {
+    struct Case {
+        const char* latitude;
+        const char* longitude;
+        const char* count; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"38-00-59.99N", "98-00-00W", "5"},   {"90-00-00N", "98-00-00W", "0"},
+        {"38-00-00N", "186-48-00W", "0"}, // west past the date line, as the Aleutians are counted
+        {"38-60-00N", "98-00-00W", nullptr},  {"43-99-99N", "98-00-00W", nullptr}, // would search around 44.68 N
+        {"38-00-00N", "98-00-60W", nullptr},  {"90.0001-00-00N", "98-00-00W", nullptr},
+        {"95-00-00N", "98-00-00W", nullptr},  {"1e300-00-00N", "98-00-00W", nullptr},
+        {"38-00-00N", "360-00-00W", nullptr},
+    };
+    startWith();
+    box(11)->clear(); // no state limit
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude);
+        box(8)->setText("38-00-00N");
+        box(9)->setText("98-00-00W");
+        press(2);
+        const QStringList found = nearest();
+        const QStringList listed = listLines(list("Form48"));
+        const std::string scratch = readFile("tandrok.tmp");
+        const size_t circles = drawnSinceClear(DrawCall::Kind::Circle).size();
+        clearMessages();
+
+        box(8)->setText(c.latitude);
+        box(9)->setText(c.longitude);
+        press(2);
+        if (c.count) {
+            EXPECT_TRUE(messages->texts().isEmpty());
+            EXPECT_EQ(box(3)->text(), c.count);
+            continue;
+        }
+        EXPECT_EQ(messages->texts(), QStringList({"Possible Input Error: Please Check Input Values"}));
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_EQ(nearest(), found);
+        EXPECT_EQ(listLines(list("Form48")), listed);
+        EXPECT_EQ(readFile("tandrok.tmp"), scratch);
+        EXPECT_EQ(drawnSinceClear(DrawCall::Kind::Circle).size(), circles);
+    }
 }
 
 TEST_F(LandingSitesTest, EveryTrapShowsItsMessage) {

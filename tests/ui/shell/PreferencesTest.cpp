@@ -190,6 +190,50 @@ TEST_F(PreferencesTest, APositionThatDoesNotReadStoresNothingAndKeepsTheOldFiles
     }
 }
 
+TEST_F(PreferencesTest, AHomePositionThatCannotBeStoresNothing) {
+    writeFile("crft.dat", kProfile);
+    writeFile("loc.dat", kHome);
+    writeFile("form14.dat", "43,33,87.83333,116,13,37.385\r\n");
+    start();
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        const char* departurePoint; // nullptr: refused
+    } cases[] = {
+        {"43-30-59.99N", "116-13-22.4310W", "43,30,99.98333,116,13,37.385\r\n"},
+        {"90-00-00N", "116-13-22.4310W", "90,0,0,116,13,37.385\r\n"},
+        {"51-52-00N", "186-48-00W", "51,52,0,186,48,0\r\n"}, // the Aleutians, west past the date line
+        {"43-60-00N", "116-13-22.4310W", nullptr},
+        {"43-99-99N", "116-13-22.4310W", nullptr},
+        {"43-30-45.1230N", "116-13-60W", nullptr},
+        {"90.0001-00-00N", "116-13-22.4310W", nullptr},
+        {"1e300-00-00N", "116-13-22.4310W", nullptr},
+        {"43-30-45.1230N", "360-00-00W", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude);
+        writeFile("crft.dat", kProfile);
+        writeFile("loc.dat", kHome);
+        writeFile("form14.dat", "43,33,87.83333,116,13,37.385\r\n");
+        reopen();
+        open();
+        fillPage(c.latitude, c.longitude);
+        press(1);
+        if (c.departurePoint) {
+            EXPECT_TRUE(messages->texts().isEmpty());
+            EXPECT_EQ(strip(), "Done");
+            EXPECT_EQ(readFile("form14.dat"), c.departurePoint);
+            continue;
+        }
+        EXPECT_EQ(messages->texts(), QStringList{"Possible Input Error"});
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_EQ(strip(), "");
+        EXPECT_EQ(readFile("crft.dat"), kProfile);
+        EXPECT_EQ(readFile("loc.dat"), kHome);
+        EXPECT_EQ(readFile("form14.dat"), "43,33,87.83333,116,13,37.385\r\n");
+    }
+}
+
 TEST_F(PreferencesTest, ABoxOtherWindowsReadAsANumberMustHoldOneOrNothing) {
     writeFile("crft.dat", kProfile);
     writeFile("loc.dat", kHome);
@@ -205,6 +249,9 @@ TEST_F(PreferencesTest, ABoxOtherWindowsReadAsANumberMustHoldOneOrNothing) {
         {3, "2,300", "Possible Input Error Check Gross Wght"},
         {11, "aft", "Possible Input Error Check Baggage"},
         {18, "270T", "Possible Input Error Check Wind Dir (True)"},
+        // Numbers, but too large for the single precision every reader takes them in.
+        {1, "1e39", "Possible Input Error Check Cruise Speed"},
+        {17, "-1e308", "Possible Input Error Check Wind Speed Kts"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
