@@ -59,6 +59,10 @@ QSize Form::clientSizeTwips(int widthTwips, int heightTwips, const FormStyle& st
     return QSize(widthTwips - kBorderTwips, heightTwips - kCaptionTwips - (style.hasMenu ? kMenuTwips : 0));
 }
 
+int Form::heightForClientTwips(int clientHeightTwips, const FormStyle& style) {
+    return clientHeightTwips + kCaptionTwips + (style.hasMenu ? kMenuTwips : 0);
+}
+
 QMenu* Form::addMenu(const QString& name, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(name);

@@ -37,6 +37,9 @@ public:
     // The client area of a window of that outer size and style, in twips, known before the
     // window is built (a picture that fills it can be painted ahead).
     static QSize clientSizeTwips(int widthTwips, int heightTwips, const FormStyle& style);
+    // The reverse: the outer height of a window of that style whose client area is
+    // `clientHeightTwips` high.
+    static int heightForClientTwips(int clientHeightTwips, const FormStyle& style);
 
     // Menus of the menu bar, each named as a control so tests can find it.
     QMenu* addMenu(const QString& name, const QString& caption);

@@ -155,14 +155,16 @@ constexpr int kLowerRightTop = kFrameHeight + 60;
 // with the picture strip still along its bottom.
 constexpr int kClientHeight = kLowerRightTop + kLowerRightHeight + 60;
 constexpr int kPictureHeight = kClientHeight;
-constexpr int kCaptionAndMenuHeight = 705; // what a window with a menu bar keeps above its client area
-constexpr int kWindowHeight = kClientHeight + kCaptionAndMenuHeight;
+
+FormStyle mainWindowStyle() {
+    return FormStyle{.closeBox = false, .minimizeBox = true, .hasMenu = true, .background = QColor(192, 192, 192)};
+}
 
 } // namespace
 
 Trelkin::Trelkin()
-    : Form("Trelkin", " Trelkin+ Flight Planning Utilities", 9564, kWindowHeight,
-           FormStyle{.closeBox = false, .minimizeBox = true, .hasMenu = true, .background = QColor(192, 192, 192)}) {
+    : Form("Trelkin", " Trelkin+ Flight Planning Utilities", 9564,
+           heightForClientTwips(kClientHeight, mainWindowStyle()), mainWindowStyle()) {
     buildMenus();
     buildPictures();
     buildButtons();
