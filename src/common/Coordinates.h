@@ -92,6 +92,16 @@ struct MagneticVariation {
     bool valid = false;
 };
 
+// The largest variation a typed text may give, in degrees either way.
+inline constexpr double kLargestVariation = 180;
+
+// True when `typed`, blanks around it allowed, is a variation every reader takes alike:
+// degrees, whole or with decimals, directly followed by a capital "E" or "W", and no
+// more than 180 degrees. The plots read only capital letters (a small "e" would turn into
+// no variation at all), so a small letter is refused. Every place a pilot types a
+// variation that is stored holds it to this.
+bool isVariationText(std::string_view typed);
+
 // Reads a variation text. The characters before "E" are read first, then those before
 // "W"; characters before a letter that do not read as a number (blanks around it
 // allowed) throw Failure, also when the other letter makes the text unusable anyway

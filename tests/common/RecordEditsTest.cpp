@@ -38,6 +38,11 @@ const CheckCase kChecks[] = {
     {kGoodLat, kGoodLon, "16WE", kVariationRefused},
     {kGoodLat, kGoodLon, "5E5W", kVariationRefused},
     {kGoodLat, kGoodLon, "-5E", kVariationRefused},
+    // No variation lies beyond 180 degrees; any number of digits would otherwise read.
+    {kGoodLat, kGoodLon, "180W", nullptr},
+    {kGoodLat, kGoodLon, "0000180.0E", nullptr},
+    {kGoodLat, kGoodLon, "180.01E", kVariationRefused},
+    {kGoodLat, kGoodLon, "340000000000000000000000000000000000000E", kVariationRefused},
     {"4333", "bad", "bad", kVariationRefused},
     // Latitude.
     {"433351.84N", kGoodLon, "13E", kLatitudeRefused},

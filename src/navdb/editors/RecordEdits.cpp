@@ -65,13 +65,6 @@ bool isCoordinateText(std::string_view typed, char letter) {
     return at + 1 == text.size() && std::toupper(static_cast<unsigned char>(text[at])) == letter;
 }
 
-bool isVariationText(std::string_view typed) {
-    const std::string text = trim(typed);
-    size_t at = 0;
-    if (!readDecimal(text, at)) return false;
-    return at + 1 == text.size() && (text[at] == 'E' || text[at] == 'W');
-}
-
 std::optional<std::string> refusal(std::string_view latitude, std::string_view longitude, std::string_view variation) {
     if (!isVariationText(variation)) return kVariationRefused;
     const auto coordinate = [](std::string_view text, char letter, const char* general,

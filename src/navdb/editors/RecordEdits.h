@@ -45,11 +45,6 @@ inline constexpr const char* kElevationRefused = "Possible Input Error with Elev
 // "-", the seconds whole or with decimals, and `letter` ('N' or 'W', either case) last.
 bool isCoordinateText(std::string_view typed, char letter);
 
-// True when `text`, blanks around it allowed, is a variation text: degrees, whole or with
-// decimals, directly followed by a capital "E" or "W". The plots read only capital
-// letters (a small "e" would turn into no variation at all), so a small letter is refused.
-bool isVariationText(std::string_view typed);
-
 // The message of the first check that a typed position and variation fail, or nothing
 // when the record may be written. The checks go variation, latitude, longitude; a text
 // that lacks its "-" or its letter gets the message that names what is missing, any
