@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace trelkin {
 
@@ -117,7 +118,24 @@ float parseSingle(std::string_view text) {
 
 std::string formatNumber(double value) { return formatWithDigits(value, 15); }
 
-std::string formatSingle(float value) { return formatWithDigits(static_cast<double>(value), 7); }
+std::string formatSingle(float value) {
+    // Seven digits name a single only roughly: where a power of ten splits a single's
+    // binary range, the digits above it are coarser than the singles and those below
+    // finer, so "1e+28" written for one single reads back as another that writes as
+    // "9.999999e+27". A file written and read again must say the same: the text written
+    // is the one that the single it reads back as writes again. That moves the value by
+    // at most a unit in the last digit, and only far from any position, weight or speed
+    // (the first such single lies beyond 8e9).
+    std::string text = formatWithDigits(static_cast<double>(value), 7);
+    for (int settle = 0; settle < 4; ++settle) {
+        const std::optional<float> readBack = tryParseSingle(text);
+        if (!readBack) break;
+        std::string again = formatWithDigits(static_cast<double>(*readBack), 7);
+        if (again == text) break;
+        text = std::move(again);
+    }
+    return text;
+}
 
 std::string formatNumberSigned(double value) {
     const std::string text = formatNumber(value);

@@ -92,6 +92,29 @@ TEST(NumberText, NumberToText) {
     EXPECT_EQ(formatNumberSigned(-12), "-12");
 }
 
+// A single written to a file reads back as one that writes the same text, also where a
+// power of ten splits a single's binary range and seven digits are finer on one side
+// than the singles and coarser on the other.
+TEST(NumberText, ASingleWrittenReadsBackToTheSameText) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"10000000114994402711882895612", "9.999999e+27"}, // "1e+28" would read back as the single below
+        {"1e28", "9.999999e+27"},
+        {"75.205", "75.205"},
+        {"37.385", "37.385"},
+        {"3446.0869565", "3446.087"},
+        {"0.001", "0.001"},
+        {"16777217", "16777220"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = formatSingle(parseSingle(c.typed));
+        EXPECT_EQ(text, c.written) << c.typed;
+        EXPECT_EQ(formatSingle(parseSingle(text)), text) << c.typed;
+    }
+}
+
 TEST(NumberText, IntIsFloorAndRefusesWhatCannotBeAWholeNumber) {
     EXPECT_EQ(intFloor(2.5), 2);
     EXPECT_EQ(intFloor(-2.5), -3);
