@@ -124,8 +124,8 @@ std::string formatSingle(float value) {
     // finer, so "1e+28" written for one single reads back as another that writes as
     // "9.999999e+27". A file written and read again must say the same: the text written
     // is the one that the single it reads back as writes again. That moves the value by
-    // at most a unit in the last digit, and only far from any position, weight or speed
-    // (the first such single lies beyond 8e9).
+    // at most a unit in the last digit, and only far from any position, weight or speed:
+    // of all singles, only the few just above 1e28 and 1e-38 write differently for it.
     std::string text = formatWithDigits(static_cast<double>(value), 7);
     for (int settle = 0; settle < 4; ++settle) {
         const std::optional<float> readBack = tryParseSingle(text);
