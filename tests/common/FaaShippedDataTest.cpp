@@ -37,6 +37,9 @@ void expectPosition(const std::string& what, const std::string& latitude, const 
     EXPECT_TRUE(north > 17 && north < 72) << latitude;
     EXPECT_TRUE(west > 64 && west < 190) << longitude;
     EXPECT_TRUE(parseMagneticVariation(variation, VariationSign::Heading).valid) << variation;
+    // The preferences' search copies it into their variation box, and the editors show it:
+    // both store only a variation this check takes.
+    EXPECT_TRUE(isVariationText(variation)) << variation;
 }
 
 TEST(ShippedData, AirportDatabaseReadsWholeWithItsPositionFileAlongside) {
