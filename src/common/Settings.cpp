@@ -107,6 +107,19 @@ DeparturePointRecord readDeparturePoint(const std::filesystem::path& file) {
     return DeparturePointRecord::read(items);
 }
 
+bool meetsSettingRule(std::string_view typed, SettingRule rule) {
+    if (rule == SettingRule::Variation) return isVariationText(typed);
+    if (trim(typed).empty()) return rule != SettingRule::AboveZero;
+    const std::optional<float> value = tryParseSingle(typed);
+    if (!value) return false;
+    switch (rule) {
+    case SettingRule::AboveZero: return *value > 0;
+    case SettingRule::WindSpeed: return *value >= 0 && *value <= kLargestWindSpeed;
+    case SettingRule::WindDirection: return *value >= 0 && *value <= 360;
+    default: return true;
+    }
+}
+
 SettingsRecords prepareSettings(const AircraftProfile& profile, const HomeLocation& home) {
     // The departure point is the one value computed from what was typed; the other
     // items are stored as texts. Converting it first means a position that does not

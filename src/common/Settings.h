@@ -114,6 +114,27 @@ AircraftProfile readAircraftProfile(const std::filesystem::path& file, ProfileIt
 HomeLocation readHomeLocation(const std::filesystem::path& file, int count = HomeLocation::itemCount);
 DeparturePointRecord readDeparturePoint(const std::filesystem::path& file);
 
+// What "Up Date Preferences" holds a box to before it stores anything, so that every
+// window that reads the item later takes it as it was typed. Numbers are read in single
+// precision, as their readers read them.
+enum class SettingRule {
+    // Blank, which every reader takes as 0, or a number: the weights and moment arms.
+    Number,
+    // A number above 0, never blank: the cruise speed, fuel flow and usable fuel, which
+    // every plan divides by.
+    AboveZero,
+    // Blank (calm) or 0 to kLargestWindSpeed knots. The tools that load the home wind
+    // round it to a whole number, which a speed far past any wind would overflow.
+    WindSpeed,
+    // Blank (calm) or 0 to 360 degrees true.
+    WindDirection,
+    // A variation every reader takes alike, as the record editors hold it (isVariationText);
+    // blank is refused there too.
+    Variation,
+};
+inline constexpr double kLargestWindSpeed = 999;
+bool meetsSettingRule(std::string_view typed, SettingRule rule);
+
 // Everything "Up Date Preferences" stores. Built by prepareSettings, which converts and
 // checks every value before any file is touched.
 struct SettingsRecords {

@@ -37,6 +37,9 @@ void expectPosition(const std::string& what, const std::string& latitude, const 
     EXPECT_TRUE(north > 17 && north < 72) << latitude;
     EXPECT_TRUE(west > 64 && west < 190) << longitude;
     EXPECT_TRUE(parseMagneticVariation(variation, VariationSign::Heading).valid) << variation;
+    // The preferences' search copies it into their variation box, and the editors show it:
+    // both store only a variation this check takes.
+    EXPECT_TRUE(isVariationText(variation)) << variation;
 }
 
 TEST(ShippedData, AirportDatabaseReadsWholeWithItsPositionFileAlongside) {
@@ -121,7 +124,8 @@ TEST(ShippedData, OutlineFilesHoldTheirCountOfDotsWithinTheirMaps) {
 
 // The settings a new program folder starts with: written as the preferences write them,
 // the home airport's position and variation as the database holds them, the aircraft's
-// figures as its catalogue entry gives them, and every number a number.
+// weight and speed as its catalogue entry gives them and its usable fuel within the
+// tanks the entry gives, and every number a number.
 TEST(ShippedData, StartingSettingsAreACatalogueAircraftAtADatabaseAirport) {
     const std::string profileText = readWholeFile(kShipped / kAircraftProfileFile);
     const std::string homeText = readWholeFile(kShipped / kHomeLocationFile);
@@ -143,11 +147,11 @@ TEST(ShippedData, StartingSettingsAreACatalogueAircraftAtADatabaseAirport) {
     bool inCatalogue = false;
     while (!catalogue.atEnd() && !inCatalogue) {
         const AircraftCatalogEntry entry = AircraftCatalogEntry::read(catalogue);
-        inCatalogue = entry.grossWeight == profile.grossWeight && entry.totalFuelGallons == profile.totalFuel &&
-                      entry.cruiseSpeedMph == profile.cruiseSpeed;
+        inCatalogue = entry.grossWeight == profile.grossWeight && entry.cruiseSpeedMph == profile.cruiseSpeed &&
+                      parseNumber(profile.totalFuel) <= parseNumber(entry.totalFuelGallons);
     }
-    EXPECT_TRUE(inCatalogue) << "no catalogue aircraft of " << profile.grossWeight << " lb, " << profile.totalFuel
-                             << " gal, " << profile.cruiseSpeed << " mph";
+    EXPECT_TRUE(inCatalogue) << "no catalogue aircraft of " << profile.grossWeight << " lb and " << profile.cruiseSpeed
+                             << " mph holding " << profile.totalFuel << " gal";
 
     for (auto member : AircraftProfile::texts) {
         if (member == &AircraftProfile::magneticVariation) continue;

@@ -140,6 +140,47 @@ TEST_F(SaveSettingsTest, AFileThatCannotBeReplacedFailsAndLeavesNoPartialFile) {
         EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
 }
 
+// The edges of what the preferences store, read in single precision as their readers
+// read them.
+TEST(SettingRule, HoldsEachKindOfBoxToWhatItsReadersTake) {
+    using enum SettingRule;
+    const struct {
+        SettingRule rule;
+        const char* typed;
+        bool stored;
+    } cases[] = {
+        {Number, "", true}, // read as 0
+        {Number, "-14", true},
+        {Number, "1e38", true},
+        {Number, "1e39", false}, // past a single
+        {Number, "nan", false},
+        {AboveZero, "0.1", true},
+        {AboveZero, " 9 ", true},
+        {AboveZero, "  ", false},
+        {AboveZero, "-0", false},
+        {AboveZero, "1e-46", false}, // 0 in a single
+        {WindSpeed, " ", true},
+        {WindSpeed, "-0", true},
+        {WindSpeed, "999", true},
+        {WindSpeed, "999.0001", false},
+        {WindSpeed, "-0.5", false},
+        {WindSpeed, "inf", false},
+        {WindDirection, "", true},
+        {WindDirection, "0", true},
+        {WindDirection, "360", true},
+        {WindDirection, "360.001", false},
+        {WindDirection, "-0.001", false},
+        {WindDirection, "270T", false},
+        {Variation, " 16E ", true},
+        {Variation, "180W", true},
+        {Variation, "180.5W", false},
+        {Variation, "16e", false}, // the plots read only capitals
+        {Variation, "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(meetsSettingRule(c.typed, c.rule), c.stored) << static_cast<int>(c.rule) << " \"" << c.typed << "\"";
+}
+
 TEST(AircraftCatalog, AnEntryMayHaveItsNameOnALineOfItsOwn) {
     ItemReader items("\"Cessna 152\"\r\n1670,26,123,400\r\n\"Piper J-3 Cub\",1220,12,73,220\r\n");
     const AircraftCatalogEntry first = AircraftCatalogEntry::read(items);

@@ -163,19 +163,22 @@ SettingsRecords startingSettings(const std::filesystem::path& catalogue,
             if (entry.aircraftName == kStartingAircraft) trainer = std::move(entry);
         }
         require(trainer.has_value(), "the starting aircraft is not in the aircraft catalogue");
-        // Its lines clicked one by one, in statute units, as a pilot takes them over.
+        // Its weight and speed lines clicked, in statute units, as a pilot takes them over.
+        // Its fuel line gives what the tanks hold, not what can be used.
         for (const std::string& line : trainer->listLines()) {
             const CatalogPick pick = pickFromCatalogLine(line, false);
             if (pick.grossWeight) profile.grossWeight = *pick.grossWeight;
-            if (pick.totalFuel) profile.totalFuel = *pick.totalFuel;
             if (pick.cruiseSpeed) profile.cruiseSpeed = *pick.cruiseSpeed;
         }
     }
-    // The figures the catalogue does not hold: the type's fuel flow at cruise, a typical
+    // The figures the catalogue does not hold: the type's fuel flow at cruise, its usable
+    // fuel (the type's published figures give 53 of the 56 gallons its tanks hold; the
+    // planner's range and one-hour reserve are built on what can be used), a typical
     // empty weight, and the moment arms of its loading arrangement in inches aft of the
     // datum. It has four seats, so the third row's arm is 0, which leaves that row out of
     // the weight and balance.
     profile.fuelFlowGph = "9";
+    profile.totalFuel = "53";
     profile.emptyWeight = "1663";
     profile.armAircraft = "41";
     profile.armPilotCopilot = "37";

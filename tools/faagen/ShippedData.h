@@ -26,12 +26,13 @@ std::vector<std::string> buildShippedData(const ReferenceData& data, const std::
 std::vector<std::string> compareShippedData(const ReferenceData& data, const std::filesystem::path& shipped);
 
 // The settings a new program folder starts with, so that no tool opens on a missing
-// file: a common trainer of the aircraft catalogue, with its figures as a click on its
-// catalogue lines puts them into the preferences and the type's published weight and
-// moment arms; based at an airport of the airport position file, with its position and
-// variation as the preferences' search finds them; calm wind, statute units, and an
-// aircraft identification for the pilot to replace. Throws Failure when the catalogue
-// lacks the aircraft or the position file the airport.
+// file: a common trainer of the aircraft catalogue, with its weight and speed as a click
+// on its catalogue lines puts them into the preferences, the type's published fuel
+// flow, usable fuel and moment arms, and a typical empty weight; based at an airport of
+// the airport position file, with its position and variation as the preferences' search
+// finds them; calm wind, statute units, and an aircraft identification for the pilot to
+// replace. Throws Failure when the catalogue lacks the aircraft or the position file the
+// airport.
 inline constexpr const char* kStartingAircraft = "Cessna 172S Skyhawk SP";
 inline constexpr const char* kStartingHome = "ICT";
 SettingsRecords startingSettings(const std::filesystem::path& catalogue, const std::filesystem::path& airportPositions);

@@ -50,12 +50,25 @@ const BoxLayout kBoxes[] = {
     {kAircraftIdBox, "Aircraft ID", "Label20", 2, 6},
 };
 
-// The boxes that other windows read as numbers, in single precision: the aircraft's
-// figures, weights, arms and fuel, and the home wind. An empty one reads as 0 there.
-constexpr PreferenceBox kNumberBoxes[] = {
-    kCruiseSpeedBox, kFuelFlowBox,           kGrossWeightBox,       kEmptyWeightBox,   kAircraftArmBox,
-    kPilotArmBox,    kFrontPassengersArmBox, kRearPassengersArmBox, kFuelArmBox,       kOilArmBox,
-    kBaggageArmBox,  kTotalFuelBox,          kWindSpeedBox,         kWindDirectionBox,
+// The boxes other windows read as numbers or as a variation, with what a save holds each
+// to. They are checked in the order of their numbers, each whole before the next, and
+// the first that fails is the one the pilot is told of.
+constexpr std::pair<PreferenceBox, SettingRule> kCheckedBoxes[] = {
+    {kCruiseSpeedBox, SettingRule::AboveZero},
+    {kFuelFlowBox, SettingRule::AboveZero},
+    {kGrossWeightBox, SettingRule::Number},
+    {kEmptyWeightBox, SettingRule::Number},
+    {kAircraftArmBox, SettingRule::Number},
+    {kPilotArmBox, SettingRule::Number},
+    {kFrontPassengersArmBox, SettingRule::Number},
+    {kRearPassengersArmBox, SettingRule::Number},
+    {kFuelArmBox, SettingRule::Number},
+    {kOilArmBox, SettingRule::Number},
+    {kBaggageArmBox, SettingRule::Number},
+    {kTotalFuelBox, SettingRule::AboveZero},
+    {kMagneticVariationBox, SettingRule::Variation},
+    {kWindSpeedBox, SettingRule::WindSpeed},
+    {kWindDirectionBox, SettingRule::WindDirection},
 };
 
 // The aircraft profile's texts stand in the first boxes, in record order.
@@ -192,19 +205,20 @@ void Form501::load() {
 
 void Form501::Command1_Click() {
     WaitCursor hourglass;
-    // A box that does not read as a number (or one too large for a single, "1e39") would
-    // be stored and then fail every window that reads it: nothing is written, and the
-    // pilot is told which box to mend.
-    for (PreferenceBox numberBox : kNumberBoxes) {
-        const std::string typed = stdtext(box(numberBox));
-        if (trim(typed).empty() || tryParseSingle(typed)) continue;
-        Services::messages().beep();
-        Services::messages().show(QString("Possible Input Error Check ") + captionOf(numberBox));
-        statusStrip_->cls();
-        return;
-    }
     guarded(
         [&] {
+            // A value its readers cannot take as typed (a word, a speed or fuel of 0 that
+            // every plan divides by, a wind past any wind, "1e3E" for 13E) would be stored
+            // and then fail, or mislead, every window that reads it: nothing is written,
+            // and the pilot is told which box to mend.
+            for (const auto& [checked, rule] : kCheckedBoxes) {
+                if (meetsSettingRule(stdtext(box(checked)), rule)) continue;
+                Services::messages().beep();
+                Services::messages().show(QString("Possible Input Error Check ") + captionOf(checked));
+                statusStrip_->cls();
+                return;
+            }
+
             AppState::makeProgramFolderCurrent();
             AircraftProfile profile;
             for (int i = 0; i < AircraftProfile::textCount; ++i)

@@ -110,7 +110,7 @@ TEST_F(FirstStartTest, ThePreferencesShowTheShippedSettingsAndSaveThemBackUnchan
         {9, "48"},
         {10, "-14"},
         {11, "95"},
-        {12, "56"},
+        {12, "53"},
         {13, "03E"},
         {14, "ICT"},
         {15, "37-39-01.1304N"},

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include <set>
+#include <vector>
 
 namespace trelkin::testing {
 namespace {
@@ -128,13 +129,16 @@ TEST_F(PreferencesTest, WithoutAProfileTheBoxesKeepTheirDesignTextsUntilTheUserF
     press(1);
     EXPECT_FALSE(fileExists("crft.dat") || fileExists("loc.dat") || fileExists("form14.dat"));
 
-    // A position, and the boxes other windows read as numbers emptied (they read as 0),
-    // are enough to create all three files; with no option picked the units are statute.
+    // A position, a variation and the three figures every plan divides by are enough to
+    // create all three files; the weights, arms and wind emptied read as 0. With no option
+    // picked the units are statute.
     box(15)->setText("43-30-0N");
     box(16)->setText("116-00-00W");
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18}) box(n)->clear();
+    box(13)->setText("16E");
+    for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 18}) box(n)->clear();
+    for (int n : {1, 2, 12}) box(n)->setText("1");
     press(1);
-    EXPECT_EQ(readFile("crft.dat"), "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"Text13\",0\r\n");
+    EXPECT_EQ(readFile("crft.dat"), "\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\",\"16E\",0\r\n");
     EXPECT_EQ(readFile("form14.dat"), "43,30,0,116,0,0\r\n");
     EXPECT_TRUE(fileExists("loc.dat"));
     EXPECT_EQ(strip(), "Done");
@@ -285,6 +289,113 @@ TEST_F(PreferencesTest, ABoxOtherWindowsReadAsANumberMustHoldOneOrNothing) {
     windows().show("Form100");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
     EXPECT_EQ(control<QLineEdit>("Form100", "Text7")->text(), "0");
+}
+
+// The boxes other windows read as a wind, a variation or a figure every plan divides by,
+// on the settings the program ships: what their readers cannot take is refused, naming
+// the box, with nothing written; the rest is stored as typed and read back by a window
+// that reads it.
+TEST_F(PreferencesTest, AWindAVariationOrAFigurePlansDivideByIsStoredOnlyWhenItsReadersTakeIt) {
+    const char* const settings[] = {"crft.dat", "loc.dat", "form14.dat"};
+    for (const char* name : settings) copyShippedFile(name);
+    copyShippedFile("fltpln.dat");
+    start();
+    const std::string shipped[] = {readFile(settings[0]), readFile(settings[1]), readFile(settings[2])};
+    const char* const windSpeed = "Possible Input Error Check Wind Speed Kts";
+    const char* const windDirection = "Possible Input Error Check Wind Dir (True)";
+    const char* const variation = "Possible Input Error Check Mag Var";
+    const struct {
+        int box;
+        const char* typed;
+        const char* refusal; // nullptr: stored, and then shown by a reader's box
+        const char* reader = nullptr;
+        const char* readerBox = nullptr;
+        const char* shown = nullptr;
+    } cases[] = {
+        // A wind past any wind overflows the whole number the tools load it as.
+        {17, "1e19", windSpeed},
+        {17, "3.4e38", windSpeed},
+        {17, "-3.4e38", windSpeed},
+        {17, "-20", windSpeed},
+        {17, "999.5", windSpeed},
+        {17, "999", nullptr, "Form100", "Text7", "1149"}, // in mph: the shipped units are statute
+        {17, "0", nullptr, "Form43", "Text7", "0"},
+        {17, "", nullptr, "Form100", "Text7", "0"}, // calm
+        {18, "400", windDirection},
+        {18, "-1", windDirection},
+        {18, "360.5", windDirection},
+        {18, "360", nullptr, "Form43", "Text8", "360"},
+        {18, "0", nullptr, "Form100", "Text8", "0"},
+        {18, " ", nullptr, "Form201", "Text5", "0"},
+        // Held to what the record editors take.
+        {13, "1e3E", variation}, // 13E with one key struck wrongly
+        {13, "E", variation},
+        {13, "5EW", variation},
+        {13, "XYZ", variation},
+        {13, "", variation},
+        {13, "13E", nullptr, "Form100", "Text6", "13E"},
+        {1, "", "Possible Input Error Check Cruise Speed"},
+        {1, "-143", "Possible Input Error Check Cruise Speed"},
+        {1, "143.5", nullptr, "Form100", "Text4", "143.5"},
+        {2, "0", "Possible Input Error Check Fuel gph"},
+        {2, " ", "Possible Input Error Check Fuel gph"},
+        {2, "8.5", nullptr, "Form201", "Text7", "8.5"},
+        {12, "", "Possible Input Error Check Total Fuel"},
+        {12, "0", "Possible Input Error Check Total Fuel"},
+        {12, "-53", "Possible Input Error Check Total Fuel"},
+        {12, "40.5", nullptr, "Form201", "Text8", "40.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "Text" << c.box << " \"" << c.typed << "\"");
+        for (const char* name : settings) copyShippedFile(name);
+        for (const char* window : {"Form100", "Form43", "Form201"}) windows().close(window);
+        reopen();
+        open();
+        box(c.box)->setText(c.typed);
+        press(1);
+        if (c.refusal) {
+            EXPECT_EQ(messages->texts(), QStringList{c.refusal});
+            EXPECT_EQ(messages->beeps, 1);
+            EXPECT_EQ(strip(), "");
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(settings[i]), shipped[i]) << settings[i];
+            continue;
+        }
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+        EXPECT_EQ(strip(), "Done");
+        reopen();
+        open();
+        EXPECT_EQ(text(c.box), c.typed);
+        windows().show(c.reader);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+        EXPECT_EQ(messages->beeps, 0);
+        EXPECT_EQ(box(c.reader, c.readerBox)->text(), c.shown);
+    }
+}
+
+// One press gives one message: the boxes are checked in the order of their numbers, each
+// whole, and the home position after them.
+TEST_F(PreferencesTest, APressWithSeveralFaultsNamesTheFirstBoxByItsNumber) {
+    writeFile("crft.dat", kProfile);
+    writeFile("loc.dat", kHome);
+    start();
+    const struct {
+        std::vector<std::pair<int, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {{{17, "-20"}, {1, ""}}, "Possible Input Error Check Cruise Speed"},
+        {{{18, "400"}, {13, "E"}, {12, "0"}}, "Possible Input Error Check Total Fuel"},
+        {{{15, "43-99-99N"}, {18, "400"}}, "Possible Input Error Check Wind Dir (True)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        reopen();
+        open();
+        for (const auto& [number, typed] : c.typed) box(number)->setText(typed);
+        press(1);
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_EQ(readFile("crft.dat"), kProfile);
+    }
 }
 
 TEST_F(PreferencesTest, SearchFindsTheHomeAirportByItsWholeIdentifierInAnyCase) {
