@@ -43,6 +43,46 @@ TEST(RegularRouteLineTest, TheWindowAndTheFlightLogStoreALegInTheSameForm) {
     EXPECT_EQ(readRoutesFile(stored), std::vector<std::string>{"Fm = Pt 1  To = Pt 2  Dx = 100  Tc = 270  Mv = 16E"});
 }
 
+// A route is stored only when its line gives back every value; otherwise the first value
+// to blame is named.
+TEST(RegularRouteLineTest, TheFirstValueALineWouldNotGiveBackIsNamed) {
+    struct Case {
+        RegularRoute route;
+        int refused; // the value named, -1 for a route that reads back
+    };
+    const Case cases[] = {
+        {{"A1", "B2", "104", "90", "16E"}, -1},
+        // Keys that still read back whole: "Fm = " anywhere, a key after its own, keys
+        // in other letter case; blanks around a value and a double quote as every route
+        // stores them.
+        {{"A1 Fm = X", "B2", "Dx = 9", "90", "Mv = 16E"}, -1},
+        {{"A1 to = X", " B2 ", "104", "90", "16E \"est\""}, -1},
+        {{"X  To = Y", "HUT", "104", "90", "16E"}, 0}, // would read back as From "X", To "Y  To = HUT"
+        {{"KSUN To =", "B2", "104", "90", "16E"}, 0},  // the separator's blanks complete the key
+        {{"Dx = 9", "B2", "104", "90", "16E"}, 0},     // no line that a click could read
+        {{"A1", "B2  Dx = 5", "104", "90", "16E"}, 1},
+        {{"A1", "B2", "104  Tc = 90", "90", "16E"}, 2},
+        {{"A1", "B2", "104", "90 Mv = 5", "16E"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(routeText(c.route));
+        const auto refused = firstValueNotReadBack(c.route);
+        EXPECT_EQ(refused ? static_cast<int>(*refused) : -1, c.refused);
+    }
+
+    // The flight log names the leg and the cell.
+    flightlog::LogCells cells(flightlog::kLegs + 1);
+    cells[1][flightlog::kFromColumn] = "Pt 1";
+    cells[3][flightlog::kFromColumn] = "Pt 3";
+    cells[3][flightlog::kCourseColumn] = "270  Mv = 3";
+    const auto cell = flightlog::firstCellNotReadBack(cells);
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_EQ(cell->leg, 3);
+    EXPECT_EQ(cell->column, flightlog::kCourseColumn);
+    cells[3][flightlog::kCourseColumn] = "270";
+    EXPECT_FALSE(flightlog::firstCellNotReadBack(cells).has_value());
+}
+
 TEST(RegularRouteLineTest, ValuesAreTakenBetweenTheKeysWithBlanksRemoved) {
     EXPECT_EQ(parseRouteText("Fm =   A1    To = B2  Dx = 104  Tc = 90  Mv = 16E   "),
               (RegularRoute{"A1", "B2", "104", "90", "16E"}));

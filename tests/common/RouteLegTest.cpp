@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,14 +76,39 @@ TEST(RouteLegTest, ALegThatCannotBeFlownOrReadIsRefused) {
 
 TEST(RouteLegTest, PickListLinesReadBackWhatTheyShow) {
     const NavAidPositionRecord navAid{"ABC", "43-33-52.000N", "116-13-22.000W", "15E", {}};
-    const std::string line = navAidPickLine(navAid);
-    EXPECT_EQ(line, "ABC Lat = 43-33-52.000N Lon = 116-13-22.000W Mv = 15E");
-    EXPECT_EQ(readNavAidPickLine(line), navAid);
-    // Of a longer variation, three characters are taken.
-    EXPECT_EQ(readNavAidPickLine("ABC Lat = 1N Lon = 2W Mv = 115E").magneticVariation, "115");
+    EXPECT_EQ(navAidPickLine(navAid), "ABC Lat = 43-33-52.000N Lon = 116-13-22.000W Mv = 15E");
+    // Every item comes back whole: a variation of any length (the editors store "5.5W"),
+    // an identifier that holds a marker, empty items.
+    const NavAidPositionRecord stored[] = {
+        navAid,
+        {"ABC", "43-33-52.000N", "116-13-22.000W", "5.5W", {}},
+        {"ABC", "43-33-52.000N", "116-13-22.000W", "115.25E", {}},
+        {"A Lat = B Mv = C", "43-33-52.000N", "116-13-22.000W", "15E", {}},
+        {"", "", "", "", {}},
+    };
+    for (const NavAidPositionRecord& aid : stored) {
+        SCOPED_TRACE(navAidPickLine(aid));
+        EXPECT_EQ(readNavAidPickLine(navAidPickLine(aid)), aid);
+    }
 
-    for (const char* refused : {"ABC", "ABC Lon = 2W Lat = 1N Mv = 15E", "ABC Lat = 1N Lon = 2W"})
+    for (const char* refused :
+         {"ABC", "ABC Lon = 2W Lat = 1N Mv = 15E", "ABC Lat = 1N Lon = 2W", "ABC Lat = 1N Mv = 2W"})
         EXPECT_THROW(readNavAidPickLine(refused), Failure) << refused;
+}
+
+// The shipped navigation aids read back through the pick list exactly as nav_2.dat holds
+// them.
+TEST(RouteLegTest, EveryShippedNavAidReadsBackWholeFromItsPickLine) {
+    auto reader =
+        RecordReader<NavAidPositionRecord>::fromFile(std::filesystem::path(TRELKIN_SHIPPED_DATA) / "nav_2.dat");
+    int read = 0;
+    while (!reader.atEnd()) {
+        NavAidPositionRecord navAid = reader.next();
+        navAid.bare = {};
+        ASSERT_EQ(readNavAidPickLine(navAidPickLine(navAid)), navAid) << navAidPickLine(navAid);
+        ++read;
+    }
+    EXPECT_GT(read, 2700);
 }
 
 } // namespace

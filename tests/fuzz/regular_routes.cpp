@@ -1,5 +1,6 @@
 // fltpln.dat, the regular routes: the file's lines read back as written, and a route
-// taken from a line and written again gives the same route.
+// taken from a line and written again gives the same route, unless the check the windows
+// store routes through refuses it.
 #include "FuzzSupport.h"
 
 #include "crosscountry/regularroutes/RegularRouteLine.h"
@@ -19,13 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RegularRoute route;
         if (fuzz::refuses([&] { route = parseRouteText(line); })) continue;
         // A value that ends in a key's first characters ("KSUN  Dx =", left so by a hand
-        // edit) makes that key when written with its blanks after it; values the windows
-        // write hold no key.
+        // edit) makes that key when written with its blanks after it. A route whose values
+        // hold no key must be stored; one the check lets through must read back whole.
         bool holdsKey = false;
         for (const std::string* value :
              {&route.from, &route.to, &route.distance, &route.trueCourse, &route.magneticVariation})
             for (std::string_view key : kKeys) holdsKey = holdsKey || (*value + "  ").find(key) != std::string::npos;
-        if (holdsKey) continue;
+        const bool refused = firstValueNotReadBack(route).has_value();
+        fuzz::check(holdsKey || !refused, "a route holding no key is refused", line);
+        if (refused) continue;
         const std::string text = routeText(route);
         RegularRoute again;
         fuzz::check(!fuzz::refuses([&] { again = parseRouteText(text); }), "a route written does not read", text);

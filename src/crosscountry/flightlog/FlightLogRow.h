@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,6 +190,11 @@ inline std::vector<ReportLine> buildReport(const LogCells& cells, const std::str
     return out;
 }
 
+// The route a leg row appends to the regular routes.
+inline regularroutes::RegularRoute regularRouteOf(const std::array<std::string, kColumns>& row) {
+    return {row[kFromColumn], row[kToColumn], row[kDistanceColumn], row[kCourseColumn], row[kVariationColumn]};
+}
+
 // The records the log appends to the regular routes, one quoted text per leg whose
 // "From" cell is filled, in row order, each ended by its line end.
 inline std::string regularRouteRecords(const LogCells& cells) {
@@ -196,11 +202,31 @@ inline std::string regularRouteRecords(const LogCells& cells) {
     for (size_t i = 1; i < cells.size() && i <= static_cast<size_t>(kLegs); ++i) {
         const auto& row = cells[i];
         if (row[kFromColumn].empty()) continue;
-        const regularroutes::RegularRoute route{row[kFromColumn], row[kToColumn], row[kDistanceColumn],
-                                                row[kCourseColumn], row[kVariationColumn]};
-        records += RecordWriter().text(regularroutes::routeText(route)).line();
+        records += RecordWriter().text(regularroutes::routeText(regularRouteOf(row))).line();
     }
     return records;
+}
+
+// A cell whose value a route appended from it would not give back.
+struct CellNotReadBack {
+    int leg = 0;
+    Column column = kFromColumn;
+};
+
+// The first leg appended to the regular routes that would not read back as the log shows
+// it, and its first cell that would not come back (see firstValueNotReadBack); nothing
+// when every leg reads back.
+inline std::optional<CellNotReadBack> firstCellNotReadBack(const LogCells& cells) {
+    // The cells of a route's values, in the order of regularroutes::kValues.
+    constexpr std::array<Column, regularroutes::kValues.size()> kValueColumns{kFromColumn, kToColumn, kDistanceColumn,
+                                                                              kCourseColumn, kVariationColumn};
+    for (size_t i = 1; i < cells.size() && i <= static_cast<size_t>(kLegs); ++i) {
+        const auto& row = cells[i];
+        if (row[kFromColumn].empty()) continue;
+        if (const auto value = regularroutes::firstValueNotReadBack(regularRouteOf(row)))
+            return CellNotReadBack{static_cast<int>(i), kValueColumns[*value]};
+    }
+    return std::nullopt;
 }
 
 } // namespace trelkin::flightlog

@@ -120,9 +120,20 @@ void Form630::pf_Click() {
 void Form630::aflrr_Click() {
     guarded(
         [&] {
+            const flightlog::LogCells legs = cells();
+            // A leg whose route would come back otherwise from the regular routes (a
+            // value holding one of a route's keys) is named, and no leg is appended.
+            if (const auto refused = flightlog::firstCellNotReadBack(legs)) {
+                Services::messages().beep();
+                Services::messages().show(
+                    QString("Possible Input Error Check Leg %1 %2")
+                        .arg(refused->leg)
+                        .arg(QString::fromLatin1(flightlog::kHeaders[static_cast<size_t>(refused->column)])));
+                return;
+            }
             AppState::makeProgramFolderCurrent();
             WaitCursor wait;
-            appendRecords(AppState::file(regularroutes::kRoutesFile), flightlog::regularRouteRecords(cells()));
+            appendRecords(AppState::file(regularroutes::kRoutesFile), flightlog::regularRouteRecords(legs));
         },
         beepAndShow("Some Kind of Error Occured; Possibly File Related"));
 }

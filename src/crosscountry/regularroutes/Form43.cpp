@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <iterator>
 
 namespace trelkin {
 
@@ -36,6 +37,10 @@ constexpr const char* kHelpText =
     "This function routine saves flight plan legs for repetitive use.  The data are saved by using the add new "
     "data command.  The To, From, Distance, True Course and Magnetic variation are then displayed in the list box. "
     "Clicking/selcting the List Item makes the saved data available for use.";
+
+// The captions of the route's boxes, Text1 to Text5, in the order of a route's values.
+constexpr const char* kRouteCaptions[] = {"From", "To", "Distance", "True Course", "Magnetic Var"};
+static_assert(std::size(kRouteCaptions) == regularroutes::kValues.size());
 
 // A box of the window: its member, the number of its name ("Text<number>") and its caption.
 struct BoxPlace {
@@ -61,11 +66,11 @@ Form43::Form43() : Form("Form43", " Regular Routes", 9180, 6360) {
     setLettering(heading, "MS Sans Serif", 9.75, LetterWeight::Bold);
 
     constexpr int kTop = 540, kPitch = 400, kBoxHeight = 315;
-    const BoxPlace inputs[] = {{&Form43::fromBox_, 1, "From"},
-                               {&Form43::toBox_, 2, "To"},
-                               {&Form43::distanceBox_, 3, "Distance"},
-                               {&Form43::trueCourseBox_, 4, "True Course"},
-                               {&Form43::variationBox_, 5, "Magnetic Var"},
+    const BoxPlace inputs[] = {{&Form43::fromBox_, 1, kRouteCaptions[0]},
+                               {&Form43::toBox_, 2, kRouteCaptions[1]},
+                               {&Form43::distanceBox_, 3, kRouteCaptions[2]},
+                               {&Form43::trueCourseBox_, 4, kRouteCaptions[3]},
+                               {&Form43::variationBox_, 5, kRouteCaptions[4]},
                                {&Form43::airspeedBox_, 6, "Air Speed"},
                                {&Form43::windSpeedBox_, 7, "Wind Speed"},
                                {&Form43::windDirectionBox_, 8, "Wind Direction"},
@@ -207,15 +212,22 @@ void Form43::storeRoutes(const std::vector<std::string>& lines) {
 }
 
 void Form43::Command2_Click() {
+    const regularroutes::RegularRoute route{stdtext(fromBox_), stdtext(toBox_), stdtext(distanceBox_),
+                                            stdtext(trueCourseBox_), stdtext(variationBox_)};
+    // A value holding a key ("X  To = Y") would come back from the stored line shifted
+    // into the next box, or leave a line no click can read: nothing is stored, the list
+    // stays as it is, and the box is named.
+    if (const auto refused = regularroutes::firstValueNotReadBack(route)) {
+        Services::messages().beep();
+        Services::messages().show(QString("Possible Input Error Check ") + kRouteCaptions[*refused]);
+        return;
+    }
     guarded(
         [&] {
             AppState::makeProgramFolderCurrent();
             takeAppendedRoutes();
-            const std::string route =
-                regularroutes::routeText({stdtext(fromBox_), stdtext(toBox_), stdtext(distanceBox_),
-                                          stdtext(trueCourseBox_), stdtext(variationBox_)});
             std::vector<std::string> lines = listLines(routeList_);
-            lines.push_back(route);
+            lines.push_back(regularroutes::routeText(route));
             storeRoutes(lines);
             // The list shows the route as it was stored.
             routeList_->addItem(qtext(known_.back()));

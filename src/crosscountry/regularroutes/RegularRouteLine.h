@@ -10,6 +10,7 @@
 #include "common/NumberText.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,55 @@ inline std::vector<std::string> readRoutesFile(const std::string& content) {
     ItemReader items(content);
     while (!items.atEnd()) lines.push_back(items.readText());
     return lines;
+}
+
+// The values of a route in the order its text holds them; 0 is "From", 4 the variation.
+inline constexpr std::array<std::string RegularRoute::*, kKeys.size()> kValues{
+    &RegularRoute::from, &RegularRoute::to, &RegularRoute::distance, &RegularRoute::trueCourse,
+    &RegularRoute::magneticVariation};
+
+namespace detail {
+
+// A value as every stored route gives it back: without blanks at either end, and with a
+// double quote stored as a single one.
+inline std::string valueAsStored(std::string_view value) {
+    std::string stored = trim(value);
+    for (char& c : stored)
+        if (c == '"') c = '\'';
+    return stored;
+}
+
+// True when the line of `route`, written to the routes file and read again, gives back
+// each of its values.
+inline bool readsBack(const RegularRoute& route) {
+    try {
+        const std::vector<std::string> lines = readRoutesFile(routesFileContent({routeText(route)}));
+        if (lines.size() != 1) return false;
+        const RegularRoute back = parseRouteText(lines.front());
+        for (auto value : kValues)
+            if (back.*value != valueAsStored(route.*value)) return false;
+        return true;
+    } catch (const Failure&) { return false; }
+}
+
+} // namespace detail
+
+// The first value of `route` (an index into kValues) that its stored line would not give
+// back, or nothing when the route reads back as it stands. A value holding a key ("X  To
+// = Y", or a From ending in "To =", which the blanks after it complete) comes back
+// shifted into the boxes after it or leaves a line that cannot be read; a key that reads
+// back whole (a variation holding "Fm = ") does no harm.
+//
+// Which value reads back depends only on the values before it, the keys being found from
+// the start of the line: the value to name is the first whose route, cut after it, does
+// not read back.
+inline std::optional<size_t> firstValueNotReadBack(const RegularRoute& route) {
+    RegularRoute upTo;
+    for (size_t k = 0; k < kValues.size(); ++k) {
+        upTo.*kValues[k] = route.*kValues[k];
+        if (!detail::readsBack(upTo)) return k;
+    }
+    return std::nullopt;
 }
 
 // The routes the flight log appended to the file after the list was read: the file's

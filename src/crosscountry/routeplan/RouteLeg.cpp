@@ -30,17 +30,20 @@ std::string navAidPickLine(const NavAidPositionRecord& navAid) {
 }
 
 NavAidPositionRecord readNavAidPickLine(const std::string& line) {
-    const size_t lat = line.find(kPickLatitude);
-    const size_t lon = line.find(kPickLongitude);
-    const size_t mv = line.find(kPickVariation);
-    require(lat != std::string::npos && lon != std::string::npos && mv != std::string::npos && lat < lon && lon < mv,
+    // The markers are looked for from the end: the position and variation texts a line
+    // shows hold none of them, so whatever stands before " Lat = " is the identifier.
+    const size_t mv = line.rfind(kPickVariation);
+    const size_t lon = mv == std::string::npos ? mv : line.rfind(kPickLongitude, mv);
+    const size_t lat = lon == std::string::npos ? lon : line.rfind(kPickLatitude, lon);
+    require(lat != std::string::npos && lon >= lat + kPickLatitude.size() && mv >= lon + kPickLongitude.size(),
             "not a navigation-aid line");
     NavAidPositionRecord navAid;
     navAid.identifier = trim(line.substr(0, lat));
     navAid.latitude = trim(line.substr(lat + kPickLatitude.size(), lon - lat - kPickLatitude.size()));
     navAid.longitude = trim(line.substr(lon + kPickLongitude.size(), mv - lon - kPickLongitude.size()));
-    // The four characters after " Mv =": the blank and at most three of the variation.
-    navAid.magneticVariation = trim(line.substr(mv + kPickVariation.size() - 1, 4));
+    // The variation is the line's last item, taken whole: a variation the editors store
+    // ("5.5W") keeps its hemisphere.
+    navAid.magneticVariation = trim(line.substr(mv + kPickVariation.size()));
     return navAid;
 }
 

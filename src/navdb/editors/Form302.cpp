@@ -54,9 +54,8 @@ const EditorLayout kLayout{
     "existing record, such as BOI or GR.",
 };
 
-// The ten values of a picker line, in the editor's box order from the identifier box on.
+// What stands between the values of a picker line.
 constexpr const char* kPickSeparator = "; ";
-constexpr int kPickValues = 10;
 
 // What a picker line carries besides its text: where its record stood, the record's line
 // as read (kept as bytes, so it compares exactly) and the identifier searched for.
@@ -216,9 +215,14 @@ void Form302::Command4_Click() {
         });
 }
 
-void Form302::showPicked(const QStringList& values, const QString& summary, const editors::ShownRecord& picked) {
-    for (int i = 0; i < values.size(); ++i) box(kIdentifierBox + i)->setText(values[i]);
-    showNote(summary);
+void Form302::showPicked(const NavAidRecord& aid, const editors::ShownRecord& picked) {
+    NavAidRecord boxes = aid;
+    for (std::string* item :
+         {&boxes.identifier, &boxes.facilityType, &boxes.stateName, &boxes.cityName, &boxes.facilityName,
+          &boxes.latitude, &boxes.longitude, &boxes.elevation, &boxes.magneticVariation, &boxes.frequency})
+        *item = trim(*item);
+    showRecord(boxes);
+    showNote(qtext(boxes.identifier + "   " + boxes.stateName + "   " + boxes.cityName + "   " + boxes.facilityType));
     shown_ = picked;
 }
 
@@ -232,9 +236,9 @@ Form57::Form57() : Form(editors::kNavAidPickerForm, "Multiple Nav IDs Found", 96
 }
 
 QString Form57::lineOf(const NavAidRecord& aid) {
-    const std::string* values[kPickValues] = {
-        &aid.identifier, &aid.stateName,         &aid.cityName,     &aid.facilityName, &aid.latitude,
-        &aid.longitude,  &aid.magneticVariation, &aid.facilityType, &aid.frequency,    &aid.elevation};
+    const std::string* values[] = {&aid.identifier, &aid.stateName, &aid.cityName,          &aid.facilityName,
+                                   &aid.latitude,   &aid.longitude, &aid.magneticVariation, &aid.facilityType,
+                                   &aid.frequency,  &aid.elevation};
     QStringList parts;
     for (const std::string* value : values) parts << qtext(*value);
     return parts.join(kPickSeparator);
@@ -245,22 +249,19 @@ void Form57::addLine(QListWidget* picks, const NavAidRecord& aid, const editors:
     line->setData(kPickedRecordRole, pickedRecordData(found));
 }
 
-// The picked line into the editor's boxes, its record the one the editor shows. A line
-// that does not split into its ten values (the list is empty, or a value itself holds
-// "; ") fills nothing, without a message.
+// The picked line's record into the editor's boxes, and it becomes the record the editor
+// shows. The record is read again from its line as the search read it, not taken apart
+// from the text the line shows: a value holding the picker's "; " is still a value of its
+// own. A click on an empty list fills nothing, without a message.
 void Form57::List1_Click() {
     silently([&] {
         QListWidgetItem* item = pickList_->currentItem();
         if (!item) return;
-        const QStringList values = item->text().split(kPickSeparator);
         const auto picked = pickedRecord(*item);
-        if (values.size() != kPickValues || !picked) return;
-        QStringList boxes;
-        for (const QString& value : values) boxes << value.trimmed();
-        const auto value = [&](Box box) { return boxes[box - kIdentifierBox]; };
-        const QString summary =
-            QStringList{value(kIdentifierBox), value(kStateBox), value(kCityBox), value(kTypeBox)}.join("   ");
-        windows().form<Form302>(editors::kNavAidEditorForm)->showPicked(boxes, summary, *picked);
+        if (!picked) return;
+        RecordReader<NavAidRecord> reader(picked->line);
+        const NavAidRecord aid = reader.next();
+        windows().form<Form302>(editors::kNavAidEditorForm)->showPicked(aid, *picked);
     });
 }
 

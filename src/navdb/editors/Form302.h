@@ -6,7 +6,7 @@
 // together.
 #include "navdb/editors/RecordEditorForm.h"
 
-#include <QStringList>
+#include <QString>
 
 class QListWidget;
 
@@ -24,9 +24,10 @@ public:
     void Command3_Click(); // Add Nav Aids
     void Command4_Click(); // Delete Nav Aid
 
-    // A navigation aid picked in Form57: its box values from the identifier box on, a
-    // summary line for the progress strip, and the record they come from.
-    void showPicked(const QStringList& values, const QString& summary, const editors::ShownRecord& picked);
+    // A navigation aid picked in Form57: its record, as read from nav_1.dat, into the
+    // boxes (each without blanks at either end) and its summary into the progress strip;
+    // `picked` is where the record stood and its line, the record the editor now shows.
+    void showPicked(const NavAidRecord& aid, const editors::ShownRecord& picked);
 
 private:
     // The boxes, each without blanks at either end, in the record's own order.
@@ -36,7 +37,8 @@ private:
 
 // "Multiple Nav IDs Found": one line per navigation aid of the last search, its ten box
 // values joined by "; "; a click puts that one into the editor's boxes and makes it the
-// record the editor shows. Each line carries the record it was made from.
+// record the editor shows. Each line carries the record it was made from, which the click
+// takes, whatever the values hold.
 class Form57 : public Form {
     Q_OBJECT
 public:

@@ -170,6 +170,85 @@ TEST_F(RegularRoutesTest, DeletingTheSelectedRouteRewritesTheFile) {
     EXPECT_TRUE(messages->texts().isEmpty()); // an empty file is not a missing one
 }
 
+// One route per key: a value that its stored line would give back otherwise is refused,
+// naming its box, with fltpln.dat and the list as they were; a key that reads back whole
+// is stored, and the route comes back whole when its line is clicked.
+TEST_F(RegularRoutesTest, ARouteIsStoredOnlyWhenItsLineGivesBackEveryValue) {
+    struct Case {
+        QStringList typed;   // From, To, Distance, True Course, Magnetic Var
+        const char* refused; // the message, or nullptr: stored
+    };
+    const Case cases[] = {
+        {{"A1 Fm = X", "B2", "104", "90", "16E"}, nullptr},
+        {{"X  To = Y", "HUT", "104", "90", "16E"}, "Possible Input Error Check From"},
+        {{"KSUN To =", "B2", "104", "90", "16E"}, "Possible Input Error Check From"},
+        {{"A1", "Dx = 9", "104", "90", "16E"}, "Possible Input Error Check To"},
+        {{"A1", "B2", "104  Tc = 90", "90", "16E"}, "Possible Input Error Check Distance"},
+        {{"A1", "B2", "104", "90  Mv = 3W", "16E"}, "Possible Input Error Check True Course"},
+        {{"A1", "B2", "Dx = 104", "90", "Mv = 16E"}, nullptr},
+    };
+    open(record(kRouteA));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.join('|').toStdString());
+        const std::string file = readFile("fltpln.dat");
+        const QStringList listed = lines();
+        clearMessages();
+        enter(c.typed);
+        press("Command2");
+        if (c.refused) {
+            EXPECT_EQ(messages->texts(), QStringList{c.refused});
+            EXPECT_EQ(messages->beeps, 1);
+            EXPECT_EQ(readFile("fltpln.dat"), file);
+            EXPECT_EQ(lines(), listed);
+            continue;
+        }
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+        ASSERT_EQ(lines().size(), listed.size() + 1);
+        EXPECT_EQ(readFile("fltpln.dat"), file + record(lines().last().toStdString()));
+        enter({"x", "x", "x", "x", "x"});
+        clickLine(static_cast<int>(listed.size()));
+        EXPECT_EQ(boxes(1, 5), c.typed);
+    }
+}
+
+// The flight log's append names the first leg and cell that a route would not give back,
+// and appends nothing.
+TEST_F(RegularRoutesTest, TheFlightLogAppendsNoLegThatWouldComeBackOtherwise) {
+    struct Case {
+        int box; // of this window, whose value goes into the log's leg 2
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "X  To = Y", "Possible Input Error Check Leg 2 From"},
+        {2, "B2  Dx = 5", "Possible Input Error Check Leg 2 To"},
+        {3, "104  Tc = 5", "Possible Input Error Check Leg 2 Dx"},
+        {4, "90  Mv = 3W", "Possible Input Error Check Leg 2 Tc"},
+    };
+    open(record(kRouteB));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box(12)->setText("1");
+        enter({"A1", "B2", "104", "90", "16E"});
+        press("Command1");
+        box(c.box)->setText(c.typed);
+        press("Command1");
+        clearMessages();
+        control<QAction>("Form630", "aflrr")->trigger();
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB));
+    }
+    // Mended, both legs go.
+    clearMessages();
+    box(12)->setText("2");
+    box(4)->setText("90");
+    press("Command1");
+    control<QAction>("Form630", "aflrr")->trigger();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+    EXPECT_EQ(readFile("fltpln.dat"), record(kRouteB) + record(kRouteA) + record(kRouteA));
+}
+
 TEST_F(RegularRoutesTest, RoutesTheFlightLogAppendsWhileTheWindowIsOpenAreKept) {
     open(record(kRouteA));
     // The flight log's "Append Flight Log to Regular Routes" adds to the end of the file.

@@ -500,6 +500,96 @@ TEST_F(EditorsTest, TheShippedSharedIdentifiersChangeOneAidAtATime) {
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
 }
 
+// The shipped "AA" pair: a name holding the picker's "; " is stored, and that aid can
+// still be picked, changed and deleted. Only its own lines change.
+TEST_F(EditorsTest, AnAidWhoseNameHoldsThePickersSeparatorCanBePickedAgain) {
+    for (const char* name : kDatabaseFiles) copyShippedFile(name);
+    start();
+    const std::string navAids = readFile("nav_1.dat");
+    const std::string positions = readFile("nav_2.dat");
+    const std::string thomson = "\"AA\",\"NDB\",\"GEORGIA\",\"THOMSON\",\"CEDAR\",\"33-31-58.8036N\","
+                                "\"082-36-51.851W\",\"517\",\"05W\",\"341\"\r\n";
+    const size_t at = navAids.find(thomson);
+    ASSERT_NE(at, std::string::npos);
+    const auto navAidsWith = [&](const std::string& line) {
+        return navAids.substr(0, at) + line + navAids.substr(at + thomson.size());
+    };
+    auto* picks = control<QListWidget>("Form57", "List1");
+
+    search("Form302", "AA");
+    ASSERT_EQ(picks->count(), 2);
+    clickLineStartingWith(picks, "AA; GEORGIA");
+    box("Form302", 5)->setText("CEDAR; THOMSON");
+    press("Form302", "Command2");
+    EXPECT_EQ(readFile("nav_1.dat"), navAidsWith("\"AA\",\"NDB\",\"GEORGIA\",\"THOMSON\",\"CEDAR; THOMSON\","
+                                                 "\"33-31-58.8036N\",\"082-36-51.851W\",\"517\",\"05W\",\"341\"\r\n"));
+    EXPECT_EQ(readFile("nav_2.dat"), positions);
+
+    // Searched again, the boxes end on the North Dakota aid; a click on the Georgia line
+    // brings that one back, its name whole.
+    search("Form302", "AA");
+    ASSERT_EQ(picks->count(), 2);
+    EXPECT_EQ(box("Form302", 3)->text(), "NORTH DAKOTA");
+    EXPECT_EQ(picks->item(0)->text(),
+              "AA; GEORGIA; THOMSON; CEDAR; THOMSON; 33-31-58.8036N; 082-36-51.851W; 05W; NDB; 341; 517");
+    clickLine("Form57", "List1", 0);
+    EXPECT_EQ(boxes("Form302", 11), QStringList({"AA", "GEORGIA", "THOMSON", "CEDAR; THOMSON", "33-31-58.8036N",
+                                                 "082-36-51.851W", "05W", "NDB", "341", "517"}));
+    EXPECT_EQ(note("Form302"), "AA   GEORGIA   THOMSON   NDB");
+
+    box("Form302", 10)->setText("344");
+    press("Form302", "Command2");
+    EXPECT_EQ(readFile("nav_1.dat"), navAidsWith("\"AA\",\"NDB\",\"GEORGIA\",\"THOMSON\",\"CEDAR; THOMSON\","
+                                                 "\"33-31-58.8036N\",\"082-36-51.851W\",\"517\",\"05W\",\"344\"\r\n"));
+    EXPECT_EQ(readFile("nav_2.dat"), positions);
+
+    press("Form302", "Command4");
+    EXPECT_EQ(readFile("nav_1.dat"), navAidsWith(""));
+    const std::string position = "\"AA\",\"33-31-58.8036N\",\"082-36-51.851W\",\"05W\"\r\n";
+    ASSERT_EQ(positions.find(position), 0u);
+    EXPECT_EQ(readFile("nav_2.dat"), positions.substr(position.size()));
+    expectPositionsFollow();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+}
+
+// A variation with decimals stored through the editor reaches the route plan whole from
+// its pick list, hemisphere and all, and the heading is worked out with it.
+TEST_F(EditorsTest, AVariationWithDecimalsReachesTheRoutePlanWhole) {
+    saveSettings(folder(), prepareSettings(testAircraft("13E"), homeAt(kBoise)));
+    for (const char* name : kDatabaseFiles) copyShippedFile(name);
+    start();
+    search("Form302", "AA");
+    clickLineStartingWith(control<QListWidget>("Form57", "List1"), "AA; GEORGIA");
+    box("Form302", 8)->setText("5.5W");
+    press("Form302", "Command2");
+    ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+
+    windows().show("Form14");
+    box("Form14", 13)->setText("AA");
+    press("Form14", "Command3");
+    EXPECT_EQ(box("Form14", 15)->text(), "04E"); // the last of the two, until one is picked
+    auto* picks = control<QListWidget>("Form47", "List1");
+    ASSERT_EQ(picks->count(), 2);
+    EXPECT_EQ(picks->item(0)->text(), "AA Lat = 33-31-58.8036N Lon = 082-36-51.851W Mv = 5.5W");
+    clickLine(picks, 0);
+    EXPECT_EQ(box("Form14", 15)->text(), "5.5W");
+    EXPECT_EQ(box("Form14", 10)->text(), "33");
+
+    press("Form14", "Command1");
+    const QStringList lines = listLines(control<QListWidget>("Form14", "List1"));
+    ASSERT_EQ(lines.size(), 10) << lines.join("\n").toStdString();
+    const auto value = [&](int line) {
+        bool number = false;
+        const int v = lines[line].mid(lines[line].indexOf('=') + 1).trimmed().toInt(&number);
+        EXPECT_TRUE(number) << lines[line].toStdString();
+        return v;
+    };
+    EXPECT_EQ(lines[3], "     Magnetic Variation = 5.5W");
+    // Magnetic heading = true course + 5.5 (west) + the correction shown, rounded.
+    EXPECT_NEAR(value(5), value(1) + 5.5 + value(4), 1.0) << lines.join("\n").toStdString();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("; ").toStdString();
+}
+
 // A typed latitude or longitude that no position can have is refused with the window's
 // message for a bad position before anything is written.
 TEST_F(EditorsTest, TypedPositionsThatCannotBe) {
@@ -590,6 +680,7 @@ TEST_F(EditorsTest, RefusedValuesLeaveTheDatabaseAsItWas) {
         {"form301", "Command5", 6, "433351.84N", editors::kLatitudeRefused},
         {"form301", "Command4", 6, "43-33-51.84", editors::kLatitudeLetterMissing},
         {"form301", "Command5", 7, "116-13-22.8", editors::kLongitudeLetterMissing},
+        {"form301", "Command5", 9, "340000000000000000000000000000000000000E", editors::kVariationRefused},
         {"Form302", "Command2", 8, "15 E", editors::kVariationRefused},
         {"Form302", "Command3", 6, "43-3O-10N", editors::kLatitudeRefused},
         {"Form302", "Command2", 7, "116:11:31W", editors::kLongitudeRefused},

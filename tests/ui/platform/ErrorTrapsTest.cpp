@@ -168,6 +168,8 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   No List Item Selected for Delete"            RegularRoutesTest.DeletingTheSelectedRouteRewritesTheFile
 //   "Unanticipated Error Please Check Input Values" RegularRoutesTest.ACalculationThatFailsKeepsThePreviousResults "An
 //   Error Occured" (to flight log) RegularRoutesTest.ALegGoesToTheFlightLogWithTheLastCalculation
+//   "Possible Input Error Check <caption>" (a value that would not read back, add)
+//                                        RegularRoutesTest.ARouteIsStoredOnlyWhenItsLineGivesBackEveryValue
 // Form201 planner
 //   "Unexpected error; Check crft.dat file" MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
 //   "Possible Input Error: Please Check Input Values", "Track Width Must Be Greater Than Zero",
@@ -182,6 +184,8 @@ TEST_F(ErrorTrapsTest, CityLineThatCannotBeTakenApart) {
 //   "A Printing Error Occured", "A Printier Error Occured"  FlightLogTest.PrintingFailuresShowTheirOwnMessages
 //   "Some Kind of Error Occured; Possibly File Related"     FlightLogTest.AnAppendThatCannotWriteSaysSo
 //   "Flight Log Limited to 20 Legs" FlightLogTest.TheLogHoldsTwentyLegsAndSaysSoWhenTheBoxAsksForMore
+//   "Possible Input Error Check Leg <n> <column>" (append)
+//                                        RegularRoutesTest.TheFlightLogAppendsNoLegThatWouldComeBackOtherwise
 // Form14 / Form47 route plan
 //   "Possible data file problem; check files form14.dat and crft.dat for problems"
 //                                                      MainWindowTest.EveryEntryOpensItsWindowOnceItIsBuiltAndIsDisabledUntilThen
