@@ -58,6 +58,25 @@ bool readDecimal(std::string_view text, size_t& at) {
     return true;
 }
 
+// A part of a typed coordinate, blanks around it allowed as the number reader allows
+// them: digits alone, or (`decimals`) digits with at most one decimal point. Signs and
+// exponents read as numbers, but no pilot types a position so: "43-30-1e1N" is a slip,
+// not 10 seconds.
+bool isTypedPart(std::string_view part, bool decimals) {
+    const std::string text = trim(part);
+    size_t digits = 0;
+    size_t points = 0;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == '.' && decimals)
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
 } // namespace
 
 bool isVariationText(std::string_view typed) {
@@ -111,13 +130,12 @@ CoordinateParts parseCoordinateText(std::string_view text, char letter) {
 
 CoordinateParts parseTypedCoordinateText(std::string_view text, char letter) {
     CoordinateParts parts = parseCoordinateText(text, letter);
-    const double minutes = parseNumber(parts.minuteText);
-    const double seconds = parseNumber(parts.secondsText);
-    const double degrees = parseNumber(parts.degreeText);
     const auto refuse = [&](const char* why) { throw Failure(std::string(why) + ": \"" + std::string(text) + "\""); };
-    if (degrees < 0 || minutes < 0 || seconds < 0) refuse("coordinate with a negative part");
-    if (minutes >= 60) refuse("coordinate with 60 or more minutes");
-    if (seconds >= 60) refuse("coordinate with 60 or more seconds");
+    if (!isTypedPart(parts.degreeText, false) || !isTypedPart(parts.minuteText, false) ||
+        !isTypedPart(parts.secondsText, true))
+        refuse("coordinate with a part that is not plain digits");
+    if (parseNumber(parts.minuteText) >= 60) refuse("coordinate with 60 or more minutes");
+    if (parseNumber(parts.secondsText) >= 60) refuse("coordinate with 60 or more seconds");
     if (letter == 'N' && parts.decimalDegrees > 90) refuse("latitude past the pole");
     if (letter == 'W' && parts.decimalDegrees >= 360) refuse("longitude of a full turn or more");
     return parts;

@@ -46,8 +46,11 @@ struct CoordinateParts {
 CoordinateParts parseCoordinateText(std::string_view text, char letter);
 
 // A coordinate the user typed, held to what a position can be: as parseCoordinateText,
-// and also refused (Failure) when a part is negative, the minutes or the seconds are 60
-// or more, a latitude lies past 90 degrees or a longitude at a full turn (360) or more.
+// and also refused (Failure) when the degrees or minutes are not plain digits or the
+// seconds not digits with at most one decimal point (blanks around a part allowed, as
+// the number reader allows them: "+43-30-00N" and "43-30-1e1N" are refused), the minutes
+// or the seconds are 60 or more, a latitude lies past 90 degrees or a longitude at a full
+// turn (360) or more.
 // Longitudes past 180 W stay: the database holds Aleutian airports west of the date line
 // counted on to 186.8 W. The files are read with parseCoordinateText, so a record
 // already stored still reads as before.

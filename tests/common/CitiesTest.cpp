@@ -1,8 +1,12 @@
 #include "navdb/cities/CityLines.h"
 
+#include "common/Coordinates.h"
 #include "common/Failure.h"
+#include "common/NavDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace trelkin::cities {
 namespace {
@@ -89,6 +93,27 @@ TEST(CitiesTest, ArrivalBoxesCutTheSecondsBeforeTurningThemIntoHundredths) {
         EXPECT_EQ(boxes.minutes, c.minutes) << c.value;
         EXPECT_EQ(boxes.hundredths, c.hundredths) << c.value;
     }
+}
+
+// The distances window holds its boxes to what a position can be; every city of the
+// shipped files, shown there as its list click shows it, passes.
+TEST(CitiesTest, EveryShippedCityShowsAsAPositionTheDistancesWindowTakes) {
+    const std::filesystem::path shipped = TRELKIN_SHIPPED_DATA;
+    auto states = RecordReader<StateRecord>::fromFile(shipped / "state.dat");
+    int cityCount = 0;
+    while (!states.atEnd()) {
+        const StateRecord state = states.next();
+        auto cities = RecordReader<CityRecord>::fromFile(shipped / cityFileName(splitStateLine(stateListLine(state))));
+        while (!cities.atEnd()) {
+            const CityChoice city = splitCityLine(cityListLine(cities.next()));
+            const std::string latitude = formatCoordinateText(city.latitude, 'N');
+            const std::string longitude = formatCoordinateText(city.longitude, 'W');
+            EXPECT_NO_THROW(parseTypedCoordinateText(latitude, 'N')) << city.cityName << " " << latitude;
+            EXPECT_NO_THROW(parseTypedCoordinateText(longitude, 'W')) << city.cityName << " " << longitude;
+            ++cityCount;
+        }
+    }
+    EXPECT_GT(cityCount, 10000);
 }
 
 } // namespace

@@ -74,17 +74,43 @@ TEST(ParseTypedCoordinateText, HoldsATypedPositionToWhatAPositionCanBe) {
         bool accepted;
     };
     const Case cases[] = {
-        {"43-34-07.64N", 'N', true},    {"43-59-59.99N", 'N', true},
-        {"43-60-00N", 'N', false},                                    // 60 minutes
-        {"43-00-60N", 'N', false},                                    // 60 seconds
-        {"43-99-99N", 'N', false},                                    // would read as 44.68 N
-        {"90-00-00N", 'N', true},       {"90-00-00.01N", 'N', false}, // past the pole by a hair
-        {"90.0001-00-00N", 'N', false}, {"95-00-00N", 'N', false},
-        {"186-48-00W", 'W', true},                                  // Aleutians counted west past the date line
-        {"359-59-59.99W", 'W', true},   {"360-00-00W", 'W', false}, // a full turn is no longitude
-        {"1e300-00-00W", 'W', false},   {"1e300-00-00N", 'N', false},
+        {"43-34-07.64N", 'N', true},
+        {"43-59-59.99N", 'N', true},
+        {"43-60-00N", 'N', false}, // 60 minutes
+        {"43-00-60N", 'N', false}, // 60 seconds
+        {"43-99-99N", 'N', false}, // would read as 44.68 N
+        {"90-00-00N", 'N', true},
+        {"90-00-00.01N", 'N', false}, // past the pole by a hair
+        {"90-00-00.36N", 'N', false}, // 90.0001
+        {"95-00-00N", 'N', false},
+        {"186-48-00W", 'W', true}, // Aleutians counted west past the date line
+        {"359-59-59.99W", 'W', true},
+        {"360-00-00W", 'W', false}, // a full turn is no longitude
+        {"1e300-00-00W", 'W', false},
+        {"1e300-00-00N", 'N', false},
         {"-5-00-00N", 'N', false}, // a negative part
-        {"43--5-00N", 'N', false},      {"8-42E12E306W", 'W', false},
+        {"43--5-00N", 'N', false},
+        {"8-42E12E306W", 'W', false},
+        // Only digits, and in the seconds one decimal point: a sign or an exponent reads as
+        // a number but is no position anyone types.
+        {"43-30-1e1N", 'N', false},
+        {"43-30-1E1N", 'N', false}, // not 10 seconds
+        {"+43-30-00N", 'N', false},
+        {"43-+5-00N", 'N', false},
+        {"43-30-+5N", 'N', false},
+        {"43.5-30-00N", 'N', false},
+        {"43-3.-00N", 'N', false},
+        {"43-30-4.5.1N", 'N', false},
+        {"43-30-45.N", 'N', true},
+        {"43-30-.5N", 'N', true},
+        {"43-30-45.123N", 'N', true},
+        // Blanks around a part and small letters read as before.
+        {" 43-30-00N", 'N', true},
+        {"43 -30-00N", 'N', true},
+        {"43- 5-00N", 'N', true},
+        {"43-30- 5 N", 'N', true},
+        {"43-30-00n", 'N', true},
+        {"116-13-22.4310w", 'W', true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

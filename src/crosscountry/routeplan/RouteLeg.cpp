@@ -14,8 +14,27 @@ constexpr std::string_view kPickLatitude = " Lat = ";
 constexpr std::string_view kPickLongitude = " Lon = ";
 constexpr std::string_view kPickVariation = " Mv = ";
 
-double degrees(const std::string& d, const std::string& m, const std::string& h) {
-    return parseNumber(d) + (parseNumber(m) + parseNumber(h) * 0.01) / 60.0;
+// The largest latitude, and the longitude a full turn west at which no longitude is.
+constexpr double kPole = 90;
+constexpr double kFullTurn = 360;
+
+enum class Axis { Latitude, Longitude };
+
+// One coordinate's three boxes as decimal degrees, held to what a position can be: no
+// part negative (only north latitudes and west longitudes exist), minutes below 60,
+// hundredths below 100, a latitude at most 90 and a longitude short of a full turn
+// (past 180 W stays: the Aleutians). Throws Failure.
+double degrees(const std::string& d, const std::string& m, const std::string& h, Axis axis) {
+    const double degreePart = parseNumber(d);
+    const double minutes = parseNumber(m);
+    const double hundredths = parseNumber(h);
+    require(degreePart >= 0 && minutes >= 0 && hundredths >= 0, "a negative part of a position");
+    require(minutes < 60, "60 or more minutes");
+    require(hundredths < 100, "100 or more hundredths of a minute");
+    const double value = degreePart + (minutes + hundredths * 0.01) / 60.0;
+    require(axis == Axis::Latitude ? value <= kPole : value < kFullTurn,
+            axis == Axis::Latitude ? "a latitude past the pole" : "a longitude of a full turn or more");
+    return value;
 }
 
 std::string whole(double value) { return formatNumber(value); }
@@ -48,10 +67,16 @@ NavAidPositionRecord readNavAidPickLine(const std::string& line) {
 }
 
 CourseStep courseStep(const LegInputs& in) {
-    const double depLat = degrees(in.departure.latDegrees, in.departure.latMinutes, in.departure.latHundredths);
-    const double depLon = degrees(in.departure.lonDegrees, in.departure.lonMinutes, in.departure.lonHundredths);
-    const double arrLat = degrees(in.arrival.latDegrees, in.arrival.latMinutes, in.arrival.latHundredths);
-    const double arrLon = degrees(in.arrival.lonDegrees, in.arrival.lonMinutes, in.arrival.lonHundredths);
+    const auto latitude = [](const BoxedPosition& p) {
+        return degrees(p.latDegrees, p.latMinutes, p.latHundredths, Axis::Latitude);
+    };
+    const auto longitude = [](const BoxedPosition& p) {
+        return degrees(p.lonDegrees, p.lonMinutes, p.lonHundredths, Axis::Longitude);
+    };
+    const double depLat = latitude(in.departure);
+    const double depLon = longitude(in.departure);
+    const double arrLat = latitude(in.arrival);
+    const double arrLon = longitude(in.arrival);
 
     const CourseDistance leg = courseAndDistance(depLat, depLon, arrLat, arrLon, in.distanceUnit);
     CourseStep step;

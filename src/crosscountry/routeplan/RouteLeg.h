@@ -44,10 +44,13 @@ struct LegResult {
     std::string correction;    // -Int(w + 0.5)
     std::string heading;       // whole degrees, or " ? "
     std::string time;          // Int(t + 0.5) minutes
+    bool operator==(const LegResult&) const = default;
 };
 
 // Step one: the coordinates and the course and distance, with their four lines.
-// Throws Failure when a coordinate box does not hold a number.
+// Throws Failure when a coordinate box does not hold a number or the boxes cannot be a
+// position: a part below 0, minutes of 60 or more, hundredths of 100 or more, a latitude
+// past 90 or a longitude of 360 or more. Longitudes past 180 W are taken.
 struct CourseStep {
     double course = 0;   // whole degrees
     double distance = 0; // whole

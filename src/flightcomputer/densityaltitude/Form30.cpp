@@ -2,6 +2,7 @@
 
 #include "common/Atmosphere.h"
 #include "common/NumberText.h"
+#include "flightcomputer/densityaltitude/DensityAltitudeHandoff.h"
 #include "flightcomputer/densityaltitude/DensityPictures.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
@@ -66,7 +67,7 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
     auto* calculate = makeButton(client(), "Command1", "Calculate", 6120, 780, 1800, 420);
     connect(calculate, &QPushButton::clicked, this, &Form30::Command1_Click);
 
-    resultLabel_ = makeLabel(client(), "Label5", "", 240, 1440, 5580, 420);
+    resultLabel_ = makeLabel(client(), "Label5", densityaltitude::kNoDensityAltitude, 240, 1440, 5580, 420);
     resultLabel_->setAlignment(Qt::AlignCenter);
     setLettering(resultLabel_, "MS Sans Serif", 12, LetterWeight::Bold);
     setTextColor(resultLabel_, QColor(192, 0, 0));

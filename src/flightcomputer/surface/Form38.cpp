@@ -3,6 +3,7 @@
 #include "common/Atmosphere.h"
 #include "common/Crosswind.h"
 #include "common/NumberText.h"
+#include "navdb/lookup/SurfaceHandoff.h"
 #include "platform/Controls.h"
 #include "platform/ErrorTrap.h"
 #include "platform/QtText.h"
@@ -15,8 +16,6 @@ namespace trelkin {
 namespace {
 
 constexpr const char* kTitle = "Trelkin+";
-// The crosswind component's box before there is a component to show.
-constexpr const char* kNoCrosswind = "???";
 
 QString starred(double feet) { return qtext(" * " + std::to_string(intFloor(feet + 0.5)) + " * "); }
 
@@ -66,10 +65,10 @@ void Form38::load() {
     // The title, elevation and runway are left to whoever hands an airport over.
     boxes_[kTemperatureBox]->setText("59");
     boxes_[kAltimeterBox]->setText("29.92");
-    boxes_[kDensityAltitudeBox]->setText("????");
+    boxes_[kDensityAltitudeBox]->setText(kNoSurfaceDensityAltitude);
     boxes_[kWindDirectionBox]->setText("27");
     boxes_[kWindVelocityBox]->setText("10");
-    boxes_[kCrosswindBox]->setText(kNoCrosswind);
+    boxes_[kCrosswindBox]->setText(kNoSurfaceCrosswind);
 }
 
 void Form38::Command1_Click() {
@@ -97,7 +96,7 @@ void Form38::Command2_Click() {
     // A runway that names no direction (a water lane, a helipad) is handed over with an
     // empty runway box: there is no crosswind to give and nothing wrong to report.
     if (trim(stdtext(boxes_[kRunwayBox])).empty()) {
-        boxes_[kCrosswindBox]->setText(kNoCrosswind);
+        boxes_[kCrosswindBox]->setText(kNoSurfaceCrosswind);
         return;
     }
     const auto show = [this](const CrosswindBoxes& boxes) {

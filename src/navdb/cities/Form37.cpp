@@ -126,8 +126,11 @@ void Form37::Command2_Click() {
     WaitCursor hourglass;
     guarded(
         [&] {
+            // Every box may be typed into: one that cannot be a position ("43-99-99N",
+            // "95-00-00N") is refused like one that does not read, and the last distance
+            // and course stay.
             auto degrees = [&](const QLineEdit* box, char hemisphere) {
-                return parseCoordinateText(stdtext(box), hemisphere).decimalDegrees;
+                return parseTypedCoordinateText(stdtext(box), hemisphere).decimalDegrees;
             };
             const double fromLatitude = degrees(fromLatitudeBox_, 'N');
             const double fromLongitude = degrees(fromLongitudeBox_, 'W');

@@ -24,6 +24,10 @@ namespace trelkin {
 inline constexpr const char* kSurfaceForm = "Form38";
 inline constexpr const char* kSurfaceTitle = "Airport Surface Conditions";
 inline constexpr const char* kListSelectionMessage = "Possible List Selection Error";
+// What the two results show when the window opens, before anything is calculated: a
+// result of the airport handed over before would stand beside this one's name.
+inline constexpr const char* kNoSurfaceDensityAltitude = "????";
+inline constexpr const char* kNoSurfaceCrosswind = "???";
 
 // What a list hands to the surface calculations; each value is written only when given.
 struct SurfaceHandoffValues {
@@ -35,9 +39,14 @@ struct SurfaceHandoffValues {
 
 // Writes the given values into the surface calculations' boxes and, when `opens`, shows
 // the window. A list that gives nothing leaves the window as it was (not even created).
+// Whatever it gives names another airport, or another runway of it, so both results go
+// back to what the window opens with; the typed temperature, altimeter and wind stay.
 inline void handToSurfaceCalculations(const SurfaceHandoffValues& values) {
+    if (!values.title && !values.elevation && !values.opens) return;
     if (values.title) windows().control<QLabel>(kSurfaceForm, "Label3")->setText(*values.title);
     if (values.elevation) windows().control<QLineEdit>(kSurfaceForm, "Text1")->setText(*values.elevation);
+    windows().control<QLineEdit>(kSurfaceForm, "Text4")->setText(kNoSurfaceDensityAltitude);
+    windows().control<QLineEdit>(kSurfaceForm, "Text8")->setText(kNoSurfaceCrosswind);
     if (!values.opens) return;
     if (values.runway) windows().control<QLineEdit>(kSurfaceForm, "Text5")->setText(*values.runway);
     windows().show(kSurfaceForm);

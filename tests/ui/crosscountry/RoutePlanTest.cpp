@@ -14,7 +14,10 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace trelkin::testing {
 namespace {
@@ -228,6 +231,85 @@ TEST_F(RoutePlanTest, AFailedCalculationKeepsThePreviousLegWhole) {
     press("Command1");
     EXPECT_EQ(listLines().size(), 14);
     EXPECT_EQ(messages->texts().size(), 2);
+}
+
+// Every coordinate box may be typed into, the departure's as the arrival's. Boxes that
+// cannot be a position are refused with the coordinate message before anything is
+// listed, and the leg "To Flight Log" hands over stays the last one calculated.
+TEST_F(RoutePlanTest, BoxesThatCannotBeAPositionAreRefusedAndTheLastLegStays) {
+    savePreferences();
+    start();
+    windows().show("Form14");
+    const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::map<int, QString> typedAtStart;
+    for (int n : numbers) typedAtStart[n] = box(n)->text();
+
+    struct Case {
+        std::vector<std::pair<int, const char*>> typed; // box number, text
+        bool accepted;
+    };
+    // Arrival latitude 10 to 12, longitude 7 to 9; departure latitude 4 to 6, longitude 1 to 3.
+    const Case cases[] = {
+        {{{11, "99"}}, false},
+        {{{10, "95"}}, false},
+        {{{12, "6000"}}, false},
+        {{{10, "1e39"}}, false},
+        {{{7, "1e39"}}, false},
+        {{{11, "59.99"}}, true},
+        {{{11, "60"}}, false},
+        {{{12, "99.99"}}, true},
+        {{{12, "100"}}, false},
+        {{{10, "90"}, {11, "0"}, {12, "0"}}, true},
+        {{{10, "90.0001"}, {11, "0"}, {12, "0"}}, false},
+        {{{10, "90"}, {11, "0"}, {12, "0.01"}}, false},
+        {{{7, "186"}}, true}, // the Aleutians, counted west past the date line
+        {{{7, "359"}, {8, "59"}, {9, "99.99"}}, true},
+        {{{7, "360"}, {8, "0"}, {9, "0"}}, false},
+        {{{10, "-43"}}, false}, // no south latitudes
+        {{{8, "-5"}}, false},
+        {{{9, "-0"}}, true},
+        {{{5, "99"}}, false},
+        {{{4, "95"}}, false},
+        {{{6, "6000"}}, false},
+        {{{1, "1e39"}}, false},
+        {{{2, "-1"}}, false},
+        {{{1, "186"}}, true},
+    };
+    press("Command1");
+    ASSERT_EQ(listLines().size(), 10);
+    for (const Case& c : cases) {
+        QString typed;
+        for (auto [n, text] : c.typed) {
+            box(n)->setText(text);
+            typed += QString(" Text%1=%2").arg(n).arg(text);
+        }
+        SCOPED_TRACE(typed.toStdString());
+        const auto before = windows().form<Form14>("Form14")->lastLeg();
+        const QStringList listed = listLines();
+        const int beeps = messages->beeps;
+        press("Command1");
+        if (c.accepted) {
+            EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+            EXPECT_EQ(listLines().size(), listed.size() + 10);
+        } else {
+            EXPECT_EQ(messages->texts(),
+                      QStringList({"Unanticipated Error Please Check Input Lat/Lon Coordinate Values"}));
+            EXPECT_EQ(messages->beeps, beeps + 1);
+            EXPECT_EQ(listLines(), listed);
+            EXPECT_EQ(windows().form<Form14>("Form14")->lastLeg(), before);
+            for (auto [n, text] : c.typed) EXPECT_EQ(box(n)->text(), text) << n;
+            messages->messages.clear();
+        }
+        for (int n : numbers) box(n)->setText(typedAtStart[n]);
+    }
+
+    // What the flight log is handed after a refusal: the leg calculated before it.
+    press("Command1");
+    const QString distance = valueAfterEquals(listLines()[listLines().size() - 8]);
+    box(11)->setText("99");
+    press("Command1");
+    press("Command4");
+    EXPECT_EQ(control<Grid>("Form630", "Grid1")->textMatrix(1, 4), distance);
 }
 
 TEST_F(RoutePlanTest, ToFlightLogBeforeAnyCalculationWritesOnlyTheNames) {

@@ -1,7 +1,9 @@
+#include "common/Coordinates.h"
 #include "common/CourseDistance.h"
 #include "common/NavDatabase.h"
 #include "common/Settings.h"
 #include "platform/PictureBox.h"
+#include "platform/QtText.h"
 #include "support/DrawnCalls.h"
 #include "support/PilotSettings.h"
 #include "support/ProgramFixture.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 
 namespace trelkin::testing {
 namespace {
@@ -172,6 +175,71 @@ TEST_F(CitiesTest, CalculateRightAfterAStateClickFailsAndKeepsTheLastResult) {
     EXPECT_EQ(messages->beeps, beeps + 4);
     EXPECT_EQ(box("Form37", 7)->text(), "0 Miles");
     EXPECT_EQ(box("Form37", 8)->text(), "0 Degrees");
+}
+
+// Every box may be typed into; a box that cannot be a position is refused with the
+// coordinate message and the last distance stays, as for one that does not read.
+TEST_F(CitiesTest, ATypedPositionThatCannotBeIsRefusedAndTheLastDistanceStays) {
+    copyShippedFile("state.dat");
+    copyShippedFile("ID.cty");
+    savePreferences(0);
+    start();
+    windows().show("Form37");
+    click("Form37", "List1", "IDAHO");
+    click("Form37", "List2", "BOISE ");
+    control<QPushButton>("Form37", "Command1")->click();
+    click("Form37", "List2", "TWIN FALLS ");
+    calculate();
+    ASSERT_EQ(box("Form37", 7)->text(), "114 Miles");
+    const QString course = box("Form37", 8)->text();
+    const QString boise[] = {box("Form37", 5)->text(), box("Form37", 6)->text()};
+    auto degrees = [&](int number, char letter) {
+        return parseCoordinateText(stdtext(box("Form37", number)), letter).decimalDegrees;
+    };
+    const double from[] = {degrees(2, 'N'), degrees(3, 'W')};
+    const double boiseDegrees[] = {degrees(5, 'N'), degrees(6, 'W')};
+
+    struct Case {
+        int box; // the "To" latitude (5) or longitude (6)
+        const char* typed;
+        std::optional<double> degrees; // nothing: refused
+    };
+    const Case cases[] = {
+        {5, "43-99-99N", {}},     {5, "95-00-00N", {}},    {5, "1e39-00-00N", {}},
+        {5, "43-60-00N", {}},     {5, "43-59-60N", {}},    {5, "43-59-59.99N", 43 + 59 / 60.0 + 59.99 / 3600},
+        {5, "90-00-00N", 90.0},   {5, "90-00-00.36N", {}}, // 90.0001
+        {5, "43-30-1e1N", {}},    {5, "+43-30-00N", {}},   {5, "43-30-00n", 43.5},
+        {6, "186-48-00W", 186.8}, {6, "360-00-00W", {}},   {6, "116-75-00W", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int beeps = messages->beeps;
+        const qsizetype shown = messages->texts().size();
+        box("Form37", c.box)->setText(c.typed);
+        calculate();
+        if (!c.degrees) {
+            EXPECT_EQ(messages->texts().value(shown),
+                      "Unanticipated Error Please Check Input Lat/Lon Coordinate Values");
+            EXPECT_EQ(messages->beeps, beeps + 1);
+            EXPECT_EQ(box("Form37", 7)->text(), "114 Miles");
+            EXPECT_EQ(box("Form37", 8)->text(), course);
+        } else {
+            EXPECT_EQ(messages->texts().size(), shown);
+            double to[] = {boiseDegrees[0], boiseDegrees[1]};
+            to[c.box - 5] = *c.degrees;
+            const CourseDistance expected = courseAndDistance(from[0], from[1], to[0], to[1], DistanceUnit::Statute);
+            EXPECT_EQ(box("Form37", 7)->text(), QString("%1 Miles").arg(std::floor(expected.distance + 0.5)));
+            box("Form37", c.box)->setText(boise[c.box - 5]);
+            calculate();
+            ASSERT_EQ(box("Form37", 7)->text(), "114 Miles");
+        }
+        box("Form37", c.box)->setText(boise[c.box - 5]);
+    }
+    // The "From" boxes are held alike.
+    box("Form37", 2)->setText("43-99-99N");
+    calculate();
+    EXPECT_EQ(messages->texts().last(), "Unanticipated Error Please Check Input Lat/Lon Coordinate Values");
+    EXPECT_EQ(box("Form37", 7)->text(), "114 Miles");
 }
 
 TEST_F(CitiesTest, MissingOrBrokenCityFileReportsAndCountsWhatWasListed) {

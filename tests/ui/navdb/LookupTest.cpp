@@ -384,6 +384,73 @@ TEST_F(LookupTest, TheShippedDatabaseFindsBoise) {
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+// Results worked out for one airport and then a second airport handed over: the window
+// names the second, so nothing of the first may stand beside it. The weather typed for
+// the first stays, and the wind, written back in degrees, still reads as degrees.
+TEST_F(LookupTest, NoSurfaceResultOfOneAirportStandsBesideTheNext) {
+    copyShippedFile("data.dat");
+    startWith(nullptr);
+    auto surface = [&](const char* name) { return control<QLineEdit>(kSurfaceForm, name); };
+    auto calculateBoth = [&] {
+        press(kSurfaceForm, "Command1");
+        press(kSurfaceForm, "Command2");
+    };
+
+    find("BOI");
+    clickLineStartingWith(list(), "Rwy = 10L/28R");
+    for (auto [name, typed] : {std::pair{"Text2", "92"}, {"Text3", "29.92"}, {"Text6", "14"}, {"Text7", "15"}})
+        surface(name)->setText(typed);
+    calculateBoth();
+    ASSERT_EQ(surface("Text4")->text(), " * 5580 * ");
+    ASSERT_EQ(surface("Text8")->text(), "10 kts; 11 mph"); // 40 degrees off runway 10
+
+    find("DEN");
+    clickLineStartingWith(list(), "Rwy = 16R/34L");
+    EXPECT_EQ(control<QLabel>(kSurfaceForm, "Label3")->text(), "DENVER INTERNATIONAL AIRPORT");
+    EXPECT_EQ(surface("Text1")->text(), "5431");
+    EXPECT_EQ(surface("Text5")->text(), "16");
+    EXPECT_EQ(surface("Text4")->text(), "????");
+    EXPECT_EQ(surface("Text8")->text(), "???");
+    EXPECT_EQ(surface("Text2")->text(), "92");
+    EXPECT_EQ(surface("Text3")->text(), "29.92");
+    EXPECT_EQ(surface("Text6")->text(), "140 magnetic");
+    EXPECT_EQ(surface("Text7")->text(), "15 kts");
+
+    calculateBoth();
+    EXPECT_EQ(surface("Text4")->text(), " * 8675 * ");
+    EXPECT_EQ(surface("Text8")->text(), "5 kts; 6 mph"); // 20 degrees off runway 16
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+}
+
+TEST_F(LookupTest, NoDensityAltitudeOfOneAirportStandsBesideTheNext) {
+    copyShippedFile("data.dat");
+    startWith(nullptr);
+    auto shown = [&](const char* name) {
+        return control<QWidget>("Form30", name)->isVisibleTo(windows().find("Form30"));
+    };
+    find("BOI");
+    action("Form2", "dfpge")->trigger();
+    control<QLineEdit>("Form30", "Text3")->setText("90");
+    press("Form30", "Command1");
+    ASSERT_EQ(control<QLabel>("Form30", "Label5")->text(), " * 5658 * ");
+    ASSERT_TRUE(shown("Image3"));
+
+    find("DEN");
+    action("Form2", "dfpge")->trigger();
+    EXPECT_EQ(control<QLineEdit>("Form30", "Text1")->text(), "5431");
+    EXPECT_EQ(control<QLabel>("Form30", "Label5")->text(), "");
+    EXPECT_TRUE(shown("Image5"));
+    for (const char* band : {"Image1", "Image3", "Image4"}) EXPECT_FALSE(shown(band)) << band;
+    EXPECT_EQ(control<QLineEdit>("Form30", "Text2")->text(), "29.92");
+    EXPECT_EQ(control<QLineEdit>("Form30", "Text3")->text(), "90");
+    EXPECT_EQ(control<QLineEdit>("Form30", "Text4")->text(), "30");
+
+    press("Form30", "Command1");
+    EXPECT_EQ(control<QLabel>("Form30", "Label5")->text(), " * 8770 * ");
+    EXPECT_TRUE(shown("Image4"));
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+}
+
 // nav_1.dat: ABC is shared by three stations, with another between them.
 const char* kNavAids =
     "\"ABC\",\"VORTAC\",\"IDAHO\",\"BOISE\",\"ALPHA\",\"43-00-00.0000N\",\"116-00-00.000W\",\"2800\",\"13E\",\"113."
