@@ -48,6 +48,9 @@ void splitCoordinate(std::string_view text, char letter, float& degrees, float& 
     degrees = parseSingle(boxes.degrees);
     minutes = parseSingle(boxes.minutes);
     hundredths = parseSingle(boxes.hundredths);
+    // Seconds a hair below 60 ("59.999999") give hundredths that a single rounds up to a
+    // whole minute, which the route plan refuses as a departure on every calculation.
+    if (hundredths >= 100) throw Failure("seconds that the departure point stores as a whole minute");
 }
 } // namespace
 

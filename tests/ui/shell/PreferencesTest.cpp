@@ -213,6 +213,11 @@ TEST_F(PreferencesTest, AHomePositionThatCannotBeStoresNothing) {
         {"90.0001-00-00N", "116-13-22.4310W", nullptr},
         {"1e300-00-00N", "116-13-22.4310W", nullptr},
         {"43-30-45.1230N", "360-00-00W", nullptr},
+        {"43-30-1e1N", "116-13-22.4310W", nullptr},
+        // Hundredths that a single rounds to a whole minute: the route plan refuses a
+        // departure with 100 hundredths.
+        {"43-30-59.9999N", "116-13-22.4310W", "43,30,99.99983,116,13,37.385\r\n"},
+        {"43-30-59.999999N", "116-13-22.4310W", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude);
