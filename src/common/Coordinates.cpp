@@ -44,20 +44,6 @@ double cutSeconds(const CutCoordinate& c) {
     return static_cast<double>(intFloor(seconds * 10000)) * 0.0001;
 }
 
-// Digits, then optionally "." and more digits, from `at`; moves `at` past them.
-bool readDecimal(std::string_view text, size_t& at) {
-    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    const size_t start = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
-    if (at == start) return false;
-    if (at < text.size() && text[at] == '.') {
-        const size_t fraction = ++at;
-        while (at < text.size() && isDigit(text[at])) ++at;
-        if (at == fraction) return false;
-    }
-    return true;
-}
-
 // A part of a typed coordinate, blanks around it allowed as the number reader allows
 // them: digits alone, or (`decimals`) digits with at most one decimal point. Signs and
 // exponents read as numbers, but no pilot types a position so: "43-30-1e1N" is a slip,
@@ -82,7 +68,7 @@ bool isTypedPart(std::string_view part, bool decimals) {
 bool isVariationText(std::string_view typed) {
     const std::string text = trim(typed);
     size_t at = 0;
-    if (!readDecimal(text, at)) return false;
+    if (!readDecimalDigits(text, at)) return false;
     if (at + 1 != text.size() || (text[at] != 'E' && text[at] != 'W')) return false;
     // Any number of digits reads; one past any variation ("340000...000E") would reach
     // the route plan as a position that fails.

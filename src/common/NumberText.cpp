@@ -156,6 +156,19 @@ double halfUpRound(double value, int decimals) {
     return static_cast<double>(intFloor((value + 0.5 / scale) * scale)) / scale;
 }
 
+bool readDecimalDigits(std::string_view text, size_t& at) {
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const size_t start = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    if (at == start) return false;
+    if (at < text.size() && text[at] == '.') {
+        const size_t fraction = ++at;
+        while (at < text.size() && isDigit(text[at])) ++at;
+        if (at == fraction) return false;
+    }
+    return true;
+}
+
 std::string trim(std::string_view text) {
     size_t begin = 0, end = text.size();
     while (begin < end && isBlank(text[begin])) ++begin;

@@ -37,6 +37,11 @@ long long intFloor(double value);
 // -2.5 -> -2); with `decimals` places, floor((v + 0.5/10^N) * 10^N) / 10^N.
 double halfUpRound(double value, int decimals = 0);
 
+// Digits, then optionally "." and more digits, as a pilot writes degrees: starting at
+// `at`, which it moves past them. False when there is no digit at `at`, or none after
+// the point.
+bool readDecimalDigits(std::string_view text, size_t& at);
+
 // Trims blanks (spaces and tabs) at both ends.
 std::string trim(std::string_view text);
 std::string toUpper(std::string_view text);

@@ -13,19 +13,6 @@ namespace {
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// Digits, then optionally "." and more digits, from `at`; moves `at` past them.
-bool readDecimal(std::string_view text, size_t& at) {
-    const size_t start = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
-    if (at == start) return false;
-    if (at < text.size() && text[at] == '.') {
-        const size_t fraction = ++at;
-        while (at < text.size() && isDigit(text[at])) ++at;
-        if (at == fraction) return false;
-    }
-    return true;
-}
-
 // True when the `count` values the reader took from `list` are all it holds after its
 // first `cut` characters, one value each: none holds a ";" (the last value takes the rest
 // of a list longer than its count) and nothing is left over (a count of 0).
@@ -61,7 +48,7 @@ bool isCoordinateText(std::string_view typed, char letter) {
         text[at + 3] != '-')
         return false;
     at += 4;
-    if (!readDecimal(text, at)) return false;
+    if (!readDecimalDigits(text, at)) return false;
     return at + 1 == text.size() && std::toupper(static_cast<unsigned char>(text[at])) == letter;
 }
 
