@@ -212,18 +212,18 @@ void Form43::storeRoutes(const std::vector<std::string>& lines) {
 }
 
 void Form43::Command2_Click() {
-    const regularroutes::RegularRoute route{stdtext(fromBox_), stdtext(toBox_), stdtext(distanceBox_),
-                                            stdtext(trueCourseBox_), stdtext(variationBox_)};
-    // A value holding a key ("X  To = Y") would come back from the stored line shifted
-    // into the next box, or leave a line no click can read: nothing is stored, the list
-    // stays as it is, and the box is named.
-    if (const auto refused = regularroutes::firstValueNotReadBack(route)) {
-        Services::messages().beep();
-        Services::messages().show(QString("Possible Input Error Check ") + kRouteCaptions[*refused]);
-        return;
-    }
     guarded(
         [&] {
+            const regularroutes::RegularRoute route{stdtext(fromBox_), stdtext(toBox_), stdtext(distanceBox_),
+                                                    stdtext(trueCourseBox_), stdtext(variationBox_)};
+            // A value holding a key ("X  To = Y") would come back from the stored line
+            // shifted into the next box, or leave a line no click can read: nothing is
+            // stored, the list stays as it is, and the box is named.
+            if (const auto refused = regularroutes::firstValueNotReadBack(route)) {
+                Services::messages().beep();
+                Services::messages().show(QString("Possible Input Error Check ") + kRouteCaptions[*refused]);
+                return;
+            }
             AppState::makeProgramFolderCurrent();
             takeAppendedRoutes();
             std::vector<std::string> lines = listLines(routeList_);

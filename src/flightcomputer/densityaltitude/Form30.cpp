@@ -76,10 +76,12 @@ Form30::Form30() : Form("Form30", "Density Altitude", kWidth, kHeight, FormStyle
     auto picture = [&](const char* name, const QImage& image) {
         return makeImage(client(), name, image, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     };
-    waitingPicture_ = picture("Image5", densitypictures::waitingPicture(pictureSize));
-    lowBandPicture_ = picture("Image1", densitypictures::bandPicture(Band::Low, pictureSize));
-    middleBandPicture_ = picture("Image3", densitypictures::bandPicture(Band::Middle, pictureSize));
-    highBandPicture_ = picture("Image4", densitypictures::bandPicture(Band::High, pictureSize));
+    // Named as the elevation hand-off knows them, which sets them back as this load shows them.
+    using densityaltitude::kBandPictures;
+    waitingPicture_ = picture(densityaltitude::kWaitingPicture, densitypictures::waitingPicture(pictureSize));
+    lowBandPicture_ = picture(kBandPictures[0], densitypictures::bandPicture(Band::Low, pictureSize));
+    middleBandPicture_ = picture(kBandPictures[1], densitypictures::bandPicture(Band::Middle, pictureSize));
+    highBandPicture_ = picture(kBandPictures[2], densitypictures::bandPicture(Band::High, pictureSize));
 
     drift_ = {kDriftStartX, kDriftStartY};
     driftingAeroplane_ = makeImage(client(), "Image2", densitypictures::driftingPicture(twipsSize(600, 300)),
